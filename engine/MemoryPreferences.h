@@ -1,0 +1,36 @@
+// An in-memory preferences store for tests and as the fallback when no file
+// can be opened.
+#pragma once
+
+#include "engine/Preferences.h"
+
+#include <map>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace engine {
+
+class MemoryPreferences : public Preferences {
+public:
+    std::string GetString(std::string_view key, std::string_view defaultValue = "") const override;
+    int GetInt(std::string_view key, int defaultValue = 0) const override;
+    void SetString(std::string_view key, std::string_view value) override;
+    void SetInt(std::string_view key, int value) override;
+    bool HasKey(std::string_view key) const override;
+    void DeleteKey(std::string_view key) override;
+
+    void BeginTransaction() override;
+    void CommitTransaction() override;
+    void RollbackTransaction() override;
+
+    using Value = std::variant<std::string, int>;
+    const std::map<std::string, Value, std::less<>>& Entries() const { return values; }
+
+private:
+    std::map<std::string, Value, std::less<>> values;
+    // Snapshots taken at each open transaction, restored on rollback.
+    std::vector<std::map<std::string, Value, std::less<>>> snapshots;
+};
+
+}

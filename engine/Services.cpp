@@ -1,0 +1,46 @@
+// Holds the installed platform services and their defaults.
+#include "engine/Services.h"
+
+#include "engine/MemoryPreferences.h"
+
+#include <random>
+
+namespace engine {
+
+namespace {
+
+class DefaultRandom final : public RandomSource {
+public:
+    int Range(int min, int max) override
+    {
+        if (max <= min)
+            return min;
+        std::uniform_int_distribution<int> dist(min, max - 1);
+        return dist(engine);
+    }
+
+private:
+    std::mt19937 engine { std::random_device {}() };
+};
+
+Preferences* installedPrefs = nullptr;
+RandomSource* installedRandom = nullptr;
+
+}
+
+Preferences& Services::Prefs()
+{
+    static MemoryPreferences fallback;
+    return installedPrefs ? *installedPrefs : fallback;
+}
+
+RandomSource& Services::Random()
+{
+    static DefaultRandom fallback;
+    return installedRandom ? *installedRandom : fallback;
+}
+
+void Services::InstallPrefs(Preferences* store) { installedPrefs = store; }
+void Services::InstallRandom(RandomSource* source) { installedRandom = source; }
+
+}
