@@ -2,6 +2,7 @@
 #include "engine/Services.h"
 
 #include "engine/MemoryPreferences.h"
+#include "engine/NullDevice.h"
 
 #include <random>
 
@@ -25,6 +26,7 @@ private:
 
 Preferences* installedPrefs = nullptr;
 RandomSource* installedRandom = nullptr;
+Device* installedDevice = nullptr;
 
 }
 
@@ -40,7 +42,14 @@ RandomSource& Services::Random()
     return installedRandom ? *installedRandom : fallback;
 }
 
+Device& Services::Device()
+{
+    static NullDevice fallback;
+    return installedDevice ? *installedDevice : fallback;
+}
+
 void Services::InstallPrefs(Preferences* store) { installedPrefs = store; }
 void Services::InstallRandom(RandomSource* source) { installedRandom = source; }
+void Services::InstallDevice(engine::Device* device) { installedDevice = device; }
 
 }
