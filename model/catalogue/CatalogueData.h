@@ -1,0 +1,34 @@
+// The built-in card catalogue as compiled into the game: 300 match records and
+// the 3 tutorial records, each with its description in the four catalogue languages.
+#pragma once
+
+#include <span>
+#include <vector>
+#include <string_view>
+
+struct CatalogueRecord {
+    int year;
+    std::string_view icon;        // CardIcon name
+    std::string_view category;    // Category::Id identifier name
+    std::string_view subcategory; // Subcategory::Id identifier name
+    std::string_view description[4]; // 0 English, 1 Spanish, 2 French, 3 Simplified Chinese
+};
+
+// Number of description columns of a record, in the order English, Spanish,
+// French, Simplified Chinese.
+inline constexpr int CATALOGUE_LANGUAGE_COUNT = 4;
+
+// The match catalogue: 300 records sorted by year, in catalogue order. Parsed
+// once, on first use; the views point into data that lives for the whole run.
+std::span<const CatalogueRecord> GetBuiltInCatalogue();
+
+// The 3 tutorial records (1980, 2007, 2011), in deal order.
+std::span<const CatalogueRecord> GetTutorialCatalogue();
+
+// Parses tab-separated catalogue text (a header line, then one record per line:
+// year, icon, category, subcategory, English, Spanish, French, Chinese) and
+// appends the records to `records`. A malformed line is logged with `sourceName`
+// and its line number and skipped. Exposed so the parser can be tested on small
+// fixtures; the views point into `text`.
+void ParseCatalogueText(std::string_view text, std::string_view sourceName,
+                        std::vector<CatalogueRecord>& records);
