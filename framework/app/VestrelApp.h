@@ -1,0 +1,159 @@
+// The one long-lived application object: framework settings mirrored in the
+// preferences store, first-time initialization, the debug log, and the hooks
+// through which a game specialises the framework.
+#pragma once
+
+#include "framework/text/VestrelLanguage.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+class InterfaceScene;
+
+class VestrelApp {
+public:
+    // Preference key words and routes of the framework.
+    static inline const std::string SEPARATOR = "/";
+    static inline const std::string YES = "yes";
+    static inline const std::string NO = "no";
+    static inline const std::string MISC = "misc";
+    static inline const std::string SETTINGS = "settings";
+    static inline const std::string NUMAPPSTARTS = "numappstarts";
+    static inline const std::string NUMEXTERNALADDEDSOUNDS = "numexternaladdedsounds";
+    static inline const std::string VERSION = "version";
+    static inline const std::string SHOWASKFEEDBACK = "showaskfeedback";
+    static inline const std::string LANGUAGE = "language";
+    static inline const std::string SOUND = "sound";
+    static inline const std::string ROUTE_MISC_VERSION = MISC + SEPARATOR + VERSION;
+    static inline const std::string ROUTE_MISC_NUMAPPSTARTS = MISC + SEPARATOR + NUMAPPSTARTS;
+    static inline const std::string ROUTE_MISC_SHOWASKFEEDBACK = MISC + SEPARATOR + SHOWASKFEEDBACK;
+    static inline const std::string ROUTE_MISC_NUMEXTERNALADDEDSOUNDS = MISC + SEPARATOR + NUMEXTERNALADDEDSOUNDS;
+    static inline const std::string ROUTE_SETTINGS_LANGUAGE = SETTINGS + SEPARATOR + LANGUAGE;
+    static inline const std::string ROUTE_SETTINGS_SOUND = SETTINGS + SEPARATOR + SOUND;
+
+    // The line the debug log starts with.
+    static inline const std::string CREATION_LOG_LINE = "[VestrelApp] Enters";
+
+    VestrelApp();
+    virtual ~VestrelApp();
+    VestrelApp(const VestrelApp&) = delete;
+    VestrelApp& operator=(const VestrelApp&) = delete;
+
+    // The application object, nullptr before the first one is created (Awake).
+    static VestrelApp* Instance();
+
+    // --- Entry points, called by the engine ---
+
+    // Creation step. Returns false when another application object already
+    // exists: this one then counts as destroyed (IsDestroyed()) and its owner
+    // deletes it; Instance() is unchanged.
+    virtual bool Awake();
+    // First frame: runs FirstTimeInitialization() once per process.
+    virtual void Start();
+    // Every frame: reports width changes through ResolutionChanged().
+    virtual void Update();
+
+    bool IsDestroyed() const { return destroyed; }
+    bool IsInitialized() const { return initialized; }
+
+    // --- Hooks ---
+
+    // The text and app name offered when sharing a result.
+    virtual void GetShareInfo(const std::string& result, std::string& shareText, std::string& appName) = 0;
+    virtual std::string GetSceneToReturnFromAbout() = 0;
+    // A text of the game's own table.
+    virtual std::string GetAppText(const std::string& id) = 0;
+    virtual void GetFeedbackInfo(std::string& idTextMainDescription) = 0;
+    // The word of the privacy policy address.
+    virtual std::string GetAppUrlPart() = 0;
+    virtual int GetCurrentPrivacyPolicyVersion() = 0;
+    virtual bool AllowExternalGallery() { return false; }
+    virtual void OnBeforeLoadScene(const std::string& sceneName);
+    virtual bool HasBackgroundMusic() { return false; }
+    virtual bool HasAmbientSounds() { return false; }
+    virtual void OnUpdateDetected(const std::string& oldVersion, const std::string& newVersion);
+    virtual void FirstTimeSpecificInitialization();
+    // The screen size changed: tells the current screen, when there is one.
+    virtual void ResolutionChanged();
+    virtual bool ShouldShowFeedbackHeart();
+    virtual std::string GetAndroidPackageName() { return ""; }
+    // Six hexadecimal digits; "" leaves the recent-tasks entry alone.
+    virtual std::string GetAppColor() = 0;
+    virtual bool ShouldFadeInAllSceneTransitions() { return false; }
+    virtual bool IsDebugLogEnabled() { return false; }
+
+    // --- Properties; every setter of a stored one writes the store at once ---
+
+    bool GetShowAskFeedback() const { return showAskFeedback; }
+    void SetShowAskFeedback(bool value);
+    VestrelLanguage GetLanguage() const { return language; }
+    void SetLanguage(VestrelLanguage value);
+    const std::string& GetVersion() const { return version; }
+    void SetVersion(const std::string& value);
+    int GetNumAppStarts() const { return numAppStarts; }
+    void SetNumAppStarts(int value);
+    int GetNumExternalAddedSounds() const { return numExternalAddedSounds; }
+    void SetNumExternalAddedSounds(int value);
+    bool GetSoundEnabled() const { return soundEnabled; }
+    void SetSoundEnabled(bool value);
+    const std::string& GetSceneToReturnFromApps() const { return sceneToReturnFromApps; }
+    void SetSceneToReturnFromApps(const std::string& value) { sceneToReturnFromApps = value; }
+    InterfaceScene* GetCurrentInterfaceScene() const { return currentInterfaceScene; }
+    void SetCurrentInterfaceScene(InterfaceScene* value) { currentInterfaceScene = value; }
+
+    // --- Debug log ---
+
+    // Appends one line to the application's debug log (and writes it to
+    // stderr); with no application object only stderr gets it.
+    static void AddLineToLog(const std::string& message);
+    // The lines joined with "\r\n", no trailing separator.
+    std::string GetLogContents() const;
+    const std::vector<std::string>& GetDebugLogLines() const { return DebugLogLines; }
+
+    // --- Links ---
+
+    // The store's app-details page of GetAndroidPackageName(); "" without one.
+    std::string GetAppShareLink();
+    std::string GetAppRateLink();
+    std::string GetPrivacyPolicyUrl();
+
+    // Colours the app's entry in the system's list of recent tasks.
+    void SetAndroidTopBarColor();
+
+    // --- Languages ---
+
+    using LanguagePair = std::pair<std::string, VestrelLanguage>;
+    static void InitializeLanguages(const std::vector<VestrelLanguage>& languages);
+    static const std::vector<LanguagePair>& GetAvailableLanguages();
+    static std::vector<VestrelLanguage> GetAvailableLanguageCodes();
+    static bool IsLanguageSupported(VestrelLanguage language);
+    // The stored language, else the device's (stored at once).
+    static VestrelLanguage GetCurrentLanguageFromSettings();
+    static VestrelLanguage GetLanguageFromSettings() { return GetCurrentLanguageFromSettings(); }
+    static void WriteLanguageToPreferences(const std::string& code);
+
+protected:
+    // The first-start steps, in order; runs once from Start().
+    virtual void FirstTimeInitialization();
+    // Where first start sets up the audio manager; overridable for tests.
+    virtual void InitializeAudioManager();
+
+private:
+    static VestrelApp* _instance;
+    static std::vector<LanguagePair> availableLanguages;
+
+    bool showAskFeedback = true;
+    VestrelLanguage language = VestrelLanguage::English;
+    std::string version;
+    int numAppStarts = 0;
+    int numExternalAddedSounds = 0;
+    bool soundEnabled = true;
+    float lastScreenWidth = 0;
+    bool initialized = false;
+    std::vector<std::string> DebugLogLines;
+    std::string sceneToReturnFromApps;
+    InterfaceScene* currentInterfaceScene = nullptr;
+
+    bool destroyed = false;
+};
