@@ -113,6 +113,8 @@ public:
                                                                const std::string& filename,
                                                                const std::string& id = "");
     static int GetExternalGalleryIndex(const std::string& soundId);
+    // Records 0, 1, 2, ... up to the first one that cannot be read.
+    static int CountStoredGalleryRecords();
     void RemoveSoundFromExternalGallery(const std::string& soundId);
 
     engine::Mixer& GetMixer() const { return *mixer; }

@@ -1,0 +1,46 @@
+// The game's sound set and its play operations.
+#include "framework/audio/HalcyraAudioManager.h"
+
+#include "engine/audio/AudioClipRegistry.h"
+#include "framework/audio/HalcyraSoundSynth.h"
+
+#include <string>
+
+HalcyraAudioManager::HalcyraAudioManager(engine::Mixer* mixer)
+    : VestrelAudioManager(NUM_COMMON_AUDIO_CHANNELS, mixer), clipCardFlip(HalcyraSoundSynth::CardFlip()),
+      clipCorrect(HalcyraSoundSynth::Correct()), clipIncorrect(HalcyraSoundSynth::Incorrect()),
+      clipSelectCard(HalcyraSoundSynth::SelectCard()), clipSelectSlot(HalcyraSoundSynth::SelectSlot()) {
+    // The clips also answer by resource path, like packaged sounds.
+    const std::string prefix = "Sounds\\";
+    engine::AudioClipRegistry::RegisterClip(prefix + SOUND_NAME_CARD_FLIP, clipCardFlip);
+    engine::AudioClipRegistry::RegisterClip(prefix + SOUND_NAME_CORRECT, clipCorrect);
+    engine::AudioClipRegistry::RegisterClip(prefix + SOUND_NAME_INCORRECT, clipIncorrect);
+    engine::AudioClipRegistry::RegisterClip(prefix + SOUND_NAME_SELECT_CARD, clipSelectCard);
+    engine::AudioClipRegistry::RegisterClip(prefix + SOUND_NAME_SELECT_SLOT, clipSelectSlot);
+}
+
+void HalcyraAudioManager::InitializeAudio() {
+    VestrelAudioManager::InitializeAudio();
+    RegisterStockStaticSoundEffect(SOUND_NAME_CARD_FLIP, clipCardFlip, 1.0f);
+    // The card entering is the flip, a fifth higher and quicker.
+    RegisterStockStaticSoundEffect(SOUND_NAME_CARD_ENTER, clipCardFlip, 1.5f);
+    RegisterStockStaticSoundEffect(SOUND_NAME_CORRECT, clipCorrect, 1.0f);
+    RegisterStockStaticSoundEffect(SOUND_NAME_INCORRECT, clipIncorrect, 1.0f);
+    RegisterStockStaticSoundEffect(SOUND_NAME_SELECT_CARD, clipSelectCard, 1.0f);
+    RegisterStockStaticSoundEffect(SOUND_NAME_SELECT_SLOT, clipSelectSlot, 1.0f);
+}
+
+void HalcyraAudioManager::Play(const char* id, float volume) {
+    // Screens tested without sound have no manager; they simply stay silent.
+    if (VestrelAudioManager* manager = Instance()) {
+        manager->PlaySoundEffect(id, volume);
+    }
+}
+
+void HalcyraAudioManager::PlayCardFlip() { Play(SOUND_NAME_CARD_FLIP, 1.0f); }
+void HalcyraAudioManager::PlayCardEnter() { Play(SOUND_NAME_CARD_ENTER, 1.0f); }
+void HalcyraAudioManager::PlayCardExit() { Play(SOUND_NAME_CARD_ENTER, 0.25f); }
+void HalcyraAudioManager::PlayCorrect() { Play(SOUND_NAME_CORRECT, 1.0f); }
+void HalcyraAudioManager::PlayIncorrect() { Play(SOUND_NAME_INCORRECT, 1.0f); }
+void HalcyraAudioManager::PlaySelectCard() { Play(SOUND_NAME_SELECT_CARD, 1.0f); }
+void HalcyraAudioManager::PlaySelectSlot() { Play(SOUND_NAME_SELECT_SLOT, 1.0f); }

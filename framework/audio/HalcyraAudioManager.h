@@ -1,0 +1,50 @@
+// The game's audio manager: its six sound effects and one static play
+// operation per moment of the match that makes a sound.
+#pragma once
+
+#include "framework/audio/VestrelAudioManager.h"
+
+#include <memory>
+
+class HalcyraAudioManager : public VestrelAudioManager {
+public:
+    static constexpr const char* SOUND_NAME_CARD_FLIP = "CardFlip";
+    static constexpr const char* SOUND_NAME_CARD_ENTER = "CardEnter";
+    static constexpr const char* SOUND_NAME_CORRECT = "Correct";
+    static constexpr const char* SOUND_NAME_INCORRECT = "Incorrect";
+    static constexpr const char* SOUND_NAME_SELECT_CARD = "SelectCard";
+    static constexpr const char* SOUND_NAME_SELECT_SLOT = "SelectSlot";
+
+    // Shared effect channels: a flip, its result and a tap can overlap.
+    static constexpr int NUM_COMMON_AUDIO_CHANNELS = 4;
+
+    // Synthesises the five clips and registers them at "Sounds\" + sound name.
+    explicit HalcyraAudioManager(engine::Mixer* mixer = nullptr);
+
+    // The base initialisation, then the game's sound set in order.
+    void InitializeAudio() override;
+
+    // Each plays its effect on the installed manager; nothing when none is installed.
+    static void PlayCardFlip();
+    static void PlayCardEnter();
+    static void PlayCardExit();
+    static void PlayCorrect();
+    static void PlayIncorrect();
+    static void PlaySelectCard();
+    static void PlaySelectSlot();
+
+    const std::shared_ptr<engine::AudioClip>& GetClipCardFlip() const { return clipCardFlip; }
+    const std::shared_ptr<engine::AudioClip>& GetClipCorrect() const { return clipCorrect; }
+    const std::shared_ptr<engine::AudioClip>& GetClipIncorrect() const { return clipIncorrect; }
+    const std::shared_ptr<engine::AudioClip>& GetClipSelectCard() const { return clipSelectCard; }
+    const std::shared_ptr<engine::AudioClip>& GetClipSelectSlot() const { return clipSelectSlot; }
+
+private:
+    static void Play(const char* id, float volume);
+
+    std::shared_ptr<engine::AudioClip> clipCardFlip;
+    std::shared_ptr<engine::AudioClip> clipCorrect;
+    std::shared_ptr<engine::AudioClip> clipIncorrect;
+    std::shared_ptr<engine::AudioClip> clipSelectCard;
+    std::shared_ptr<engine::AudioClip> clipSelectSlot;
+};
