@@ -6,6 +6,7 @@
 #include "framework/text/VestrelLanguage.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -156,4 +157,6 @@ private:
     InterfaceScene* currentInterfaceScene = nullptr;
 
     bool destroyed = false;
+
+    void AppendLogLine(std::string_view line);
 };

@@ -1,0 +1,299 @@
+// The application object: creation, first start, per-frame check, mirrored
+// settings, the debug log, links and the language choice.
+#include "framework/app/VestrelApp.h"
+
+#include "engine/Log.h"
+#include "engine/Services.h"
+#include "framework/app/AppFeatures.h"
+#include "framework/app/AppSettings.h"
+#include "framework/audio/VestrelAudioManager.h"
+#include "framework/util/VestrelColorTools.h"
+#include "framework/util/VestrelTools.h"
+#include "framework/util/VestrelToolsPlugin.h"
+
+#include <cstdio>
+
+// The screen base arrives with the scene flow; until then a resolution change
+// has no screen to tell.
+#if __has_include("framework/app/InterfaceScene.h")
+#include "framework/app/InterfaceScene.h"
+#define HALCYRA_HAS_INTERFACE_SCENE 1
+#endif
+
+VestrelApp* VestrelApp::_instance = nullptr;
+std::vector<VestrelApp::LanguagePair> VestrelApp::availableLanguages;
+
+namespace {
+
+const std::string& YesNo(bool value) { return value ? VestrelApp::YES : VestrelApp::NO; }
+
+bool ReadFlag(const std::string& key, const std::string& defaultValue)
+{
+    return engine::Services::Prefs().GetString(key, defaultValue) == VestrelApp::YES;
+}
+
+}
+
+VestrelApp::VestrelApp() = default;
+
+VestrelApp::~VestrelApp()
+{
+    if (_instance == this) {
+        _instance = nullptr;
+        engine::SetLogSink({});
+    }
+}
+
+VestrelApp* VestrelApp::Instance() { return _instance; }
+
+bool VestrelApp::Awake()
+{
+    // 1. Only the first application object of the process lives; a copy placed
+    // in a later scene is discarded.
+    if (_instance && _instance != this) {
+        destroyed = true;
+        return false;
+    }
+    if (_instance == this)
+        return true;
+    // 2. The debug log opens with the creation line.
+    AppendLogLine(CREATION_LOG_LINE);
+    std::fprintf(stderr, "%s\n", CREATION_LOG_LINE.c_str());
+    // 3. This object is the application for the rest of the run; engine
+    // diagnostics join its debug log from now on.
+    _instance = this;
+    engine::SetLogSink([](std::string_view line) {
+        if (_instance)
+            _instance->AppendLogLine(line);
+    });
+    return true;
+}
+
+void VestrelApp::Start()
+{
+    if (destroyed || initialized)
+        return;
+    FirstTimeInitialization();
+    initialized = true;
+}
+
+void VestrelApp::Update()
+{
+    if (destroyed || !initialized)
+        return;
+    // Only the width is compared: a change of height alone is not reported.
+    auto width = static_cast<float>(engine::Services::Device().ScreenWidth());
+    if (width != lastScreenWidth) {
+        ResolutionChanged();
+        lastScreenWidth = width;
+    }
+}
+
+void VestrelApp::FirstTimeInitialization()
+{
+    engine::Preferences& prefs = engine::Services::Prefs();
+    const std::string runningVersion = engine::Services::Device().AppVersion();
+
+    // 1. Tell the game about an update before anything else changes.
+    version = prefs.GetString(ROUTE_MISC_VERSION, "");
+    if (!version.empty() && version != runningVersion)
+        OnUpdateDetected(version, runningVersion);
+    // 2.
+    SetVersion(runningVersion);
+    // 3. The languages the game offers.
+    std::unique_ptr<AppFeatures> features = VestrelTools::CreateSpecificAppFeatures();
+    if (features) {
+        InitializeLanguages(features->GetAvailableLanguages());
+    } else {
+        AddLineToLog("VestrelApp. No app features registered: no languages offered");
+        InitializeLanguages({});
+    }
+    // 4. Stored language, else the device's (stored now).
+    SetLanguage(GetCurrentLanguageFromSettings());
+    // 5.-8. Settings and counters; missing keys read as their defaults.
+    soundEnabled = ReadFlag(ROUTE_SETTINGS_SOUND, YES);
+    int storedAppStarts = prefs.GetInt(ROUTE_MISC_NUMAPPSTARTS, 0);
+    showAskFeedback = ReadFlag(ROUTE_MISC_SHOWASKFEEDBACK, YES);
+    numExternalAddedSounds = prefs.GetInt(ROUTE_MISC_NUMEXTERNALADDEDSOUNDS, 0);
+    // 9.
+    SetAndroidTopBarColor();
+    // 10.
+    lastScreenWidth = static_cast<float>(engine::Services::Device().ScreenWidth());
+    // 11. The first run of an installation counts 1.
+    SetNumAppStarts(storedAppStarts + 1);
+    // 12.
+    InitializeAudioManager();
+    // 13.
+    FirstTimeSpecificInitialization();
+    // 14. The faded scene changes are taken with the scene flow.
+}
+
+void VestrelApp::InitializeAudioManager()
+{
+    VestrelAudioManager* audio = VestrelAudioManager::Instance();
+    if (!audio)
+        return;
+    audio->InitializeAudio();
+    audio->RegisterSoundsFromExternalGallery();
+}
+
+void VestrelApp::OnBeforeLoadScene(const std::string&) { }
+void VestrelApp::OnUpdateDetected(const std::string&, const std::string&) { }
+void VestrelApp::FirstTimeSpecificInitialization() { }
+
+void VestrelApp::ResolutionChanged()
+{
+#ifdef HALCYRA_HAS_INTERFACE_SCENE
+    if (currentInterfaceScene)
+        currentInterfaceScene->OnSceneResolutionChanged();
+#endif
+}
+
+bool VestrelApp::ShouldShowFeedbackHeart() { return showAskFeedback && numAppStarts > 4; }
+
+// --- Properties ---
+
+void VestrelApp::SetShowAskFeedback(bool value)
+{
+    engine::Services::Prefs().SetString(ROUTE_MISC_SHOWASKFEEDBACK, YesNo(value));
+    showAskFeedback = value;
+}
+
+void VestrelApp::SetLanguage(VestrelLanguage value)
+{
+    language = value;
+    WriteLanguageToPreferences(VestrelLanguageTools::LanguageToString(value, "en"));
+}
+
+void VestrelApp::SetVersion(const std::string& value)
+{
+    engine::Services::Prefs().SetString(ROUTE_MISC_VERSION, value);
+    version = value;
+}
+
+void VestrelApp::SetNumAppStarts(int value)
+{
+    engine::Services::Prefs().SetInt(ROUTE_MISC_NUMAPPSTARTS, value);
+    numAppStarts = value;
+}
+
+void VestrelApp::SetNumExternalAddedSounds(int value)
+{
+    engine::Services::Prefs().SetInt(ROUTE_MISC_NUMEXTERNALADDEDSOUNDS, value);
+    numExternalAddedSounds = value;
+}
+
+void VestrelApp::SetSoundEnabled(bool value)
+{
+    // The store is written before the field.
+    engine::Services::Prefs().SetString(ROUTE_SETTINGS_SOUND, YesNo(value));
+    soundEnabled = value;
+}
+
+// --- Debug log ---
+
+void VestrelApp::AppendLogLine(std::string_view line) { DebugLogLines.emplace_back(line); }
+
+void VestrelApp::AddLineToLog(const std::string& message)
+{
+    if (_instance)
+        _instance->AppendLogLine(message);
+    std::fprintf(stderr, "%s\n", message.c_str());
+}
+
+std::string VestrelApp::GetLogContents() const
+{
+    std::string contents;
+    for (std::size_t i = 0; i < DebugLogLines.size(); ++i) {
+        if (i > 0)
+            contents += "\r\n";
+        contents += DebugLogLines[i];
+    }
+    return contents;
+}
+
+// --- Links ---
+
+std::string VestrelApp::GetAppShareLink()
+{
+    std::string packageName = GetAndroidPackageName();
+    if (packageName.empty())
+        return "";
+    return std::string(AppSettings::STORE_APP_DETAILS_URL) + "?id=" + VestrelTools::EscapeURL(packageName);
+}
+
+std::string VestrelApp::GetAppRateLink() { return GetAppShareLink(); }
+
+std::string VestrelApp::GetPrivacyPolicyUrl()
+{
+    return std::string(AppSettings::MAKER_WEB_SITE) + "/app/" + GetAppUrlPart() + "#privacy";
+}
+
+void VestrelApp::SetAndroidTopBarColor()
+{
+    std::string colorText = GetAppColor();
+    if (colorText.empty())
+        return;
+    // The desktop has no list of recent tasks to colour: the colour is read
+    // (so a bad colour text still shows in the log) and nothing else happens.
+    (void)VestrelColorTools::StringToColor(colorText);
+}
+
+// --- Languages ---
+
+void VestrelApp::InitializeLanguages(const std::vector<VestrelLanguage>& languages)
+{
+    availableLanguages.clear();
+    for (VestrelLanguage language : languages)
+        availableLanguages.emplace_back(VestrelLanguageTools::LanguageToString(language, "en"), language);
+}
+
+const std::vector<VestrelApp::LanguagePair>& VestrelApp::GetAvailableLanguages() { return availableLanguages; }
+
+std::vector<VestrelLanguage> VestrelApp::GetAvailableLanguageCodes()
+{
+    std::vector<VestrelLanguage> languages;
+    for (const auto& pair : availableLanguages)
+        languages.push_back(pair.second);
+    return languages;
+}
+
+bool VestrelApp::IsLanguageSupported(VestrelLanguage language)
+{
+    for (const auto& pair : availableLanguages) {
+        if (pair.second == language)
+            return true;
+    }
+    return false;
+}
+
+VestrelLanguage VestrelApp::GetCurrentLanguageFromSettings()
+{
+    engine::Preferences& prefs = engine::Services::Prefs();
+    // 1. A stored choice wins; nothing is written.
+    if (prefs.HasKey(ROUTE_SETTINGS_LANGUAGE))
+        return VestrelLanguageTools::StringToLanguage(prefs.GetString(ROUTE_SETTINGS_LANGUAGE, ""), VestrelLanguage::English);
+    // 2.-3. The device's language, else the plug-in's, else English.
+    VestrelLanguage candidate = VestrelLanguageTools::GetDeviceLanguage();
+    if (candidate == VestrelLanguage::Unknown) {
+        candidate = VestrelToolsPlugin::GetExtendedSystemLanguage();
+        if (candidate == VestrelLanguage::Unknown)
+            candidate = VestrelLanguage::English;
+    }
+    // 4. Only the Chinese variants fall back to each other when not offered.
+    if (candidate == VestrelLanguage::TraditionalChinese && !IsLanguageSupported(candidate)
+        && IsLanguageSupported(VestrelLanguage::SimplifiedChinese))
+        candidate = VestrelLanguage::SimplifiedChinese;
+    else if (candidate == VestrelLanguage::SimplifiedChinese && !IsLanguageSupported(candidate)
+             && IsLanguageSupported(VestrelLanguage::TraditionalChinese))
+        candidate = VestrelLanguage::TraditionalChinese;
+    // 5. Stored as its code, so Latvian becomes English right away.
+    std::string code = VestrelLanguageTools::LanguageToString(candidate, "en");
+    WriteLanguageToPreferences(code);
+    return VestrelLanguageTools::StringToLanguage(code, VestrelLanguage::English);
+}
+
+void VestrelApp::WriteLanguageToPreferences(const std::string& code)
+{
+    engine::Services::Prefs().SetString(ROUTE_SETTINGS_LANGUAGE, code);
+}

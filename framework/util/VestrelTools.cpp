@@ -1,0 +1,256 @@
+// Text, list, request and app-feature helpers of the framework toolbox.
+#include "framework/util/VestrelTools.h"
+
+#include "framework/app/AppFeatures.h"
+#include "framework/app/VestrelApp.h"
+
+#include <charconv>
+
+namespace {
+
+// Splits UTF-8 into characters: each well-formed sequence is one character,
+// each byte of a malformed one counts alone, so no byte is ever dropped.
+std::vector<std::string_view> SplitCharacters(std::string_view text, std::vector<char32_t>* codePoints)
+{
+    std::vector<std::string_view> characters;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        auto lead = static_cast<unsigned char>(text[i]);
+        std::size_t length = 1;
+        char32_t cp = lead;
+        std::size_t needed = 0;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            needed = 1;
+            cp = lead & 0x1F;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            needed = 2;
+            cp = lead & 0x0F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            needed = 3;
+            cp = lead & 0x07;
+        }
+        bool valid = lead < 0x80 || needed > 0;
+        if (needed > 0) {
+            if (i + needed >= text.size()) {
+                valid = false;
+            } else {
+                for (std::size_t k = 1; k <= needed; ++k) {
+                    auto next = static_cast<unsigned char>(text[i + k]);
+                    if ((next & 0xC0) != 0x80) {
+                        valid = false;
+                        break;
+                    }
+                    cp = (cp << 6) | (next & 0x3F);
+                }
+                // Reject overlong forms, surrogates and values past U+10FFFF.
+                if (valid) {
+                    if ((needed == 2 && cp < 0x800) || (needed == 3 && (cp < 0x10000 || cp > 0x10FFFF))
+                        || (cp >= 0xD800 && cp <= 0xDFFF))
+                        valid = false;
+                }
+            }
+            if (valid)
+                length = needed + 1;
+        }
+        if (!valid)
+            cp = 0xFFFD;
+        characters.push_back(text.substr(i, length));
+        if (codePoints)
+            codePoints->push_back(cp);
+        i += length;
+    }
+    return characters;
+}
+
+bool ParseDecimal(std::string_view piece, int& value)
+{
+    while (!piece.empty() && (piece.front() == ' ' || piece.front() == '\t'))
+        piece.remove_prefix(1);
+    while (!piece.empty() && (piece.back() == ' ' || piece.back() == '\t'))
+        piece.remove_suffix(1);
+    if (!piece.empty() && piece.front() == '+')
+        piece.remove_prefix(1);
+    if (piece.empty())
+        return false;
+    auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
+    return error == std::errc() && end == piece.data() + piece.size();
+}
+
+std::function<std::unique_ptr<AppFeatures>()>& AppFeaturesFactory()
+{
+    static std::function<std::unique_ptr<AppFeatures>()> factory;
+    return factory;
+}
+
+}
+
+bool VestrelTools::IsChineseBreakCharacter(char32_t c)
+{
+    switch (c) {
+    case U'\u3002': // 。
+    case U'\uFF0C': // ，
+    case U'\u201D': // ”
+    case U'\uFF09': // ）
+    case U'\u300B': // 》
+    case U'\u2022': // •
+    case U'\u300D': // 」
+    case U'\u3001': // 、
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::string VestrelTools::FormatChineseOrJapaneseText(std::string_view text, int charsPerLine)
+{
+    assert(charsPerLine > 0 && "FormatChineseOrJapaneseText: charsPerLine must be positive");
+    if (charsPerLine <= 0)
+        return std::string(text);
+
+    std::vector<char32_t> codePoints;
+    std::vector<std::string_view> characters = SplitCharacters(text, &codePoints);
+    const int count = static_cast<int>(characters.size());
+
+    std::string result;
+    result.reserve(text.size() + text.size() / 8 + 1);
+    int pulled = 0;
+    bool pending = false;
+    for (int i = 0; i < count; ++i) {
+        result += characters[static_cast<std::size_t>(i)];
+        if (pending || (i - pulled) % charsPerLine == charsPerLine - 1) {
+            // Closing punctuation right after the break point stays on this
+            // line; the break moves past it and later break points shift by one.
+            if (i != count - 1 && IsChineseBreakCharacter(codePoints[static_cast<std::size_t>(i) + 1])) {
+                pending = true;
+                ++pulled;
+                continue;
+            }
+            result += '\n';
+        }
+        pending = false;
+    }
+    return result;
+}
+
+std::string VestrelTools::ImplodeIntegerList(std::string_view glue, const std::vector<int>& items)
+{
+    std::string result;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0)
+            result += glue;
+        result += std::to_string(items[i]);
+    }
+    return result;
+}
+
+std::vector<int> VestrelTools::ExplodeIntegerList(char separator, std::string_view text)
+{
+    std::vector<int> items;
+    if (text.empty())
+        return items;
+    std::size_t start = 0;
+    while (true) {
+        std::size_t end = text.find(separator, start);
+        std::string_view piece = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        int value = 0;
+        if (!ParseDecimal(piece, value))
+            return {};
+        items.push_back(value);
+        if (end == std::string_view::npos)
+            break;
+        start = end + 1;
+    }
+    return items;
+}
+
+std::string VestrelTools::EscapeURL(std::string_view url)
+{
+    static constexpr const char* HEX = "0123456789ABCDEF";
+    std::string result;
+    result.reserve(url.size() * 3);
+    for (char ch : url) {
+        auto c = static_cast<unsigned char>(ch);
+        bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_'
+            || c == '.' || c == '~';
+        if (unreserved) {
+            result += static_cast<char>(c);
+        } else {
+            result += '%';
+            result += HEX[c >> 4];
+            result += HEX[c & 0x0F];
+        }
+    }
+    return result;
+}
+
+std::string VestrelTools::RemovePrefix(std::string_view text, std::string_view prefix)
+{
+    if (!prefix.empty() && text.starts_with(prefix))
+        text.remove_prefix(prefix.size());
+    return std::string(text);
+}
+
+std::string VestrelTools::RemoveSuffix(std::string_view text, std::string_view suffix)
+{
+    if (!suffix.empty() && text.ends_with(suffix))
+        text.remove_suffix(suffix.size());
+    return std::string(text);
+}
+
+std::string VestrelTools::RemovePrefixAndSuffix(std::string_view text, std::string_view prefix, std::string_view suffix)
+{
+    return RemoveSuffix(RemovePrefix(text, prefix), suffix);
+}
+
+std::string VestrelTools::GetFileNameFromPath(std::string_view path)
+{
+    std::size_t slash = path.find_last_of("/\\");
+    if (slash == std::string_view::npos)
+        return std::string(path);
+    return std::string(path.substr(slash + 1));
+}
+
+void VestrelTools::RequestSendEmail(std::string_view email, std::string_view subject, std::string_view body)
+{
+    std::string url = "mailto:" + std::string(email) + "?subject=" + EscapeURL(subject) + "&body=" + EscapeURL(body);
+    if (!engine::Services::Device().OpenURL(url))
+        VestrelApp::AddLineToLog("VestrelTools. Could not open the mail address " + std::string(email));
+}
+
+void VestrelTools::RequestRate()
+{
+    VestrelApp* app = VestrelApp::Instance();
+    if (!app)
+        return;
+    std::string link = app->GetAppRateLink();
+    if (link.empty())
+        return;
+    if (!engine::Services::Device().OpenURL(link))
+        VestrelApp::AddLineToLog("VestrelTools. Could not open the rate page " + link);
+}
+
+void VestrelTools::CopyToClipboard(const std::string& text) { engine::Services::Device().SetClipboardText(text); }
+
+void VestrelTools::ShowToast(const std::string& text) { engine::Services::Device().ShowToast(text); }
+
+std::unique_ptr<AppFeatures> VestrelTools::CreateSpecificAppFeatures()
+{
+    auto& factory = AppFeaturesFactory();
+    return factory ? factory() : nullptr;
+}
+
+void VestrelTools::RegisterAppFeaturesFactory(std::function<std::unique_ptr<AppFeatures>()> factory)
+{
+    AppFeaturesFactory() = std::move(factory);
+}
+
+bool VestrelTools::IsValidUtf8(std::string_view text)
+{
+    std::vector<char32_t> codePoints;
+    std::vector<std::string_view> characters = SplitCharacters(text, &codePoints);
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        if (codePoints[i] == 0xFFFD && characters[i] != "\xEF\xBF\xBD")
+            return false;
+    }
+    return true;
+}
