@@ -1,0 +1,409 @@
+// The SQLite preferences store: the store contract shared with the memory
+// store, durability across a killed process, transactions, and what happens
+// with a corrupt file or a place where no file can be written.
+#include "engine/Log.h"
+#include "engine/MemoryPreferences.h"
+#include "engine/SqlitePreferences.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class TempDir {
+public:
+    TempDir()
+    {
+        std::string pattern = (fs::temp_directory_path() / "halcyra-prefs-XXXXXX").string();
+        std::vector<char> buffer(pattern.begin(), pattern.end());
+        buffer.push_back('\0');
+        char* made = mkdtemp(buffer.data());
+        EXPECT_NE(made, nullptr);
+        path = made ? made : "";
+    }
+    ~TempDir()
+    {
+        std::error_code ec;
+        fs::permissions(path, fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(path, ec);
+    }
+    std::string File(const std::string& name) const { return (fs::path(path) / name).string(); }
+
+    std::string path;
+};
+
+// Collects the engine log lines written while it lives.
+class LogCapture {
+public:
+    LogCapture()
+    {
+        engine::SetLogSink([this](std::string_view line) { lines.emplace_back(line); });
+    }
+    ~LogCapture() { engine::SetLogSink({}); }
+    std::vector<std::string> lines;
+};
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+std::vector<fs::path> FilesStartingWith(const std::string& dir, const std::string& prefix)
+{
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        if (entry.path().filename().string().starts_with(prefix))
+            found.push_back(entry.path());
+    }
+    return found;
+}
+
+// --- The contract both backends keep ---
+
+enum class Backend { Memory, Sqlite };
+
+class PreferencesContractTest : public ::testing::TestWithParam<Backend> {
+protected:
+    void SetUp() override
+    {
+        if (GetParam() == Backend::Memory)
+            store = std::make_unique<engine::MemoryPreferences>();
+        else
+            store = engine::SqlitePreferences::Open(dir.File("halcyra.db"));
+        ASSERT_TRUE(store);
+    }
+
+    TempDir dir;
+    std::unique_ptr<engine::Preferences> store;
+};
+
+TEST_P(PreferencesContractTest, KindsDefaultsAndDeletion)
+{
+    engine::Preferences& prefs = *store;
+    EXPECT_FALSE(prefs.HasKey("misc/version"));
+    EXPECT_EQ(prefs.GetString("misc/version", "none"), "none");
+    EXPECT_EQ(prefs.GetInt("misc/numappstarts", 7), 7);
+
+    prefs.SetString("misc/version", "1.1");
+    prefs.SetInt("misc/numappstarts", 3);
+    // A key holds one kind; the other kind reads as the caller's default.
+    EXPECT_EQ(prefs.GetInt("misc/version", -1), -1);
+    EXPECT_EQ(prefs.GetString("misc/numappstarts", "d"), "d");
+    EXPECT_EQ(prefs.GetString("misc/version"), "1.1");
+    EXPECT_EQ(prefs.GetInt("misc/numappstarts"), 3);
+
+    // Rewriting with the other kind replaces the value.
+    prefs.SetInt("misc/version", 5);
+    EXPECT_EQ(prefs.GetInt("misc/version"), 5);
+    EXPECT_EQ(prefs.GetString("misc/version", "gone"), "gone");
+
+    // An empty text is a value, not an absence.
+    prefs.SetString("players/0/name", "");
+    EXPECT_TRUE(prefs.HasKey("players/0/name"));
+
+    prefs.DeleteKey("misc/version");
+    prefs.DeleteKey("never/there");
+    EXPECT_FALSE(prefs.HasKey("misc/version"));
+    EXPECT_TRUE(prefs.HasKey("misc/numappstarts"));
+}
+
+TEST_P(PreferencesContractTest, NestedTransactionsRollBackOnlyTheirOwnLevel)
+{
+    engine::Preferences& prefs = *store;
+    prefs.SetString("players/0/name", "Ada");
+    {
+        engine::PreferencesTransaction outer(prefs);
+        prefs.SetString("players/0/name", "Bea");
+        {
+            engine::PreferencesTransaction inner(prefs);
+            prefs.SetString("players/1/name", "Cy");
+            prefs.DeleteKey("players/0/name");
+            // Left without Commit(): rolls back.
+        }
+        EXPECT_EQ(prefs.GetString("players/0/name"), "Bea");
+        EXPECT_FALSE(prefs.HasKey("players/1/name"));
+        {
+            engine::PreferencesTransaction inner(prefs);
+            prefs.SetInt("settings/numrounds", 5);
+            inner.Commit();
+        }
+        outer.Commit();
+    }
+    EXPECT_EQ(prefs.GetString("players/0/name"), "Bea");
+    EXPECT_EQ(prefs.GetInt("settings/numrounds"), 5);
+
+    {
+        engine::PreferencesTransaction abandoned(prefs);
+        prefs.SetString("players/0/name", "Dee");
+        prefs.SetInt("settings/numrounds", 9);
+    }
+    EXPECT_EQ(prefs.GetString("players/0/name"), "Bea");
+    EXPECT_EQ(prefs.GetInt("settings/numrounds"), 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, PreferencesContractTest, ::testing::Values(Backend::Memory, Backend::Sqlite),
+                         [](const auto& info) { return info.param == Backend::Memory ? "Memory" : "Sqlite"; });
+
+// --- The file ---
+
+TEST(SqlitePreferencesTest, ValuesSurviveReopeningIncludingHostileTexts)
+{
+    TempDir dir;
+    const std::string path = dir.File("halcyra.db");
+    const std::string hostile = "x'); DROP TABLE preferences; --";
+    const std::string chinese = "\xE6\xB8\xB8\xE6\x88\x8F"; // 游戏
+    {
+        auto prefs = engine::SqlitePreferences::Open(path);
+        ASSERT_TRUE(prefs);
+        prefs->SetString(hostile, hostile);
+        prefs->SetString("usercards/0/description", chinese);
+        prefs->SetString("text/with\0nul", std::string("a\0b", 3));
+        prefs->SetInt("misc/numappstarts", -2147483647 - 1);
+        prefs->SetInt("hiscores/single", 2147483647);
+        prefs->SetString("gone", "soon");
+        prefs->DeleteKey("gone");
+    }
+    engine::SqlitePreferences::OpenResult result {};
+    auto prefs = engine::SqlitePreferences::Open(path, &result);
+    ASSERT_TRUE(prefs);
+    EXPECT_EQ(result, engine::SqlitePreferences::OpenResult::Opened);
+    EXPECT_EQ(prefs->GetString(hostile), hostile);
+    EXPECT_EQ(prefs->GetString("usercards/0/description"), chinese);
+    EXPECT_EQ(prefs->GetString("text/with\0nul"), std::string("a\0b", 3));
+    EXPECT_EQ(prefs->GetInt("misc/numappstarts"), -2147483647 - 1);
+    EXPECT_EQ(prefs->GetInt("hiscores/single"), 2147483647);
+    EXPECT_FALSE(prefs->HasKey("gone"));
+}
+
+TEST(SqlitePreferencesTest, FileIsInWriteAheadLogMode)
+{
+    TempDir dir;
+    const std::string path = dir.File("halcyra.db");
+    {
+        auto prefs = engine::SqlitePreferences::Open(path);
+        ASSERT_TRUE(prefs);
+        prefs->SetInt("misc/numappstarts", 1);
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* statement = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &statement, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)), "wal");
+    sqlite3_finalize(statement);
+    sqlite3_close_v2(db);
+}
+
+TEST(SqlitePreferencesTest, RolledBackTransactionLeavesTheFileAsBefore)
+{
+    TempDir dir;
+    const std::string path = dir.File("halcyra.db");
+    {
+        auto prefs = engine::SqlitePreferences::Open(path);
+        ASSERT_TRUE(prefs);
+        prefs->SetString("players/0/name", "Ada");
+        prefs->SetString("players/1/name", "Bea");
+        engine::PreferencesTransaction shift(*prefs);
+        prefs->SetString("players/0/name", "Bea");
+        prefs->DeleteKey("players/1/name");
+        // The crash in the middle: the scope ends without Commit().
+    }
+    auto prefs = engine::SqlitePreferences::Open(path);
+    ASSERT_TRUE(prefs);
+    EXPECT_EQ(prefs->GetString("players/0/name"), "Ada");
+    EXPECT_EQ(prefs->GetString("players/1/name"), "Bea");
+}
+
+// A write has reached the file when the call returns: a process killed right
+// after it (no destructor, no close) leaves a store that has it.
+TEST(SqlitePreferencesTest, WriteSurvivesProcessKilledRightAfterIt)
+{
+    TempDir dir;
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(pipeEnds[0]);
+        auto prefs = engine::OpenPreferencesStore(dir.path);
+        prefs->SetString("settings/language", "es");
+        {
+            engine::PreferencesTransaction transaction(*prefs);
+            prefs->SetString("players/0/name", "Ada");
+            prefs->SetInt("settings/numrounds", 7);
+            transaction.Commit();
+        }
+        prefs->SetInt("misc/numappstarts", 42);
+        char done = 'w';
+        if (write(pipeEnds[1], &done, 1) != 1)
+            _exit(2);
+        // Wait to be killed; never reach the store's destructor.
+        for (;;)
+            pause();
+    }
+    close(pipeEnds[1]);
+    char signal = 0;
+    ASSERT_EQ(read(pipeEnds[0], &signal, 1), 1);
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    close(pipeEnds[0]);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_EQ(WTERMSIG(status), SIGKILL);
+
+    auto prefs = engine::OpenPreferencesStore(dir.path);
+    ASSERT_NE(dynamic_cast<engine::SqlitePreferences*>(prefs.get()), nullptr);
+    EXPECT_EQ(prefs->GetString("settings/language"), "es");
+    EXPECT_EQ(prefs->GetString("players/0/name"), "Ada");
+    EXPECT_EQ(prefs->GetInt("settings/numrounds"), 7);
+    EXPECT_EQ(prefs->GetInt("misc/numappstarts"), 42);
+}
+
+// --- Bad files and places ---
+
+struct BadFileCase {
+    const char* name;
+    std::string contents;
+};
+
+class CorruptFileTest : public ::testing::TestWithParam<BadFileCase> { };
+
+TEST_P(CorruptFileTest, IsKeptAsideAndAFreshStoreStarts)
+{
+    TempDir dir;
+    const std::string path = dir.File("halcyra.db");
+    {
+        std::ofstream file(path, std::ios::binary);
+        file << GetParam().contents;
+    }
+    LogCapture log;
+    auto prefs = engine::OpenPreferencesStore(dir.path);
+    auto* sqlite = dynamic_cast<engine::SqlitePreferences*>(prefs.get());
+    ASSERT_NE(sqlite, nullptr);
+    EXPECT_FALSE(prefs->HasKey("settings/language"));
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("halcyra.db.corrupt-"), std::string::npos) << log.lines[0];
+
+    auto aside = FilesStartingWith(dir.path, "halcyra.db.corrupt-");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadFile(aside[0].string()), GetParam().contents);
+
+    // The fresh store works and keeps what it is given.
+    prefs->SetString("settings/language", "fr");
+    prefs.reset();
+    auto reopened = engine::OpenPreferencesStore(dir.path);
+    EXPECT_EQ(reopened->GetString("settings/language"), "fr");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, CorruptFileTest,
+    ::testing::Values(BadFileCase { "Garbage", "this is not a database, just some text a user typed\n" },
+                      BadFileCase { "TruncatedHeader", std::string("SQLite format 3\0\x10\x00", 18) },
+                      BadFileCase { "HeaderThenNoise", std::string("SQLite format 3\0", 16) + std::string(4080, '\x5A') }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SqlitePreferencesTest, DamagedPagesBehindASoundHeaderAreDetected)
+{
+    TempDir dir;
+    const std::string path = dir.File("halcyra.db");
+    {
+        auto prefs = engine::SqlitePreferences::Open(path);
+        ASSERT_TRUE(prefs);
+        engine::PreferencesTransaction many(*prefs);
+        for (int i = 0; i < 400; ++i)
+            prefs->SetString("usercards/" + std::to_string(i) + "/description", std::string(60, 'a' + i % 26));
+        many.Commit();
+    }
+    ASSERT_GT(fs::file_size(path), 3 * 4096u);
+    {
+        // Scribble over everything after the first page.
+        std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(4096);
+        std::string noise(static_cast<std::size_t>(fs::file_size(path)) - 4096, '\xA5');
+        file.write(noise.data(), static_cast<std::streamsize>(noise.size()));
+    }
+    LogCapture log;
+    engine::SqlitePreferences::OpenResult result {};
+    auto prefs = engine::SqlitePreferences::Open(path, &result);
+    ASSERT_TRUE(prefs);
+    EXPECT_EQ(result, engine::SqlitePreferences::OpenResult::RecoveredCorrupt);
+    EXPECT_FALSE(prefs->HasKey("usercards/0/description"));
+    EXPECT_EQ(FilesStartingWith(dir.path, "halcyra.db.corrupt-").size(), 1u);
+    EXPECT_EQ(log.lines.size(), 1u);
+}
+
+TEST(SqlitePreferencesTest, DatabaseOfAnotherShapeIsKeptAside)
+{
+    TempDir dir;
+    const std::string path = dir.File("halcyra.db");
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE preferences (name TEXT); INSERT INTO preferences VALUES ('x');", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+
+    LogCapture log;
+    engine::SqlitePreferences::OpenResult result {};
+    auto prefs = engine::SqlitePreferences::Open(path, &result);
+    ASSERT_TRUE(prefs);
+    EXPECT_EQ(result, engine::SqlitePreferences::OpenResult::RecoveredCorrupt);
+    EXPECT_EQ(FilesStartingWith(dir.path, "halcyra.db.corrupt-").size(), 1u);
+    EXPECT_EQ(log.lines.size(), 1u);
+}
+
+TEST(SqlitePreferencesTest, UnusablePlacesFallBackToMemoryWithoutTouchingAnything)
+{
+    TempDir dir;
+    // A data directory that cannot be created: its parent is a file.
+    const std::string blocker = dir.File("blocker");
+    std::ofstream(blocker) << "a file, not a directory";
+    // A database path taken by a directory.
+    const std::string taken = dir.File("taken");
+    fs::create_directories(fs::path(taken) / "halcyra.db");
+
+    for (const std::string& dataDir : { blocker + "/data", taken }) {
+        SCOPED_TRACE(dataDir);
+        LogCapture log;
+        auto prefs = engine::OpenPreferencesStore(dataDir);
+        ASSERT_NE(dynamic_cast<engine::MemoryPreferences*>(prefs.get()), nullptr);
+        EXPECT_FALSE(log.lines.empty());
+        prefs->SetString("settings/sound", "no");
+        EXPECT_EQ(prefs->GetString("settings/sound"), "no");
+    }
+    EXPECT_EQ(ReadFile(blocker), "a file, not a directory");
+    EXPECT_TRUE(fs::is_directory(fs::path(taken) / "halcyra.db"));
+    EXPECT_TRUE(FilesStartingWith(taken, "halcyra.db.corrupt-").empty());
+}
+
+TEST(SqlitePreferencesTest, ReadOnlyDirectoryFallsBackToMemory)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "permissions do not bind the superuser";
+    TempDir dir;
+    const std::string dataDir = dir.File("locked");
+    fs::create_directories(dataDir);
+    fs::permissions(dataDir, fs::perms::owner_read | fs::perms::owner_exec);
+    LogCapture log;
+    auto prefs = engine::OpenPreferencesStore(dataDir);
+    EXPECT_NE(dynamic_cast<engine::MemoryPreferences*>(prefs.get()), nullptr);
+    EXPECT_FALSE(log.lines.empty());
+    fs::permissions(dataDir, fs::perms::owner_all);
+}
+
+}
