@@ -54,6 +54,12 @@ OpenAttempt Fail(sqlite3*& db, int rc, const std::string& step, const std::strin
     OpenAttempt attempt;
     attempt.outcome = Classify(rc);
     attempt.message = step + ": " + (!detail.empty() ? detail : db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+    // The log takes one line per event.
+    for (char& c : attempt.message)
+        if (c == '\n' || c == '\r')
+            c = ' ';
+    if (attempt.message.size() > 160)
+        attempt.message = attempt.message.substr(0, 157) + "...";
     CloseQuietly(db);
     return attempt;
 }
