@@ -1,0 +1,53 @@
+// Driving the application object from the engine's component lifecycle.
+#include "framework/app/AppHost.h"
+
+#include "engine/scene/Node.h"
+#include "framework/app/ClickCorrector.h"
+#include "framework/app/VestrelApp.h"
+
+AppHost::AppHost(std::unique_ptr<VestrelApp> application)
+    : app(std::move(application))
+{
+}
+
+AppHost::~AppHost()
+{
+    if (platformInstalled && &ShellPlatform::Get() == &platform)
+        ShellPlatform::Install(nullptr);
+}
+
+std::unique_ptr<engine::Component> AppHost::Clone() const
+{
+    return std::make_unique<AppHost>(nullptr);
+}
+
+void AppHost::Awake()
+{
+    if (!app)
+        return;
+    if (!app->Awake()) {
+        // Another scene brought its own copy; the first one stays.
+        app.reset();
+        engine::Node& node = GetNode();
+        if (node.GetParent())
+            node.Destroy();
+        return;
+    }
+    ShellPlatform::Install(&platform);
+    platformInstalled = true;
+    platform.KeepAcrossSceneLoads(GetNode());
+    if (!ClickCorrector::Instance() && !GetNode().GetComponent<ClickCorrector>())
+        GetNode().AddComponent<ClickCorrector>();
+}
+
+void AppHost::Start()
+{
+    if (app)
+        app->Start();
+}
+
+void AppHost::Update()
+{
+    if (app)
+        app->Update();
+}

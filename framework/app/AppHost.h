@@ -1,0 +1,38 @@
+// The engine component that carries the application object: it lives on a
+// node kept across scene loads, runs the object's creation, first start and
+// per-frame steps, and installs the engine-backed shell platform through
+// which scene changes reach the engine's scene service. It also makes sure
+// the one click corrector of the process exists.
+//
+//   engine::Node& host = sceneRoot.AddChild("App");
+//   host.AddComponent<AppHost>(std::make_unique<HalcyraApp>());
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "framework/app/EngineShellPlatform.h"
+
+#include <memory>
+
+class VestrelApp;
+
+class AppHost : public engine::Component {
+public:
+    explicit AppHost(std::unique_ptr<VestrelApp> app);
+    ~AppHost() override;
+
+    // A copied host carries no application object and does nothing.
+    std::unique_ptr<engine::Component> Clone() const override;
+
+    // Creation step of the application object. A host whose object is not
+    // the first of the process lets it go and destroys its own node.
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    VestrelApp* GetApp() const { return app.get(); }
+
+private:
+    std::unique_ptr<VestrelApp> app;
+    EngineShellPlatform platform;
+    bool platformInstalled = false;
+};

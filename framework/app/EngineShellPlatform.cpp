@@ -1,0 +1,72 @@
+// Scene service, input and resources of the engine, as the app shell sees them.
+#include "framework/app/EngineShellPlatform.h"
+
+#include "engine/input/Input.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/SceneManager.h"
+#include "framework/app/VestrelApp.h"
+
+std::string EngineShellPlatform::GetActiveSceneName() const
+{
+    engine::SceneManager* scenes = engine::SceneManager::Instance();
+    return scenes ? scenes->GetActiveSceneName() : std::string();
+}
+
+void EngineShellPlatform::LoadScene(const std::string& sceneName)
+{
+    engine::SceneManager* scenes = engine::SceneManager::Instance();
+    if (!scenes) {
+        VestrelApp::AddLineToLog("[EngineShellPlatform] No engine to load scene \"" + sceneName + "\"");
+        return;
+    }
+    scenes->LoadScene(sceneName);
+}
+
+std::vector<engine::Node*> EngineShellPlatform::GetSceneRoots() const
+{
+    std::vector<engine::Node*> roots;
+    engine::SceneManager* scenes = engine::SceneManager::Instance();
+    if (!scenes)
+        return roots;
+    engine::Node& root = scenes->GetSceneRoot();
+    for (int i = 0; i < root.GetChildCount(); ++i)
+        roots.push_back(&root.GetChild(i));
+    return roots;
+}
+
+engine::Node* EngineShellPlatform::FindFirstCanvas() const
+{
+    // Every top-level node of a scene is laid out on the canvas; the first
+    // one is the scene's canvas.
+    std::vector<engine::Node*> roots = GetSceneRoots();
+    return roots.empty() ? nullptr : roots.front();
+}
+
+bool EngineShellPlatform::IsBackKeyReleased() const
+{
+    return engine::Input::GetBackKeyUp();
+}
+
+bool EngineShellPlatform::HasEventSystem() const
+{
+    return false;
+}
+
+int EngineShellPlatform::GetDragThreshold() const
+{
+    return 0;
+}
+
+void EngineShellPlatform::SetDragThreshold(int) { }
+
+void EngineShellPlatform::KeepAcrossSceneLoads(engine::Node& node)
+{
+    if (engine::SceneManager* scenes = engine::SceneManager::Instance())
+        scenes->DontDestroyOnLoad(node);
+}
+
+std::vector<ShellPlatform::Asset> EngineShellPlatform::LoadAllAssets(const std::string&)
+{
+    // The engine keeps one picture per path; it has no sheets of sprites.
+    return {};
+}
