@@ -1,0 +1,90 @@
+// The game's own texts in the current language; the tables live in AppTexts.cpp.
+#include "model/catalogue/AppTextProvider.h"
+
+#include <algorithm>
+
+#include "framework/app/VestrelApp.h"
+#include "framework/util/VestrelTools.h"
+#include "model/catalogue/AppTexts.h"
+
+namespace {
+
+std::string_view PickLanguage(const AppTextRow& row, VestrelLanguage language)
+{
+    switch (language) {
+    case VestrelLanguage::Spanish:
+        return row.spanish;
+    case VestrelLanguage::French:
+        return row.french;
+    case VestrelLanguage::SimplifiedChinese:
+        return row.chinese;
+    default:
+        return row.english;
+    }
+}
+
+template <size_t N>
+std::string TextOfIndex(std::span<const AppTextRow, N> rows, int index, VestrelLanguage language)
+{
+    if (index < 0 || index >= static_cast<int>(N))
+        return "";
+    return std::string(PickLanguage(rows[static_cast<size_t>(index)], language));
+}
+
+}
+
+VestrelLanguage AppTextProvider::CurrentLanguage()
+{
+    VestrelApp* app = VestrelApp::Instance();
+    return app ? app->GetLanguage() : VestrelLanguage::English;
+}
+
+std::string AppTextProvider::GetCategoryName(Category::Id id)
+{
+    return GetCategoryName(id, CurrentLanguage());
+}
+
+std::string AppTextProvider::GetCategoryDescription(Category::Id id)
+{
+    return GetCategoryDescription(id, CurrentLanguage());
+}
+
+std::string AppTextProvider::GetSubcategoryName(Subcategory::Id id)
+{
+    return GetSubcategoryName(id, CurrentLanguage());
+}
+
+std::string AppTextProvider::GetAppSpecificText(const std::string& id)
+{
+    return GetAppSpecificText(id, CurrentLanguage());
+}
+
+std::string AppTextProvider::GetCategoryName(Category::Id id, VestrelLanguage language)
+{
+    return TextOfIndex(GetCategoryNameRows(), static_cast<int>(id), language);
+}
+
+std::string AppTextProvider::GetCategoryDescription(Category::Id id, VestrelLanguage language)
+{
+    return TextOfIndex(GetCategoryDescriptionRows(), static_cast<int>(id), language);
+}
+
+std::string AppTextProvider::GetSubcategoryName(Subcategory::Id id, VestrelLanguage language)
+{
+    return TextOfIndex(GetSubcategoryNameRows(), static_cast<int>(id), language);
+}
+
+std::string AppTextProvider::GetAppSpecificText(const std::string& id, VestrelLanguage language)
+{
+    std::span<const AppTextEntry> entries = GetAppTextEntries();
+    auto it = std::lower_bound(entries.begin(), entries.end(), std::string_view(id),
+                               [](const AppTextEntry& entry, std::string_view key) { return entry.key < key; });
+    if (it == entries.end() || it->key != id)
+        return "";
+
+    std::string text(PickLanguage(it->texts, language));
+    // Only a few long tutorial texts are pre-broken; the others fit their labels.
+    if (it->wrapChinese && language == VestrelLanguage::SimplifiedChinese)
+        return VestrelTools::FormatChineseOrJapaneseText(text, CHINESE_CHARACTERS_PER_LINE);
+    return text;
+}

@@ -1,0 +1,230 @@
+// The game's own texts: fixed rows by language, the English fallback, the
+// wrapped Chinese tutorial texts and the empty answers for unknown keys and ids.
+#include "model/catalogue/AppTextProvider.h"
+
+#include "engine/MemoryPreferences.h"
+#include "engine/Services.h"
+#include "framework/app/VestrelApp.h"
+#include "model/catalogue/AppTexts.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+class AppTextTestApp : public VestrelApp {
+public:
+    void GetShareInfo(const std::string&, std::string& shareText, std::string& appName) override
+    {
+        shareText.clear();
+        appName.clear();
+    }
+    std::string GetSceneToReturnFromAbout() override { return "Settings"; }
+    std::string GetAppText(const std::string& id) override { return AppTextProvider::GetAppSpecificText(id); }
+    void GetFeedbackInfo(std::string& idTextMainDescription) override { idTextMainDescription = "FeedbackDesc"; }
+    std::string GetAppUrlPart() override { return "halcyra"; }
+    int GetCurrentPrivacyPolicyVersion() override { return 1; }
+    std::string GetAppColor() override { return ""; }
+};
+
+class AppTextProviderTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        engine::Services::InstallPrefs(&prefs);
+        app = std::make_unique<AppTextTestApp>();
+        ASSERT_TRUE(app->Awake());
+    }
+    void TearDown() override
+    {
+        app.reset();
+        engine::Services::InstallPrefs(nullptr);
+    }
+    void Use(VestrelLanguage language) { app->SetLanguage(language); }
+
+    engine::MemoryPreferences prefs;
+    std::unique_ptr<AppTextTestApp> app;
+};
+
+constexpr VestrelLanguage EN = VestrelLanguage::English;
+constexpr VestrelLanguage ES = VestrelLanguage::Spanish;
+constexpr VestrelLanguage FR = VestrelLanguage::French;
+constexpr VestrelLanguage ZH = VestrelLanguage::SimplifiedChinese;
+
+struct KeyCase {
+    const char* key;
+    VestrelLanguage language;
+    const char* expected;
+};
+
+TEST_F(AppTextProviderTest, InterfaceTextsWhoseFormTheScreensRelyOn)
+{
+    const KeyCase cases[] = {
+        { "AppName", EN, "Halcyra" },
+        { "AppName", ZH, "Halcyra" },
+        { "CardDescription", FR, "Description" },
+        { "CardDescription", ZH, "描述" },
+        { "GameResultInCorrect", FR, "Incorrect" },
+        { "GameResultInCorrect", ZH, "错误" },
+        { "PlayerColor", EN, "Color" },
+        { "PlayerColor", ES, "Color" },
+        { "PlayerColor", FR, "Couleur" },
+        { "PlayerColor", ZH, "颜色" },
+        { "GameTutorial", FR, "Tutoriel" },
+        { "StartTutorial", ZH, "教程" },
+        { "GameFirstTurnDesc", EN, "First turn." },
+        { "GameFirstTurnDesc", ES, "Primer turno. Debe jugar" },
+        { "GameFirstTurnDesc", FR, "Premier tour." },
+        { "GameFirstTurnDesc", ZH, "首先，开始游戏" },
+        { "GameFirstTurnDescEnd", EN, "starts playing" },
+        { "GameFirstTurnDescEnd", ES, "" },
+        { "GameFirstTurnDescEnd", FR, "commence" },
+        { "GameFirstTurnDescEnd", ZH, "" },
+        { "UserCardTitle", FR, "Carte d’utilisateur" },
+        { "UserCardListTitle", FR, "Cartes d’utilisateur" },
+        { "UserCardTitle", ZH, "用户卡片" },
+        { "UserCardListTitle", ZH, "用户卡片" },
+        { "TutorialFinished", FR, "Vous avez complété le tutoriel. Vous pouvez maintenant lancer une partie réelle. " },
+        { "TutorialPlace", EN,
+          "Place the card chronologically in one of spots. Touch the top circle and see what happens" },
+        { "CategoriesNotEnoughCards", ES, "No hay cartas suficientes para comenzar la partida" },
+        { "AboutThanks", EN, "" },
+        { "AboutThanks", ES, "" },
+    };
+    for (const KeyCase& c : cases) {
+        Use(c.language);
+        EXPECT_EQ(AppTextProvider::GetAppSpecificText(c.key), c.expected)
+            << c.key << " in " << VestrelLanguageTools::LanguageToString(c.language, "en");
+    }
+}
+
+// Four long tutorial texts come pre-broken into lines of a card's width, with
+// closing punctuation pulled onto the line it ends.
+TEST_F(AppTextProviderTest, ChineseTutorialTextsAreWrappedAtTwelveCharacters)
+{
+    Use(ZH);
+    EXPECT_EQ(AppTextProvider::GetAppSpecificText("TutorialFinished"), "你已经完成了教程。现在你\n可以正式开始游戏了。");
+    EXPECT_EQ(AppTextProvider::GetAppSpecificText("TutorialInitialCard"),
+              "这张是起始卡片。当你触碰\n它，它将被放进你的时间线\n中");
+    EXPECT_EQ(AppTextProvider::GetAppSpecificText("TutorialPlace"), "将卡片以时间顺序置于节点。\n请触碰顶部圆圈，试试看");
+    EXPECT_EQ(AppTextProvider::GetAppSpecificText("TutorialPermanent"), "被正确放置的卡片将永久保\n留。点击屏幕结束教程");
+}
+
+TEST_F(AppTextProviderTest, OnlyTheFourChineseTutorialTextsCarryLineBreaks)
+{
+    for (const AppTextEntry& entry : GetAppTextEntries()) {
+        for (VestrelLanguage language : { EN, ES, FR, ZH }) {
+            Use(language);
+            std::string text = AppTextProvider::GetAppSpecificText(std::string(entry.key));
+            bool wrapped = language == ZH && entry.wrapChinese;
+            EXPECT_EQ(text.find('\n') != std::string::npos, wrapped)
+                << entry.key << " in " << VestrelLanguageTools::LanguageToString(language, "en");
+        }
+    }
+}
+
+// A missing translation would show an empty label; only the endings of the
+// first-turn line and the thanks are meant to be empty.
+TEST_F(AppTextProviderTest, EveryKeyHasATextInEachLanguageUnlessMeantEmpty)
+{
+    for (const AppTextEntry& entry : GetAppTextEntries()) {
+        const AppTextRow& t = entry.texts;
+        bool firstTurnEnd = entry.key == "GameFirstTurnDescEnd";
+        bool thanks = entry.key == "AboutThanks";
+        EXPECT_EQ(t.english.empty(), thanks) << entry.key;
+        EXPECT_EQ(t.spanish.empty(), thanks || firstTurnEnd) << entry.key;
+        EXPECT_FALSE(t.french.empty()) << entry.key;
+        EXPECT_EQ(t.chinese.empty(), firstTurnEnd) << entry.key;
+    }
+    EXPECT_EQ(GetAppTextEntries().size(), 55u) << "54 interface keys and the thanks";
+}
+
+// The score line shows GameScore where the pause menu shows GameCurrentScore.
+TEST_F(AppTextProviderTest, BothScoreKeysReadTheSameInEveryLanguage)
+{
+    for (VestrelLanguage language : { EN, ES, FR, ZH }) {
+        Use(language);
+        EXPECT_EQ(AppTextProvider::GetAppSpecificText("GameScore"), AppTextProvider::GetAppSpecificText("GameCurrentScore"));
+    }
+}
+
+TEST_F(AppTextProviderTest, CategoryAndSubcategoryNamesByLanguage)
+{
+    using S = Subcategory::Id;
+    struct SubcategoryCase {
+        S id;
+        VestrelLanguage language;
+        const char* expected;
+    };
+    const SubcategoryCase subcategories[] = {
+        { S::Formula1, EN, "Formula One" },        { S::Formula1, ZH, "F1" },
+        { S::MovieShowRelease, EN, "Releases" },   { S::ConsoleGameRelease, EN, "Releases" },
+        { S::MovieShowRelease, ES, "Estrenos" },   { S::ConsoleGameRelease, ES, "Lanzamientos" },
+        { S::MovieShowRelease, FR, "Sorties" },    { S::ConsoleGameRelease, ZH, "发表" },
+        { S::Comic, FR, "BD" },                    { S::USA, ES, "EE. UU." },
+        { S::SocialWork, ZH, "社會工作" },         { S::Politics, FR, "Politique" },
+    };
+    for (const SubcategoryCase& c : subcategories) {
+        Use(c.language);
+        EXPECT_EQ(AppTextProvider::GetSubcategoryName(c.id), c.expected) << Subcategory::IdToName(c.id);
+    }
+
+    Use(FR);
+    EXPECT_EQ(AppTextProvider::GetCategoryName(Category::Id::Cinema), "Films et Séries TV");
+    EXPECT_EQ(AppTextProvider::GetCategoryName(Category::Id::User), "Cartes d’utilisateur");
+    EXPECT_EQ(AppTextProvider::GetCategoryDescription(Category::Id::Sports), "Événements sportifs");
+    Use(ZH);
+    EXPECT_EQ(AppTextProvider::GetCategoryName(Category::Id::WarAndPeace), "战争与和平");
+    EXPECT_EQ(AppTextProvider::GetCategoryDescription(Category::Id::User), "自定义卡片");
+    Use(ES);
+    EXPECT_EQ(AppTextProvider::GetCategoryName(Category::Id::ScienceTechnology), "Ciencia y tecnología");
+    EXPECT_EQ(AppTextProvider::GetCategoryDescription(Category::Id::WarAndPeace),
+              "Eventos importantes relacionados con guerras y conflictos diplomáticos");
+}
+
+// A German device runs the game in German; the game's own texts are English.
+TEST_F(AppTextProviderTest, LanguagesWithoutGameTextsReadEnglish)
+{
+    for (VestrelLanguage language : { VestrelLanguage::German, VestrelLanguage::TraditionalChinese,
+                                      VestrelLanguage::Japanese, VestrelLanguage::Unknown }) {
+        Use(language);
+        EXPECT_EQ(AppTextProvider::GetCategoryName(Category::Id::Sports), "Sport");
+        EXPECT_EQ(AppTextProvider::GetCategoryDescription(Category::Id::Art), "Important events related to art");
+        EXPECT_EQ(AppTextProvider::GetSubcategoryName(Subcategory::Id::MovieShowRelease), "Releases");
+        EXPECT_EQ(AppTextProvider::GetAppSpecificText("GameFirstTurnDescEnd"), "starts playing");
+        // English texts are never wrapped, not even for the other ideogram languages.
+        EXPECT_EQ(AppTextProvider::GetAppSpecificText("TutorialPermanent"),
+                  "The card was placed correctly and it will be placed permanently. Touch to finish");
+        EXPECT_EQ(AppTextProvider::GetAppSpecificText("AboutThanks"), "");
+    }
+}
+
+TEST_F(AppTextProviderTest, UnknownKeysAndIdentifiersGiveEmptyTexts)
+{
+    Use(FR);
+    for (const char* key : { "", "appname", "AppName ", "SettingsTitle", "FeedbackDesc", "ShareApp", "Zzz" })
+        EXPECT_EQ(AppTextProvider::GetAppSpecificText(key), "") << '"' << key << '"';
+    EXPECT_EQ(AppTextProvider::GetSubcategoryName(static_cast<Subcategory::Id>(58)), "");
+    EXPECT_EQ(AppTextProvider::GetSubcategoryName(static_cast<Subcategory::Id>(-1)), "");
+    EXPECT_EQ(AppTextProvider::GetCategoryName(static_cast<Category::Id>(7)), "");
+    EXPECT_EQ(AppTextProvider::GetCategoryDescription(static_cast<Category::Id>(7)), "");
+    EXPECT_EQ(AppTextProvider::GetCategoryDescription(static_cast<Category::Id>(-1)), "");
+}
+
+TEST(AppTextProviderWithoutApp, ReadsEnglish)
+{
+    ASSERT_EQ(VestrelApp::Instance(), nullptr);
+    EXPECT_EQ(AppTextProvider::GetCategoryName(Category::Id::Cinema), "Movies and TV Shows");
+    EXPECT_EQ(AppTextProvider::GetAppSpecificText("PlayersTitle"), "Players");
+}
+
+TEST(AppTextProviderExplicitLanguage, IgnoresTheApplicationLanguage)
+{
+    EXPECT_EQ(AppTextProvider::GetSubcategoryName(Subcategory::Id::Chess, FR), "Échecs");
+    EXPECT_EQ(AppTextProvider::GetAppSpecificText("TutorialPermanent", ZH), "被正确放置的卡片将永久保\n留。点击屏幕结束教程");
+    EXPECT_EQ(AppTextProvider::GetCategoryName(Category::Id::Art, VestrelLanguage::Italian), "Art");
+}
+
+}
