@@ -1,0 +1,266 @@
+// Font discovery, per-glyph face choice and run splitting for SDL2_ttf.
+#include "engine/sdl/FontStack.h"
+
+#include "engine/Log.h"
+
+#include <system_error>
+
+namespace engine {
+
+namespace {
+
+constexpr int REFERENCE_SIZE = 32;
+constexpr char32_t REPLACEMENT = 0xFFFD;
+constexpr char32_t ZERO_WIDTH_JOINER = 0x200D;
+
+struct FontFile {
+    const char* fileName;
+    const char* family; // for collections: the family to pick inside the file
+};
+
+constexpr FontFile FONT_FILES[FontStack::FACE_COUNT] = {
+    { "OpenSans-Regular.ttf", nullptr },
+    { "NotoSansCJK-Regular.ttc", "Noto Sans CJK SC" },
+    { "NotoColorEmoji.ttf", nullptr },
+};
+
+std::filesystem::path FindFile(const std::filesystem::path& root, const char* fileName)
+{
+    std::error_code error;
+    std::filesystem::recursive_directory_iterator it(root, std::filesystem::directory_options::skip_permission_denied,
+                                                     error);
+    for (; !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+        if (it->path().filename() == fileName)
+            return it->path();
+    }
+    return {};
+}
+
+bool InRange(char32_t c, char32_t first, char32_t last) { return c >= first && c <= last; }
+
+}
+
+FontStack::~FontStack() { Close(); }
+
+bool FontStack::Open(const std::filesystem::path& fontRoot)
+{
+    Close();
+    bool any = false;
+    for (int f = 0; f < FACE_COUNT; ++f) {
+        std::filesystem::path path = FindFile(fontRoot, FONT_FILES[f].fileName);
+        if (path.empty()) {
+            Log(std::string("Font ") + FONT_FILES[f].fileName + " not found below " + fontRoot.string()
+                + "; its script falls back to the other fonts");
+            continue;
+        }
+        int size = f == int(Face::Emoji) ? EMOJI_STRIKE_SIZE : REFERENCE_SIZE;
+        long index = 0;
+        TTF_Font* font = nullptr;
+        if (FONT_FILES[f].family) {
+            // A collection holds several regional variants; choose by family name.
+            for (long i = 0; i < 16; ++i) {
+                TTF_Font* candidate = TTF_OpenFontIndex(path.c_str(), size, i);
+                if (!candidate)
+                    break;
+                const char* family = TTF_FontFaceFamilyName(candidate);
+                if (family && std::string_view(family) == FONT_FILES[f].family) {
+                    font = candidate;
+                    index = i;
+                    break;
+                }
+                TTF_CloseFont(candidate);
+            }
+        } else {
+            font = TTF_OpenFont(path.c_str(), size);
+        }
+        if (!font) {
+            Log("Font " + path.string() + " could not be opened: " + TTF_GetError());
+            continue;
+        }
+        TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+        referenceFonts[f] = font;
+        paths[f] = path.string();
+        faceIndex[f] = index;
+        any = true;
+    }
+    return any;
+}
+
+void FontStack::Close()
+{
+    for (auto& [key, font] : sized)
+        TTF_CloseFont(font);
+    sized.clear();
+    for (TTF_Font*& font : referenceFonts) {
+        if (font)
+            TTF_CloseFont(font);
+        font = nullptr;
+    }
+}
+
+FontStack::Face FontStack::PreferredFace(char32_t c)
+{
+    // Pictographs: the big emoji planes, misc symbols and dingbats, stars and
+    // arrows of the 2B00 block, and the regional indicators of flags.
+    if (InRange(c, 0x1F000, 0x1FAFF) || InRange(c, 0x2600, 0x27BF) || InRange(c, 0x2B00, 0x2BFF)
+        || InRange(c, 0x231A, 0x231B) || InRange(c, 0x23E9, 0x23FA))
+        return Face::Emoji;
+    // CJK radicals, punctuation, kana, Bopomofo, Hangul, unified ideographs
+    // and their extensions, compatibility forms and full-width forms.
+    if (InRange(c, 0x2E80, 0x9FFF) || InRange(c, 0xAC00, 0xD7AF) || InRange(c, 0xF900, 0xFAFF)
+        || InRange(c, 0xFE30, 0xFE4F) || InRange(c, 0xFF00, 0xFFEF) || InRange(c, 0x20000, 0x3FFFF))
+        return Face::Cjk;
+    return Face::Latin;
+}
+
+bool FontStack::IsCombining(char32_t c)
+{
+    return c == ZERO_WIDTH_JOINER || InRange(c, 0xFE00, 0xFE0F) || InRange(c, 0x1F3FB, 0x1F3FF) || c == 0x20E3
+        || InRange(c, 0xE0020, 0xE007F);
+}
+
+FontStack::Face FontStack::FaceFor(char32_t c) const
+{
+    Face preferred = PreferredFace(c);
+    auto provides = [&](Face face) {
+        TTF_Font* font = referenceFonts[int(face)];
+        return font && TTF_GlyphIsProvided32(font, Uint32(c));
+    };
+    if (provides(preferred))
+        return preferred;
+    for (Face face : { Face::Latin, Face::Cjk, Face::Emoji }) {
+        if (face != preferred && provides(face))
+            return face;
+    }
+    if (HasFace(Face::Latin))
+        return Face::Latin;
+    for (Face face : { Face::Cjk, Face::Emoji }) {
+        if (HasFace(face))
+            return face;
+    }
+    return Face::Latin;
+}
+
+std::vector<FontStack::Run> FontStack::SplitRuns(std::string_view utf8) const
+{
+    std::vector<Run> runs;
+    size_t pos = 0;
+    bool afterJoiner = false;
+    while (pos < utf8.size()) {
+        char32_t c = NextCodepoint(utf8, pos);
+        // A joiner glues the next pictograph to the one before it (family and
+        // profession emoji), and modifiers never stand alone.
+        bool attach = !runs.empty() && (IsCombining(c) || afterJoiner);
+        afterJoiner = c == ZERO_WIDTH_JOINER;
+        if (attach) {
+            AppendUtf8(runs.back().text, c);
+            continue;
+        }
+        Face face = FaceFor(c);
+        if (runs.empty() || runs.back().face != face)
+            runs.push_back({ face, {} });
+        AppendUtf8(runs.back().text, c);
+    }
+    return runs;
+}
+
+TTF_Font* FontStack::Get(Face face, int pixelSize)
+{
+    if (!HasFace(face))
+        return nullptr;
+    if (face == Face::Emoji)
+        return referenceFonts[int(face)];
+    if (pixelSize < 1)
+        pixelSize = 1;
+    auto key = std::make_pair(int(face), pixelSize);
+    if (auto it = sized.find(key); it != sized.end())
+        return it->second;
+    // Sizes come from animations too; keep the number of open fonts bounded.
+    if (sized.size() > 48) {
+        for (auto& [k, font] : sized)
+            TTF_CloseFont(font);
+        sized.clear();
+    }
+    TTF_Font* font = TTF_OpenFontIndex(paths[int(face)].c_str(), pixelSize, faceIndex[int(face)]);
+    if (!font) {
+        Log("Font " + paths[int(face)] + " could not be opened at size " + std::to_string(pixelSize) + ": "
+            + TTF_GetError());
+        return nullptr;
+    }
+    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    sized[key] = font;
+    return font;
+}
+
+float FontStack::ScaleFor(Face face, int pixelSize)
+{
+    return face == Face::Emoji ? float(pixelSize) / float(EMOJI_STRIKE_SIZE) : 1.0f;
+}
+
+char32_t FontStack::NextCodepoint(std::string_view s, size_t& pos)
+{
+    auto byte = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
+    unsigned char b0 = byte(pos);
+    if (b0 < 0x80) {
+        ++pos;
+        return b0;
+    }
+    int length = 0;
+    char32_t c = 0;
+    char32_t minimum = 0;
+    if ((b0 & 0xE0) == 0xC0) {
+        length = 2;
+        c = b0 & 0x1F;
+        minimum = 0x80;
+    } else if ((b0 & 0xF0) == 0xE0) {
+        length = 3;
+        c = b0 & 0x0F;
+        minimum = 0x800;
+    } else if ((b0 & 0xF8) == 0xF0) {
+        length = 4;
+        c = b0 & 0x07;
+        minimum = 0x10000;
+    } else {
+        ++pos;
+        return REPLACEMENT;
+    }
+    if (pos + size_t(length) > s.size()) {
+        ++pos;
+        return REPLACEMENT;
+    }
+    for (int i = 1; i < length; ++i) {
+        unsigned char b = byte(pos + size_t(i));
+        if ((b & 0xC0) != 0x80) {
+            ++pos;
+            return REPLACEMENT;
+        }
+        c = (c << 6) | (b & 0x3F);
+    }
+    if (c < minimum || c > 0x10FFFF || InRange(c, 0xD800, 0xDFFF)) {
+        ++pos;
+        return REPLACEMENT;
+    }
+    pos += size_t(length);
+    return c;
+}
+
+void FontStack::AppendUtf8(std::string& out, char32_t c)
+{
+    if (c < 0x80) {
+        out += char(c);
+    } else if (c < 0x800) {
+        out += char(0xC0 | (c >> 6));
+        out += char(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += char(0xE0 | (c >> 12));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    } else {
+        out += char(0xF0 | (c >> 18));
+        out += char(0x80 | ((c >> 12) & 0x3F));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    }
+}
+
+}

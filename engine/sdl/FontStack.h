@@ -1,0 +1,82 @@
+// The three fonts every label draws from (Open Sans for Latin scripts, Noto
+// Sans CJK SC for Chinese, Noto Color Emoji) and the per-glyph choice between
+// them, so one line can mix scripts: a line is cut into runs of one face each.
+#pragma once
+
+#include <SDL_ttf.h>
+
+#include <array>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class FontStack {
+public:
+    enum class Face { Latin, Cjk, Emoji };
+    static constexpr int FACE_COUNT = 3;
+
+    // Noto Color Emoji is a bitmap font with one strike: it only opens at
+    // this size and is scaled to the text size afterwards.
+    static constexpr int EMOJI_STRIKE_SIZE = 109;
+
+    // A piece of a line drawn with one face; `text` is valid UTF-8 (invalid
+    // input bytes became U+FFFD).
+    struct Run {
+        Face face = Face::Latin;
+        std::string text;
+        friend bool operator==(const Run&, const Run&) = default;
+    };
+
+    FontStack() = default;
+    ~FontStack();
+    FontStack(const FontStack&) = delete;
+    FontStack& operator=(const FontStack&) = delete;
+
+    // Finds the font files below `fontRoot` (by their file names) and opens
+    // them. Needs TTF_Init. A missing face logs one line; text of that script
+    // then falls back to the faces that were found. False when no face at all
+    // could be opened.
+    bool Open(const std::filesystem::path& fontRoot = "/usr/share/fonts");
+    bool HasFace(Face face) const { return referenceFonts[int(face)] != nullptr; }
+
+    // The face a code point would like by its Unicode block, before looking
+    // at what the fonts actually cover.
+    static Face PreferredFace(char32_t codepoint);
+    // Code points that never start a run of their own: joiners, variation
+    // selectors, skin-tone modifiers, keycap and tag characters.
+    static bool IsCombining(char32_t codepoint);
+
+    // The face that draws `codepoint`: the preferred one when it has the
+    // glyph, else the first face (Latin, CJK, emoji) that has it, else Latin.
+    Face FaceFor(char32_t codepoint) const;
+
+    // Cuts a line into runs of one face each.
+    std::vector<Run> SplitRuns(std::string_view utf8) const;
+
+    // The font of `face` at `pixelSize` (the emoji face always at its strike
+    // size); nullptr when the face is missing. Fonts stay open until Close.
+    TTF_Font* Get(Face face, int pixelSize);
+
+    // The scale from the font returned by Get to `pixelSize` (1 except for emoji).
+    static float ScaleFor(Face face, int pixelSize);
+
+    void Close();
+
+    // Decodes the code point at `pos` and moves `pos` past it; an invalid or
+    // truncated sequence gives U+FFFD and skips one byte.
+    static char32_t NextCodepoint(std::string_view utf8, size_t& pos);
+    static void AppendUtf8(std::string& out, char32_t codepoint);
+
+private:
+    // Fonts opened at one reference size, used only for glyph coverage.
+    std::array<TTF_Font*, FACE_COUNT> referenceFonts {};
+    std::array<std::string, FACE_COUNT> paths;
+    std::array<long, FACE_COUNT> faceIndex {};
+    std::map<std::pair<int, int>, TTF_Font*> sized;
+};
+
+}

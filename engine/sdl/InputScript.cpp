@@ -1,0 +1,109 @@
+// Parsing of scripted runs.
+#include "engine/sdl/InputScript.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+
+namespace {
+
+std::string_view Trim(std::string_view s)
+{
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+        s.remove_suffix(1);
+    return s;
+}
+
+std::optional<float> Number(std::string_view s)
+{
+    float value = 0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+}
+
+std::optional<InputScript> InputScript::Parse(std::string_view source, std::string& error)
+{
+    InputScript script;
+    int lineNumber = 0;
+    while (!source.empty()) {
+        size_t end = source.find('\n');
+        std::string_view line = Trim(source.substr(0, end));
+        source = end == std::string_view::npos ? std::string_view {} : source.substr(end + 1);
+        ++lineNumber;
+        if (line.empty() || line.front() == '#')
+            continue;
+        size_t space = line.find_first_of(" \t");
+        std::string_view command = line.substr(0, space);
+        std::string_view rest = space == std::string_view::npos ? std::string_view {} : Trim(line.substr(space));
+        auto fail = [&](const std::string& why) {
+            error = "Script line " + std::to_string(lineNumber) + ": " + why;
+            return std::nullopt;
+        };
+        Step step;
+        step.line = lineNumber;
+        if (command == "tap") {
+            if (rest.empty())
+                return fail("tap needs a node path or X Y");
+            size_t gap = rest.find_first_of(" \t");
+            std::optional<float> x, y;
+            if (gap != std::string_view::npos) {
+                x = Number(rest.substr(0, gap));
+                y = Number(Trim(rest.substr(gap)));
+            }
+            if (x && y) {
+                step.kind = Step::Kind::TapPoint;
+                step.point = { *x, *y };
+            } else {
+                step.kind = Step::Kind::TapNode;
+                step.text = std::string(rest);
+            }
+        } else if (command == "back") {
+            if (!rest.empty())
+                return fail("back takes nothing after it");
+            step.kind = Step::Kind::Back;
+        } else if (command == "type") {
+            if (rest.empty())
+                return fail("type needs the text to type");
+            step.kind = Step::Kind::Type;
+            step.text = std::string(rest);
+        } else if (command == "wait") {
+            std::optional<float> seconds = Number(rest);
+            if (!seconds || *seconds < 0 || *seconds > 3600)
+                return fail("wait needs a number of seconds between 0 and 3600, not \"" + std::string(rest) + "\"");
+            step.kind = Step::Kind::Wait;
+            step.seconds = *seconds;
+        } else if (command == "shot") {
+            if (rest.empty())
+                return fail("shot needs a file name");
+            step.kind = Step::Kind::Shot;
+            step.text = std::string(rest);
+        } else {
+            return fail("unknown step \"" + std::string(command) + "\"");
+        }
+        script.steps.push_back(std::move(step));
+    }
+    return script;
+}
+
+std::optional<InputScript> InputScript::Load(const std::string& path, std::string& error)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "Script " + path + " could not be read";
+        return std::nullopt;
+    }
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    return Parse(buffer.str(), error);
+}
+
+}

@@ -1,0 +1,42 @@
+// A scripted run of the game: one step a line, as a player would act.
+//   tap NODE-PATH   press and release on the middle of a node
+//   tap X Y         press and release at canvas position X, Y (1080 x 1920, top-left origin)
+//   back            press the back key
+//   type TEXT       type TEXT into the focused text input
+//   wait SECONDS    let the game run for that long
+//   shot FILE.png   save the screen
+// Blank lines and lines starting with '#' are skipped.
+#pragma once
+
+#include "engine/Geometry.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class InputScript {
+public:
+    struct Step {
+        enum class Kind { TapNode, TapPoint, Back, Type, Wait, Shot };
+        Kind kind = Kind::Wait;
+        std::string text; // node path, typed text or file name
+        Vec2 point;       // TapPoint
+        float seconds = 0;
+        int line = 0;     // 1-based line in the script
+    };
+
+    // Parses a whole script; on the first bad line returns nothing and sets
+    // `error` to one line naming it.
+    static std::optional<InputScript> Parse(std::string_view source, std::string& error);
+    static std::optional<InputScript> Load(const std::string& path, std::string& error);
+
+    const std::vector<Step>& Steps() const { return steps; }
+
+private:
+    std::vector<Step> steps;
+};
+
+}

@@ -1,0 +1,280 @@
+// SDL set-up and the main loop.
+#include "engine/sdl/SdlBackend.h"
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Services.h"
+
+#include <SDL_ttf.h>
+
+#include <cmath>
+#include <cstdio>
+
+namespace engine {
+
+namespace {
+
+constexpr float SCRIPT_STEP_SECONDS = 1.0f / 60.0f;
+// After a scripted step the game gets this long to come to rest.
+constexpr float SETTLE_LIMIT_SECONDS = 3.0f;
+// When idle the loop still wakes this often so a clock on screen stays right.
+constexpr int IDLE_WAKE_MS = 1000;
+// Without vsync an animating loop is held to about 60 frames a second.
+constexpr Uint32 FRAME_MS = 16;
+
+}
+
+SdlBackend::Session::~Session()
+{
+    if (ttf)
+        TTF_Quit();
+    if (sdl)
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+SdlBackend::~SdlBackend()
+{
+    if (device)
+        Services::InstallDevice(nullptr);
+    // The members go in reverse order: textures and fonts, then the window,
+    // then SDL itself.
+}
+
+bool SdlBackend::Open(const SdlWindow::Options& options)
+{
+    SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log(std::string("SDL video could not start: ") + SDL_GetError());
+        return false;
+    }
+    session.sdl = true;
+    if (TTF_Init() != 0) {
+        Log(std::string("SDL_ttf could not start: ") + TTF_GetError());
+        return false;
+    }
+    session.ttf = true;
+    if (!window.Create(options))
+        return false;
+    if (!fonts.Open())
+        Log("No font found; text will not be drawn");
+    rasterizer = std::make_unique<TextRasterizer>(fonts);
+    measurer = std::make_unique<SdlTextMeasurer>(*rasterizer);
+    pictures = std::make_unique<SdlPictureSource>(window.Renderer(), fonts);
+    texts = std::make_unique<TextTextureCache>(window.Renderer(), *rasterizer);
+    renderer = std::make_unique<SdlDrawListRenderer>(window.Renderer(), *pictures, *texts);
+    device = std::make_unique<SdlDevice>(window.Window());
+    Services::InstallDevice(device.get());
+    // Text events only while a text input has focus.
+    SDL_StopTextInput();
+    ApplyLayout();
+    return true;
+}
+
+void SdlBackend::ApplyLayout()
+{
+    window.UpdateLayout();
+    const SDL_Rect& v = window.Viewport();
+    input.SetMapping(window.PixelRatio(), Vec2 { float(v.x), float(v.y) }, v.w, v.h, window.DrawableWidth(),
+                     window.DrawableHeight());
+    device->SetScreenSize(v.w, v.h, window.PixelRatio());
+    forceDraw = true;
+}
+
+void SdlBackend::HandleEvent(const SDL_Event& e)
+{
+    switch (e.type) {
+    case SDL_QUIT:
+        quit = true;
+        return;
+    case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) {
+            ApplyLayout();
+            return;
+        }
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_RESTORED) {
+            forceDraw = true;
+            return;
+        }
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+            quit = true;
+            return;
+        }
+        break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+        // FIXME: a lost device also loses picture textures; only text is rebuilt.
+        texts->Clear();
+        forceDraw = true;
+        return;
+    default:
+        break;
+    }
+    input.Handle(e);
+}
+
+void SdlBackend::UpdateTextInput(Engine& engine)
+{
+    bool wanted = engine.WantsTextInput();
+    if (wanted) {
+        // The IME box goes under the input, in window points.
+        Rect r = engine.TextInputRect();
+        const SDL_Rect& v = window.Viewport();
+        float k = 1.0f / window.PixelRatio();
+        SDL_Rect box { int((r.x + v.x) * k), int((r.y + v.y) * k), int(r.width * k), int(r.height * k) };
+        SDL_SetTextInputRect(&box);
+    }
+    if (wanted != textInputOn) {
+        if (wanted)
+            SDL_StartTextInput();
+        else
+            SDL_StopTextInput();
+        textInputOn = wanted;
+    }
+}
+
+void SdlBackend::Render(Engine& engine)
+{
+    window.BeginFrame();
+    renderer->Draw(engine.GetDrawList());
+    const SDL_Rect& v = window.Viewport();
+    renderer->DrawToast(device->ToastText(), device->ToastAlpha(), v.w, v.h);
+}
+
+int SdlBackend::Run(Engine& engine, RunOptions options)
+{
+    bool scripted = options.script.has_value() || !options.screenshotPath.empty();
+    if (scripted)
+        device->SetFixedStep(SCRIPT_STEP_SECONDS);
+    const std::vector<InputScript::Step> noSteps;
+    const std::vector<InputScript::Step>& steps = options.script ? options.script->Steps() : noSteps;
+    size_t nextStep = 0;
+    int exitCode = 0;
+    // The script waits for the game to come to rest (or for a wait step) before each step.
+    double restDeadline = SETTLE_LIMIT_SECONDS;
+    double waitUntil = -1;
+    bool sleptLast = false;
+    bool firstFrame = true;
+    bool toastShown = false;
+
+    auto fail = [&](const InputScript::Step& step, const std::string& why) {
+        std::fprintf(stderr, "Script line %d: %s\n", step.line, why.c_str());
+        exitCode = 1;
+        scripted = false;
+        quit = true;
+    };
+    auto save = [&](const std::string& path) {
+        Render(engine);
+        if (!window.SaveScreenshot(path)) {
+            std::fprintf(stderr, "Screenshot %s could not be written\n", path.c_str());
+            return false;
+        }
+        return true;
+    };
+
+    while (!quit) {
+        bool toastVisible = device->ToastAlpha() > 0;
+        bool busy = firstFrame || scripted || engine.NeedsRedraw() || input.HasPending() || toastVisible || forceDraw;
+        SDL_Event e;
+        if (!busy) {
+            // Nothing moves: sleep until the player does something.
+            if (SDL_WaitEventTimeout(&e, IDLE_WAKE_MS))
+                HandleEvent(e);
+            sleptLast = true;
+        }
+        while (SDL_PollEvent(&e))
+            HandleEvent(e);
+        if (quit)
+            break;
+
+        Uint32 frameStart = SDL_GetTicks();
+        device->BeginFrame(sleptLast);
+        sleptLast = false;
+        engine.Frame(input.TakeFrame());
+        if (options.afterFrame)
+            options.afterFrame();
+        UpdateTextInput(engine);
+        firstFrame = false;
+        if (device->QuitRequested())
+            break;
+
+        if (scripted) {
+            double now = device->RealtimeSinceStartup();
+            bool resting = !engine.NeedsRedraw() && !input.HasPending();
+            bool ready = waitUntil >= 0 ? now >= waitUntil : (resting || now >= restDeadline);
+            if (ready) {
+                waitUntil = -1;
+                restDeadline = now + SETTLE_LIMIT_SECONDS;
+                if (nextStep < steps.size()) {
+                    const InputScript::Step& step = steps[nextStep++];
+                    switch (step.kind) {
+                    case InputScript::Step::Kind::TapNode: {
+                        NodeQuery q = options.findNode ? options.findNode(step.text) : NodeQuery {};
+                        if (q.status == NodeQuery::Status::Missing)
+                            fail(step, "no node \"" + step.text + "\" in the scene");
+                        else if (q.status == NodeQuery::Status::Hidden || q.rect.Empty())
+                            fail(step, "node \"" + step.text + "\" is not visible");
+                        else
+                            input.QueueTap(q.rect.Center());
+                        break;
+                    }
+                    case InputScript::Step::Kind::TapPoint: {
+                        const SDL_Rect& v = window.Viewport();
+                        float k = float(v.w) / SdlWindow::CANVAS_WIDTH;
+                        Vec2 p = step.point * k;
+                        if (p.x < 0 || p.y < 0 || p.x >= v.w || p.y >= v.h)
+                            fail(step, "point outside the 1080 x 1920 canvas");
+                        else
+                            input.QueueTap(p);
+                        break;
+                    }
+                    case InputScript::Step::Kind::Back:
+                        input.QueueKey(Key::Back);
+                        break;
+                    case InputScript::Step::Kind::Type:
+                        if (!engine.WantsTextInput())
+                            fail(step, "no text input has focus to type \"" + step.text + "\"");
+                        else
+                            input.QueueText(step.text);
+                        break;
+                    case InputScript::Step::Kind::Wait:
+                        waitUntil = now + step.seconds;
+                        break;
+                    case InputScript::Step::Kind::Shot:
+                        if (!save(step.text))
+                            fail(step, "screenshot " + step.text + " could not be written");
+                        break;
+                    }
+                } else {
+                    // The script is done: the final screenshot ends the run.
+                    if (!options.screenshotPath.empty()) {
+                        if (!save(options.screenshotPath))
+                            exitCode = 1;
+                        break;
+                    }
+                    scripted = false;
+                    device->SetFixedStep(0);
+                    if (window.Headless())
+                        break;
+                }
+            }
+            // Off screen nothing is seen between shots; skip the drawing.
+            if (window.Headless())
+                continue;
+        }
+
+        bool toastNow = device->ToastAlpha() > 0;
+        if (forceDraw || engine.NeedsRedraw() || toastNow || toastShown) {
+            Render(engine);
+            window.Present();
+            forceDraw = false;
+        }
+        toastShown = toastNow;
+        // The present waits for vsync on most screens; otherwise hold the pace here.
+        Uint32 spent = SDL_GetTicks() - frameStart;
+        if (!window.Headless() && spent < FRAME_MS && (window.Software() || engine.NeedsRedraw()))
+            SDL_Delay(FRAME_MS - spent);
+    }
+    return exitCode;
+}
+
+}

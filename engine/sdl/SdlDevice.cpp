@@ -1,0 +1,121 @@
+// Desktop device services over SDL.
+#include "engine/sdl/SdlDevice.h"
+
+#include "engine/Log.h"
+
+#include <algorithm>
+#include <ctime>
+
+namespace engine {
+
+SdlDevice::SdlDevice(SDL_Window* window) : window(window) { lastCounter = SDL_GetPerformanceCounter(); }
+
+float SdlDevice::Dpi() const
+{
+    float ddpi = 0;
+    int display = window ? SDL_GetWindowDisplayIndex(window) : 0;
+    if (window && SDL_GetDisplayDPI(display < 0 ? 0 : display, &ddpi, nullptr, nullptr) == 0 && ddpi > 0)
+        return ddpi * pixelRatio;
+    return 160.0f;
+}
+
+SafeArea SdlDevice::GetSafeArea() const
+{
+    return SafeArea { 0, 0, float(screenWidth), float(screenHeight) };
+}
+
+std::vector<std::string> SdlDevice::PreferredLocales() const
+{
+    std::vector<std::string> result;
+    SDL_Locale* locales = SDL_GetPreferredLocales();
+    if (!locales)
+        return result;
+    for (SDL_Locale* l = locales; l->language; ++l) {
+        std::string code = l->language;
+        if (l->country) {
+            code += '_';
+            code += l->country;
+        }
+        result.push_back(code);
+    }
+    SDL_free(locales);
+    return result;
+}
+
+bool SdlDevice::OpenURL(const std::string& url)
+{
+    if (SDL_OpenURL(url.c_str()) != 0) {
+        Log("Address could not be opened: " + url + " (" + SDL_GetError() + ")");
+        return false;
+    }
+    return true;
+}
+
+void SdlDevice::SetClipboardText(const std::string& text)
+{
+    clipboardFallback = text;
+    if (window)
+        SDL_SetClipboardText(text.c_str());
+}
+
+std::string SdlDevice::GetClipboardText() const
+{
+    if (!window || !SDL_HasClipboardText())
+        return clipboardFallback;
+    char* text = SDL_GetClipboardText();
+    std::string result = text ? text : "";
+    SDL_free(text);
+    return result;
+}
+
+void SdlDevice::ShowToast(const std::string& text)
+{
+    Log("Toast: " + text);
+    toastText = text;
+    toastUntil = realtime + TOAST_SECONDS;
+}
+
+float SdlDevice::ToastAlpha() const
+{
+    if (toastText.empty())
+        return 0;
+    double left = toastUntil - realtime;
+    if (left <= 0)
+        return 0;
+    // Fade out over the last quarter second.
+    return float(std::min(1.0, left / 0.25));
+}
+
+LocalDateTime SdlDevice::Now() const
+{
+    std::time_t t = std::time(nullptr);
+    std::tm local {};
+    localtime_r(&t, &local);
+    return LocalDateTime { local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
+                           local.tm_sec };
+}
+
+void SdlDevice::SetScreenSize(int width, int height, float ratio)
+{
+    screenWidth = width;
+    screenHeight = height;
+    pixelRatio = ratio > 0 ? ratio : 1;
+}
+
+void SdlDevice::BeginFrame(bool afterIdle)
+{
+    Uint64 now = SDL_GetPerformanceCounter();
+    double elapsed = double(now - lastCounter) / double(SDL_GetPerformanceFrequency());
+    lastCounter = now;
+    if (fixedStep > 0) {
+        deltaTime = fixedStep;
+    } else {
+        // A stall (window dragged, debugger) must not make the game jump.
+        deltaTime = float(std::clamp(elapsed, 0.0, afterIdle ? 1.0 / 60.0 : 0.1));
+    }
+    realtime += fixedStep > 0 ? double(fixedStep) : elapsed;
+    if (!toastText.empty() && realtime >= toastUntil)
+        toastText.clear();
+}
+
+}

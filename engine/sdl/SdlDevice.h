@@ -1,0 +1,69 @@
+// The desktop device: screen size of the canvas area, display density, the
+// user's locales, URL opener, clipboard, toasts drawn over the game, and the
+// clocks. In scripted runs the clocks advance by a fixed step per frame so
+// a script plays the same way on any machine.
+#pragma once
+
+#include "engine/Device.h"
+
+#include <SDL.h>
+
+#include <string>
+
+namespace engine {
+
+class SdlDevice : public Device {
+public:
+    static constexpr float TOAST_SECONDS = 2.5f;
+
+    explicit SdlDevice(SDL_Window* window = nullptr);
+
+    int ScreenWidth() const override { return screenWidth; }
+    int ScreenHeight() const override { return screenHeight; }
+    float Dpi() const override;
+    SafeArea GetSafeArea() const override;
+    std::string AppVersion() const override { return appVersion; }
+    std::string ProductName() const override { return productName; }
+    std::vector<std::string> PreferredLocales() const override;
+    bool OpenURL(const std::string& url) override;
+    void SetClipboardText(const std::string& text) override;
+    std::string GetClipboardText() const override;
+    void ShowToast(const std::string& text) override;
+    void Quit() override { quitRequested = true; }
+    LocalDateTime Now() const override;
+    double RealtimeSinceStartup() const override { return realtime; }
+    float DeltaTime() const override { return deltaTime; }
+
+    void SetScreenSize(int width, int height, float pixelRatio);
+    void SetAppVersion(std::string version) { appVersion = std::move(version); }
+    // Every later frame covers exactly `seconds` (0 = real time).
+    void SetFixedStep(float seconds) { fixedStep = seconds; }
+
+    // Starts a frame: advances the clocks. After an idle sleep the frame
+    // covers at most one nominal frame, so an animation started by the event
+    // that woke the game does not skip its beginning.
+    void BeginFrame(bool afterIdle);
+
+    bool QuitRequested() const { return quitRequested; }
+    // The toast on screen now and its opacity; empty when none.
+    const std::string& ToastText() const { return toastText; }
+    float ToastAlpha() const;
+
+private:
+    SDL_Window* window;
+    int screenWidth = 1080;
+    int screenHeight = 1920;
+    float pixelRatio = 1;
+    std::string appVersion = "1.0.0";
+    std::string productName = "Halcyra";
+    std::string clipboardFallback;
+    std::string toastText;
+    double toastUntil = 0;
+    bool quitRequested = false;
+    float fixedStep = 0;
+    Uint64 lastCounter = 0;
+    double realtime = 0;
+    float deltaTime = 1.0f / 60.0f;
+};
+
+}

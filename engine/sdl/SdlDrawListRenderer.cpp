@@ -1,0 +1,227 @@
+// Draw-list drawing for SDL renderers (hardware or software).
+#include "engine/sdl/SdlDrawListRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+Uint8 Channel(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+}
+
+SdlDrawListRenderer::SdlDrawListRenderer(SDL_Renderer* renderer, SdlPictureSource& pictures, TextTextureCache& texts)
+    : renderer(renderer), pictures(pictures), texts(texts), shapes(renderer)
+{
+}
+
+void SdlDrawListRenderer::Draw(const DrawList& list)
+{
+    clips.clear();
+    SDL_RenderSetClipRect(renderer, nullptr);
+    for (const DrawCommand& d : list.Commands()) {
+        if (d.kind == DrawCommand::Kind::PushClip) {
+            PushClip(d.rect);
+            continue;
+        }
+        if (d.kind == DrawCommand::Kind::PopClip) {
+            PopClip();
+            continue;
+        }
+        // Everything inside an empty clip is invisible.
+        if (!clips.empty() && (clips.back().w <= 0 || clips.back().h <= 0))
+            continue;
+        if (d.color.a <= 0.0f)
+            continue;
+        switch (d.kind) {
+        case DrawCommand::Kind::Rect:
+            FillRect(d.rect, d.color, d.rotation, d.rotationCenter);
+            break;
+        case DrawCommand::Kind::RoundedRect:
+            FillRoundedRect(d.rect, d.radius, d.color, d.rotation, d.rotationCenter);
+            break;
+        case DrawCommand::Kind::Circle:
+            FillCircle(d.rect, d.color);
+            break;
+        case DrawCommand::Kind::Picture:
+            DrawPicture(d);
+            break;
+        case DrawCommand::Kind::Text:
+            DrawText(d);
+            break;
+        case DrawCommand::Kind::PushClip:
+        case DrawCommand::Kind::PopClip:
+            break;
+        }
+    }
+    clips.clear();
+    SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+void SdlDrawListRenderer::Blit(const Piece& piece, Color color, float rotation, Vec2 center)
+{
+    if (!piece.texture || piece.dest.w <= 0 || piece.dest.h <= 0)
+        return;
+    SDL_SetTextureColorMod(piece.texture, Channel(color.r), Channel(color.g), Channel(color.b));
+    SDL_SetTextureAlphaMod(piece.texture, Channel(color.a));
+    if (rotation == 0.0f) {
+        SDL_RenderCopyF(renderer, piece.texture, piece.source, &piece.dest);
+        return;
+    }
+    // Every piece of a rotated node turns around the node's shared centre.
+    SDL_FPoint pivot { center.x - piece.dest.x, center.y - piece.dest.y };
+    SDL_RenderCopyExF(renderer, piece.texture, piece.source, &piece.dest, rotation, &pivot, SDL_FLIP_NONE);
+}
+
+void SdlDrawListRenderer::FillRect(const Rect& r, Color c, float rotation, Vec2 center)
+{
+    if (r.Empty())
+        return;
+    if (rotation == 0.0f) {
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
+        SDL_FRect f { r.x, r.y, r.width, r.height };
+        SDL_RenderFillRectF(renderer, &f);
+        return;
+    }
+    Blit({ shapes.White(), nullptr, { r.x, r.y, r.width, r.height } }, c, rotation, center);
+}
+
+void SdlDrawListRenderer::FillRoundedRect(const Rect& r, float radius, Color c, float rotation, Vec2 center)
+{
+    if (r.Empty())
+        return;
+    radius = std::min(radius, std::min(r.width, r.height) * 0.5f);
+    // Snap to whole pixels so the corner pieces and the fills meet without
+    // seams or overlaps (an overlap would show as a darker line when the
+    // colour is translucent).
+    float x0 = std::round(r.x), y0 = std::round(r.y);
+    float x1 = std::round(r.XMax()), y1 = std::round(r.YMax());
+    int rr = int(std::floor(radius + 0.5f));
+    rr = std::min(rr, int(std::min(x1 - x0, y1 - y0)) / 2);
+    if (rr < 1) {
+        FillRect({ x0, y0, x1 - x0, y1 - y0 }, c, rotation, center);
+        return;
+    }
+    float rad = float(rr);
+    SDL_Texture* disc = shapes.Disc(2 * rr);
+    SDL_Rect quarter[4] = { { 0, 0, rr, rr }, { rr, 0, rr, rr }, { 0, rr, rr, rr }, { rr, rr, rr, rr } };
+    Piece corners[4] = {
+        { disc, &quarter[0], { x0, y0, rad, rad } },
+        { disc, &quarter[1], { x1 - rad, y0, rad, rad } },
+        { disc, &quarter[2], { x0, y1 - rad, rad, rad } },
+        { disc, &quarter[3], { x1 - rad, y1 - rad, rad, rad } },
+    };
+    for (const Piece& p : corners)
+        Blit(p, c, rotation, center);
+    // The middle column, then the two side strips between the corners.
+    FillRect({ x0 + rad, y0, x1 - x0 - 2 * rad, y1 - y0 }, c, rotation, center);
+    FillRect({ x0, y0 + rad, rad, y1 - y0 - 2 * rad }, c, rotation, center);
+    FillRect({ x1 - rad, y0 + rad, rad, y1 - y0 - 2 * rad }, c, rotation, center);
+}
+
+void SdlDrawListRenderer::FillCircle(const Rect& r, Color c)
+{
+    if (r.Empty())
+        return;
+    int diameter = int(std::ceil(std::max(r.width, r.height)));
+    Blit({ shapes.Disc(diameter), nullptr, { r.x, r.y, r.width, r.height } }, c, 0, {});
+}
+
+void SdlDrawListRenderer::DrawPicture(const DrawCommand& d)
+{
+    int fullW = 0, fullH = 0;
+    if (d.rect.Empty() || !pictures.FullSize(d.texture, fullW, fullH))
+        return;
+    bool part = d.source.width > 0 && d.source.height > 0;
+    // Pick the stored copy by how large the whole picture would be drawn.
+    float drawW = part ? d.rect.width * fullW / d.source.width : d.rect.width;
+    float drawH = part ? d.rect.height * fullH / d.source.height : d.rect.height;
+    float scale = 1;
+    SDL_Texture* texture = pictures.TextureFor(d.texture, drawW, drawH, scale);
+    SDL_Rect source;
+    if (part) {
+        source = { int(std::lround(d.source.x * scale)), int(std::lround(d.source.y * scale)),
+                   std::max(1, int(std::lround(d.source.width * scale))),
+                   std::max(1, int(std::lround(d.source.height * scale))) };
+    }
+    Blit({ texture, part ? &source : nullptr, { d.rect.x, d.rect.y, d.rect.width, d.rect.height } }, d.color,
+         d.rotation, d.rotationCenter);
+}
+
+void SdlDrawListRenderer::DrawText(const DrawCommand& d)
+{
+    if (d.text.empty() || d.fontSize <= 0)
+        return;
+    int pixelSize = std::clamp(int(std::lround(d.fontSize)), 1, MAX_TEXT_PIXEL_SIZE);
+    const TextTextureCache::Entry& line = texts.Get(d.text, pixelSize);
+    if (line.width <= 0 || line.height <= 0)
+        return;
+    float stretch = d.fontSize / float(pixelSize);
+    SDL_FRect dest { d.rect.x, d.rect.y, line.width * stretch, line.height * stretch };
+    if (d.rotation == 0.0f && stretch == 1.0f) {
+        // Whole pixels keep the glyphs as crisp as they were rendered.
+        dest.x = std::round(dest.x);
+        dest.y = std::round(dest.y);
+    }
+    if (line.ink)
+        Blit({ line.ink, nullptr, dest }, d.color, d.rotation, d.rotationCenter);
+    if (line.colour)
+        Blit({ line.colour, nullptr, dest }, Color(1, 1, 1, d.color.a), d.rotation, d.rotationCenter);
+}
+
+void SdlDrawListRenderer::PushClip(const Rect& r)
+{
+    SDL_Rect clip { int(std::floor(r.x)), int(std::floor(r.y)), 0, 0 };
+    clip.w = std::max(0, int(std::ceil(r.XMax())) - clip.x);
+    clip.h = std::max(0, int(std::ceil(r.YMax())) - clip.y);
+    if (!clips.empty()) {
+        SDL_Rect both;
+        if (SDL_IntersectRect(&clips.back(), &clip, &both))
+            clip = both;
+        else
+            clip = { clip.x, clip.y, 0, 0 };
+    }
+    clips.push_back(clip);
+    ApplyClip();
+}
+
+void SdlDrawListRenderer::PopClip()
+{
+    if (!clips.empty())
+        clips.pop_back();
+    ApplyClip();
+}
+
+void SdlDrawListRenderer::ApplyClip()
+{
+    if (clips.empty() || clips.back().w <= 0 || clips.back().h <= 0)
+        SDL_RenderSetClipRect(renderer, nullptr); // empty clips skip drawing instead
+    else
+        SDL_RenderSetClipRect(renderer, &clips.back());
+}
+
+void SdlDrawListRenderer::DrawToast(const std::string& text, float alpha, int viewportWidth, int viewportHeight)
+{
+    if (text.empty() || alpha <= 0)
+        return;
+    int pixelSize = std::max(12, viewportHeight / 48);
+    const TextTextureCache::Entry& line = texts.Get(text, pixelSize);
+    float padX = pixelSize * 1.2f, padY = pixelSize * 0.6f;
+    float maxWidth = viewportWidth * 0.9f;
+    float w = std::min(maxWidth, line.width + 2 * padX), h = line.height + 2 * padY;
+    Rect box { (viewportWidth - w) * 0.5f, viewportHeight * 0.86f - h * 0.5f, w, h };
+    FillRoundedRect(box, h * 0.5f, Color(0.1f, 0.1f, 0.12f, 0.88f * alpha), 0, {});
+    SDL_FRect dest { std::round(box.x + padX), std::round(box.y + padY), float(line.width), float(line.height) };
+    SDL_Rect clip { int(box.x + padX * 0.5f), int(box.y), int(w - padX), int(h) };
+    SDL_RenderSetClipRect(renderer, &clip);
+    if (line.ink)
+        Blit({ line.ink, nullptr, dest }, Color(1, 1, 1, alpha), 0, {});
+    if (line.colour)
+        Blit({ line.colour, nullptr, dest }, Color(1, 1, 1, alpha), 0, {});
+    SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+}

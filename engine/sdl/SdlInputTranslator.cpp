@@ -1,0 +1,232 @@
+// SDL event translation into the engine's input state.
+#include "engine/sdl/SdlInputTranslator.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void SdlInputTranslator::SetMapping(float ratio, Vec2 canvasOffset, int cw, int ch, int dw, int dh)
+{
+    pixelRatio = ratio > 0 ? ratio : 1;
+    offset = canvasOffset;
+    canvasWidth = cw;
+    canvasHeight = ch;
+    drawableWidth = dw;
+    drawableHeight = dh;
+}
+
+Vec2 SdlInputTranslator::FromPoints(float x, float y) const { return Vec2 { x, y } * pixelRatio - offset; }
+
+Vec2 SdlInputTranslator::FromNormalized(float x, float y) const
+{
+    return Vec2 { x * float(drawableWidth), y * float(drawableHeight) } - offset;
+}
+
+int SdlInputTranslator::FingerId(SDL_FingerID finger)
+{
+    auto it = fingerIds.find(finger);
+    if (it != fingerIds.end())
+        return it->second;
+    int id = nextFingerId++;
+    // Ids only need to be distinct while the fingers are down.
+    if (nextFingerId > 1000000)
+        nextFingerId = 1;
+    fingerIds[finger] = id;
+    return id;
+}
+
+bool SdlInputTranslator::Handle(const SDL_Event& e)
+{
+    switch (e.type) {
+    case SDL_MOUSEBUTTONDOWN:
+        // Touches arrive as finger events; skip their mouse copies.
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT)
+            return false;
+        mouseDown = true;
+        queue.push_back({ Change::Down, 0, FromPoints(float(e.button.x), float(e.button.y)) });
+        return true;
+    case SDL_MOUSEBUTTONUP:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown)
+            return false;
+        mouseDown = false;
+        queue.push_back({ Change::Up, 0, FromPoints(float(e.button.x), float(e.button.y)) });
+        return true;
+    case SDL_MOUSEMOTION: {
+        if (e.motion.which == SDL_TOUCH_MOUSEID)
+            return false;
+        Vec2 p = FromPoints(float(e.motion.x), float(e.motion.y));
+        if (mouseDown) {
+            queue.push_back({ Change::Move, 0, p });
+        } else {
+            hoverPresent = true;
+            hoverPosition = p;
+        }
+        return true;
+    }
+    case SDL_MOUSEWHEEL: {
+        if (e.wheel.which == SDL_TOUCH_MOUSEID)
+            return false;
+        float y = e.wheel.preciseY;
+        if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED)
+            y = -y;
+        pending.wheelY += y;
+        pending.wheelPosition = FromPoints(float(e.wheel.mouseX), float(e.wheel.mouseY));
+        return true;
+    }
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+        // Mouse clicks copied as fingers would press twice.
+        if (e.tfinger.touchId == SDL_MOUSE_TOUCHID)
+            return false;
+        Change change = e.type == SDL_FINGERDOWN ? Change::Down : e.type == SDL_FINGERUP ? Change::Up : Change::Move;
+        int id = FingerId(e.tfinger.fingerId);
+        if (change == Change::Up)
+            fingerIds.erase(e.tfinger.fingerId);
+        queue.push_back({ change, id, FromNormalized(e.tfinger.x, e.tfinger.y) });
+        return true;
+    }
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+        std::vector<Key>& keys = e.type == SDL_KEYDOWN ? pending.keysPressed : pending.keysReleased;
+        switch (e.key.keysym.sym) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            keys.push_back(Key::Back);
+            return true;
+        case SDLK_BACKSPACE:
+            keys.push_back(Key::Backspace);
+            return true;
+        case SDLK_DELETE:
+            keys.push_back(Key::Delete);
+            return true;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            keys.push_back(Key::Enter);
+            return true;
+        case SDLK_LEFT:
+            keys.push_back(Key::Left);
+            return true;
+        case SDLK_RIGHT:
+            keys.push_back(Key::Right);
+            return true;
+        case SDLK_HOME:
+            keys.push_back(Key::Home);
+            return true;
+        case SDLK_END:
+            keys.push_back(Key::End);
+            return true;
+        default:
+            return false;
+        }
+    }
+    case SDL_TEXTINPUT:
+        pending.typedText += e.text.text;
+        composition.clear();
+        return true;
+    case SDL_TEXTEDITING:
+        composition = e.edit.text;
+        return true;
+#if SDL_VERSION_ATLEAST(2, 0, 22)
+    case SDL_TEXTEDITING_EXT:
+        composition = e.editExt.text ? e.editExt.text : "";
+        return true;
+#endif
+    case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_LEAVE) {
+            hoverPresent = false;
+            return true;
+        }
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            // The system took the pointer away: no click may come of it.
+            mouseDown = false;
+            fingerIds.clear();
+            queue.push_back({ Change::Cancel, -1, {} });
+            return true;
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+void SdlInputTranslator::QueueTap(Vec2 p)
+{
+    queue.push_back({ Change::Down, 0, p });
+    queue.push_back({ Change::Up, 0, p });
+}
+
+void SdlInputTranslator::QueueKey(Key key)
+{
+    pending.keysPressed.push_back(key);
+    pending.keysReleased.push_back(key);
+}
+
+void SdlInputTranslator::QueueText(const std::string& utf8) { pending.typedText += utf8; }
+
+InputState SdlInputTranslator::TakeFrame()
+{
+    // 1. What ended last frame is gone; what is still down stands still until it moves.
+    std::erase_if(touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    for (Touch& t : touches)
+        t.phase = TouchPhase::Stationary;
+
+    // 2. Apply queued changes in order while no touch would change phase twice.
+    while (!queue.empty()) {
+        const TouchEvent& ev = queue.front();
+        auto it = std::find_if(touches.begin(), touches.end(), [&](const Touch& t) { return t.id == ev.id; });
+        if (ev.change == Change::Down) {
+            if (it != touches.end() && (it->phase == TouchPhase::Ended || it->phase == TouchPhase::Canceled))
+                break; // lifted this frame; press again next frame
+            if (it != touches.end()) {
+                it->position = ev.position;
+            } else {
+                touches.push_back({ ev.id, ev.position, TouchPhase::Began });
+            }
+        } else if (ev.change == Change::Move) {
+            if (it != touches.end() && it->phase != TouchPhase::Ended && it->phase != TouchPhase::Canceled) {
+                it->position = ev.position;
+                if (it->phase == TouchPhase::Stationary)
+                    it->phase = TouchPhase::Moved;
+            }
+        } else if (ev.change == Change::Up) {
+            if (it != touches.end() && it->phase == TouchPhase::Began)
+                break; // pressed this frame; lift next frame
+            if (it != touches.end() && it->phase != TouchPhase::Ended && it->phase != TouchPhase::Canceled) {
+                it->position = ev.position;
+                it->phase = TouchPhase::Ended;
+            }
+        } else {
+            bool beganNow = std::any_of(touches.begin(), touches.end(), [](const Touch& t) { return t.phase == TouchPhase::Began; });
+            if (beganNow)
+                break;
+            for (Touch& t : touches) {
+                if (t.phase != TouchPhase::Ended)
+                    t.phase = TouchPhase::Canceled;
+            }
+        }
+        queue.pop_front();
+    }
+
+    InputState frame = std::move(pending);
+    pending = InputState {};
+    frame.windowWidth = canvasWidth;
+    frame.windowHeight = canvasHeight;
+    frame.touches = touches;
+    frame.compositionText = composition;
+    frame.hoverPresent = hoverPresent && !mouseDown;
+    frame.hoverPosition = hoverPosition;
+    return frame;
+}
+
+bool SdlInputTranslator::HasPending() const
+{
+    if (!queue.empty() || !pending.keysPressed.empty() || !pending.keysReleased.empty() || !pending.typedText.empty()
+        || pending.wheelY != 0)
+        return true;
+    return std::any_of(touches.begin(), touches.end(), [](const Touch& t) {
+        return t.phase == TouchPhase::Began || t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+    });
+}
+
+}

@@ -1,0 +1,75 @@
+// The game's window and renderer: a resizable, HiDPI-aware portrait window
+// with a hardware renderer (software when there is none) and vsync, or, on a
+// machine without a display, an off-screen surface with the software
+// renderer. The 9:16 reference canvas is letterboxed into the drawable area.
+#pragma once
+
+#include "engine/Geometry.h"
+
+#include <SDL.h>
+
+#include <string>
+
+namespace engine {
+
+class SdlWindow {
+public:
+    static constexpr int DEFAULT_WIDTH = 540;
+    static constexpr int DEFAULT_HEIGHT = 960;
+    static constexpr int CANVAS_WIDTH = 1080;
+    static constexpr int CANVAS_HEIGHT = 1920;
+
+    struct Options {
+        int width = DEFAULT_WIDTH;
+        int height = DEFAULT_HEIGHT;
+        std::string title = "Halcyra";
+        // No window: draw into a surface (forced under the offscreen and dummy video drivers).
+        bool headless = false;
+        bool vsync = true;
+    };
+
+    SdlWindow() = default;
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    // Needs SDL_Init(SDL_INIT_VIDEO). Logs and returns false when neither a
+    // window nor a surface renderer can be made.
+    bool Create(const Options& options);
+
+    SDL_Window* Window() const { return window; }
+    SDL_Renderer* Renderer() const { return renderer; }
+    bool Headless() const { return surface != nullptr; }
+    bool Software() const { return software; }
+
+    // Recomputes the letterbox after a resize and sets the renderer's viewport to it.
+    void UpdateLayout();
+    // Size of the drawable area in pixels (HiDPI included).
+    int DrawableWidth() const { return drawableWidth; }
+    int DrawableHeight() const { return drawableHeight; }
+    // The canvas area inside the drawable, in drawable pixels.
+    const SDL_Rect& Viewport() const { return viewport; }
+    // Drawable pixels per window point (2 on a HiDPI screen).
+    float PixelRatio() const { return pixelRatio; }
+
+    // The largest rectangle of the canvas's aspect centred in a drawable area.
+    static SDL_Rect Letterbox(int drawableWidth, int drawableHeight);
+
+    // Clears the whole drawable, bars included, and sets the canvas viewport.
+    void BeginFrame();
+    void Present();
+    // Writes the canvas as drawn so far (call before Present) to a PNG file.
+    bool SaveScreenshot(const std::string& path);
+
+private:
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Surface* surface = nullptr;
+    bool software = false;
+    int drawableWidth = 0;
+    int drawableHeight = 0;
+    float pixelRatio = 1;
+    SDL_Rect viewport {};
+};
+
+}

@@ -1,0 +1,88 @@
+// Least-recently-used cache of rendered text lines.
+#include "engine/sdl/TextTextureCache.h"
+
+#include "engine/Log.h"
+
+namespace engine {
+
+TextTextureCache::TextTextureCache(SDL_Renderer* renderer, TextRasterizer& rasterizer, size_t budgetBytes)
+    : renderer(renderer), rasterizer(rasterizer), budget(budgetBytes)
+{
+}
+
+TextTextureCache::~TextTextureCache() { Clear(); }
+
+void TextTextureCache::Clear()
+{
+    for (auto& [key, slot] : entries) {
+        if (slot.entry.ink)
+            SDL_DestroyTexture(slot.entry.ink);
+        if (slot.entry.colour)
+            SDL_DestroyTexture(slot.entry.colour);
+    }
+    entries.clear();
+    recency.clear();
+    bytes = 0;
+}
+
+std::string TextTextureCache::Key(const std::string& text, int pixelSize)
+{
+    std::string key = std::to_string(pixelSize);
+    key += '\x1F';
+    key += text;
+    return key;
+}
+
+SDL_Texture* TextTextureCache::Upload(SDL_Surface* surface)
+{
+    if (!surface)
+        return nullptr;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    if (!texture) {
+        Log(std::string("Text texture could not be created: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return texture;
+}
+
+const TextTextureCache::Entry& TextTextureCache::Get(const std::string& text, int pixelSize)
+{
+    std::string key = Key(text, pixelSize);
+    if (auto it = entries.find(key); it != entries.end()) {
+        recency.splice(recency.begin(), recency, it->second.order);
+        return it->second.entry;
+    }
+    TextRasterizer::Line line = rasterizer.Render(text, pixelSize);
+    Slot slot;
+    slot.entry.width = line.width;
+    slot.entry.height = line.height;
+    slot.entry.ink = Upload(line.ink.get());
+    slot.entry.colour = Upload(line.colour.get());
+    size_t layers = (slot.entry.ink ? 1 : 0) + (slot.entry.colour ? 1 : 0);
+    slot.bytes = size_t(line.width) * size_t(line.height) * 4 * layers + 64;
+    bytes += slot.bytes;
+    recency.push_front(key);
+    slot.order = recency.begin();
+    auto [it, inserted] = entries.emplace(std::move(key), slot);
+    Evict();
+    return it->second.entry;
+}
+
+void TextTextureCache::Evict()
+{
+    // Never drop the line just added (the front), even when it alone is over budget.
+    while (bytes > budget && recency.size() > 1) {
+        auto it = entries.find(recency.back());
+        bytes -= it->second.bytes;
+        if (it->second.entry.ink)
+            SDL_DestroyTexture(it->second.entry.ink);
+        if (it->second.entry.colour)
+            SDL_DestroyTexture(it->second.entry.colour);
+        entries.erase(it);
+        recency.pop_back();
+    }
+}
+
+}

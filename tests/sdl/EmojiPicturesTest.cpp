@@ -1,0 +1,85 @@
+// The picture table covers every card icon and category picture with a
+// distinct emoji the installed emoji font can draw.
+#include "engine/sdl/EmojiPictures.h"
+
+#include "SdlTestFonts.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using engine::EmojiPictures;
+using engine::FontStack;
+
+namespace {
+
+const char* const CARD_ICONS[] = {
+    "adn", "airplane", "americanfootball", "ancient", "android", "atom", "atomic_bomb", "basketball", "berlinwall",
+    "boatrace", "bodybuilding", "book", "boxing", "cannon", "caravel", "cassette", "cd", "chess", "cinemacamera",
+    "circuit", "comic", "company", "construction", "cuba", "cycling", "death", "divorce", "dvd", "dove",
+    "eiffeltower", "empirestate", "engaged", "evolution", "film", "flask", "formula1", "fountainpen",
+    "gamecontroller", "golf", "grave", "history", "ipod", "justice", "kingdom", "lightbulb", "locomotive",
+    "magazine", "menina", "microphone", "microscope", "mobilegame", "mobilemessagingapp", "money", "moonlanding",
+    "motogp", "music", "olympics", "oscar", "pacifier", "paint", "paintbrushes", "pisatower", "racingflag",
+    "razzie", "sculpture", "signeddocument", "soccer", "soccerworldcup", "socialwork", "spartans",
+    "statueofliberty", "sydneyoperahouse", "syringe", "tajmahal", "tank", "tennis", "testtube", "ticket",
+    "titanic", "skatero", "tv", "usa", "vinyl", "warplane",
+};
+
+const char* const CATEGORY_PICTURES[] = {
+    "Categories\\art", "Categories\\movies", "Categories\\sciencetechnology", "Categories\\sports",
+    "Categories\\celebrities", "Categories\\conflicts", "Categories\\user",
+};
+
+TEST(EmojiPicturesTest, EveryCardIconHasItsOwnEmoji)
+{
+    ASSERT_EQ(std::size(CARD_ICONS), 84u);
+    std::set<std::string_view> seen;
+    for (const char* icon : CARD_ICONS) {
+        std::string path = std::string("Cards\\") + icon;
+        std::string_view emoji = EmojiPictures::ForPath(path);
+        EXPECT_FALSE(emoji.empty()) << path;
+        // The icon chooser shows all of them side by side: no two may look alike.
+        EXPECT_TRUE(seen.insert(emoji).second) << path << " repeats another icon's emoji";
+    }
+}
+
+TEST(EmojiPicturesTest, EveryCategoryPictureResolves)
+{
+    for (const char* path : CATEGORY_PICTURES)
+        EXPECT_FALSE(EmojiPictures::ForPath(path).empty()) << path;
+    EXPECT_EQ(EmojiPictures::Table().size(), std::size(CARD_ICONS) + std::size(CATEGORY_PICTURES));
+}
+
+TEST(EmojiPicturesTest, ExamplesMatchTheirSubjects)
+{
+    EXPECT_EQ(EmojiPictures::ForPath("Cards\\basketball"), "\U0001F3C0");
+    EXPECT_EQ(EmojiPictures::ForPath("Cards\\titanic"), "\U0001F6A2");
+    EXPECT_EQ(EmojiPictures::ForPath("Cards/titanic"), "\U0001F6A2");
+}
+
+TEST(EmojiPicturesTest, NamesOutsideTheTableGiveNoPicture)
+{
+    for (const char* path : { "Cards\\unicorn", "Cards\\", "basketball", "", "Categories\\basketball",
+                              "Cards\\Basketball", "cards\\basketball", "Cards\\basketball\\x" })
+        EXPECT_TRUE(EmojiPictures::ForPath(path).empty()) << path;
+}
+
+TEST(EmojiPicturesTest, EmojiFontDrawsEveryPicture)
+{
+    FontStack* fonts = sdltest::SharedFonts();
+    if (!fonts->HasFace(FontStack::Face::Emoji))
+        GTEST_SKIP() << "Noto Color Emoji is not installed";
+    for (const EmojiPictures::Entry& e : EmojiPictures::Table()) {
+        std::string_view s = e.emoji;
+        size_t pos = 0;
+        while (pos < s.size()) {
+            char32_t c = FontStack::NextCodepoint(s, pos);
+            if (FontStack::IsCombining(c))
+                continue;
+            EXPECT_EQ(fonts->FaceFor(c), FontStack::Face::Emoji) << e.folder << "\\" << e.name;
+        }
+    }
+}
+
+}

@@ -1,0 +1,118 @@
+// Per-glyph font choice, run splitting and UTF-8 decoding of the font stack.
+#include "engine/sdl/FontStack.h"
+
+#include "SdlTestFonts.h"
+
+#include <gtest/gtest.h>
+
+using engine::FontStack;
+using Face = engine::FontStack::Face;
+
+namespace {
+
+TEST(FontStackTest, PreferredFaceFollowsTheScript)
+{
+    struct Case {
+        char32_t c;
+        Face face;
+    } cases[] = {
+        { U'A', Face::Latin }, { U'\u00E9', Face::Latin }, { U'\u00F1', Face::Latin }, { U'\u20AC', Face::Latin },
+        { U'\u201C', Face::Latin }, { U'\u4E2D', Face::Cjk }, { U'\u3002', Face::Cjk }, { U'\uFF0C', Face::Cjk },
+        { U'\u3042', Face::Cjk }, { U'\U00020000', Face::Cjk }, { U'\U0001F3C0', Face::Emoji },
+        { U'\u26BD', Face::Emoji }, { U'\u2B50', Face::Emoji }, { U'\U0001F1E8', Face::Emoji },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FontStack::PreferredFace(c.c), c.face) << std::hex << uint32_t(c.c);
+}
+
+TEST(FontStackTest, GlyphsMissingFromThePreferredFaceComeFromAnother)
+{
+    FontStack* fonts = sdltest::SharedFonts();
+    if (!sdltest::AllFacesInstalled())
+        GTEST_SKIP() << "the three fonts are not installed";
+    struct Case {
+        char32_t c;
+        Face face;
+    } cases[] = {
+        { U'A', Face::Latin },
+        { U'\u4E2D', Face::Cjk },
+        { U'\U0001F3C0', Face::Emoji },
+        // Arrows are Latin punctuation, but Open Sans has none; the CJK font does.
+        { U'\u2192', Face::Cjk },
+        // A check mark sits among the pictographs, yet only the CJK font draws it.
+        { U'\u2713', Face::Cjk },
+        // The soccer ball is in both the CJK and the emoji font: colour wins.
+        { U'\u26BD', Face::Emoji },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(fonts->FaceFor(c.c), c.face) << std::hex << uint32_t(c.c);
+}
+
+TEST(FontStackTest, OneLineMixingScriptsSplitsIntoRuns)
+{
+    FontStack* fonts = sdltest::SharedFonts();
+    if (!sdltest::AllFacesInstalled())
+        GTEST_SKIP() << "the three fonts are not installed";
+    using Runs = std::vector<FontStack::Run>;
+    struct Case {
+        const char* text;
+        Runs runs;
+    } cases[] = {
+        { "", {} },
+        { "Año", { { Face::Latin, "Año" } } },
+        { "Año 中文 🏀!", { { Face::Latin, "Año " }, { Face::Cjk, "中文" }, { Face::Latin, " " }, { Face::Emoji, "🏀" },
+                             { Face::Latin, "!" } } },
+        // A family joined by zero-width joiners, a flag, a skin tone and a
+        // variation selector each stay one emoji run.
+        { "a👨\u200D👩\u200D👧b", { { Face::Latin, "a" }, { Face::Emoji, "👨\u200D👩\u200D👧" }, { Face::Latin, "b" } } },
+        { "🇨🇺🇫🇷", { { Face::Emoji, "🇨🇺🇫🇷" } } },
+        { "👍🏽 ✈\uFE0F", { { Face::Emoji, "👍🏽" }, { Face::Latin, " " }, { Face::Emoji, "✈\uFE0F" } } },
+        // Broken bytes become the replacement character inside the Latin run.
+        { "a\xFF" "b", { { Face::Latin, "a\uFFFDb" } } },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(fonts->SplitRuns(c.text), c.runs) << c.text;
+}
+
+TEST(FontStackTest, DecodingRejectsMalformedUtf8)
+{
+    struct Case {
+        std::string bytes;
+        std::u32string expected;
+    } cases[] = {
+        { "A\xC3\xA9", U"A\u00E9" },
+        { "\xE4\xB8\xAD", U"\u4E2D" },
+        { "\xF0\x9F\x8F\x80", U"\U0001F3C0" },
+        { "\xC0\x80", U"\uFFFD\uFFFD" },           // overlong NUL
+        { "\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD" }, // surrogate half
+        { "\xE4\xB8", U"\uFFFD\uFFFD" },           // cut short
+        { "\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD" }, // beyond U+10FFFF
+        { "\x80z", U"\uFFFDz" },
+    };
+    for (const Case& c : cases) {
+        std::u32string decoded;
+        size_t pos = 0;
+        while (pos < c.bytes.size())
+            decoded += FontStack::NextCodepoint(c.bytes, pos);
+        EXPECT_EQ(decoded, c.expected) << c.bytes;
+        std::string reencoded;
+        for (char32_t cp : decoded)
+            FontStack::AppendUtf8(reencoded, cp);
+        size_t p = 0;
+        std::u32string again;
+        while (p < reencoded.size())
+            again += FontStack::NextCodepoint(reencoded, p);
+        EXPECT_EQ(again, decoded) << "round trip of " << c.bytes;
+    }
+}
+
+TEST(FontStackTest, MissingFontFolderLeavesNoFaceButStillChoosesLatin)
+{
+    FontStack empty;
+    EXPECT_FALSE(empty.Open("/nonexistent-font-folder"));
+    EXPECT_EQ(empty.FaceFor(U'\u4E2D'), Face::Latin);
+    EXPECT_EQ(empty.Get(Face::Cjk, 20), nullptr);
+    EXPECT_EQ(empty.SplitRuns("中a").size(), 1u);
+}
+
+}

@@ -1,0 +1,73 @@
+// Parsing of scripted runs: each step kind, and one clear line for a bad step.
+#include "engine/sdl/InputScript.h"
+
+#include <gtest/gtest.h>
+
+using engine::InputScript;
+using Kind = engine::InputScript::Step::Kind;
+
+namespace {
+
+TEST(InputScriptTest, ParsesEveryStepKind)
+{
+    std::string error;
+    std::optional<InputScript> script = InputScript::Parse("# start\n"
+                                                           "tap Canvas/Buttons/Play Button\n"
+                                                           "\n"
+                                                           "tap 540 960.5\r\n"
+                                                           "tap Panel 2\n"
+                                                           "back\n"
+                                                           "type  Año 中文 🏀\n"
+                                                           "wait 1.5\n"
+                                                           "shot out/gallery.png",
+                                                           error);
+    ASSERT_TRUE(script) << error;
+    const auto& s = script->Steps();
+    ASSERT_EQ(s.size(), 7u);
+    EXPECT_EQ(s[0].kind, Kind::TapNode);
+    EXPECT_EQ(s[0].text, "Canvas/Buttons/Play Button");
+    EXPECT_EQ(s[0].line, 2);
+    EXPECT_EQ(s[1].kind, Kind::TapPoint);
+    EXPECT_EQ(s[1].point, (engine::Vec2 { 540, 960.5f }));
+    // A path that merely ends in a number is still a path.
+    EXPECT_EQ(s[2].kind, Kind::TapNode);
+    EXPECT_EQ(s[2].text, "Panel 2");
+    EXPECT_EQ(s[3].kind, Kind::Back);
+    EXPECT_EQ(s[4].kind, Kind::Type);
+    EXPECT_EQ(s[4].text, "Año 中文 🏀");
+    EXPECT_EQ(s[5].kind, Kind::Wait);
+    EXPECT_FLOAT_EQ(s[5].seconds, 1.5f);
+    EXPECT_EQ(s[6].kind, Kind::Shot);
+    EXPECT_EQ(s[6].text, "out/gallery.png");
+}
+
+TEST(InputScriptTest, BadStepsNameTheirLine)
+{
+    struct Case {
+        const char* source;
+        const char* message;
+    } cases[] = {
+        { "jump 3", "Script line 1: unknown step \"jump\"" },
+        { "back\ntap", "Script line 2: tap needs a node path or X Y" },
+        { "wait soon", "Script line 1: wait needs a number of seconds between 0 and 3600, not \"soon\"" },
+        { "wait -1", "Script line 1: wait needs a number of seconds between 0 and 3600, not \"-1\"" },
+        { "wait nan", "Script line 1: wait needs a number of seconds between 0 and 3600, not \"nan\"" },
+        { "\n\nshot", "Script line 3: shot needs a file name" },
+        { "type", "Script line 1: type needs the text to type" },
+        { "back now", "Script line 1: back takes nothing after it" },
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(InputScript::Parse(c.source, error)) << c.source;
+        EXPECT_EQ(error, c.message);
+    }
+}
+
+TEST(InputScriptTest, MissingFileIsAnError)
+{
+    std::string error;
+    EXPECT_FALSE(InputScript::Load("/nonexistent/script.txt", error));
+    EXPECT_EQ(error, "Script /nonexistent/script.txt could not be read");
+}
+
+}

@@ -1,0 +1,177 @@
+// Drawing a draw list with the software renderer into a surface and reading
+// the pixels back: smooth shapes, clipping, tinted text and untinted emoji.
+#include "engine/sdl/SdlDrawListRenderer.h"
+#include "engine/sdl/ShapeTextures.h"
+
+#include "SdlTestFonts.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+class SdlDrawListRendererTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, 200, 200, 32, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_NE(surface, nullptr);
+        sdl = SDL_CreateSoftwareRenderer(surface);
+        ASSERT_NE(sdl, nullptr);
+        pictures = std::make_unique<SdlPictureSource>(sdl, *sdltest::SharedFonts());
+        texts = std::make_unique<TextTextureCache>(sdl, rasterizer);
+        renderer = std::make_unique<SdlDrawListRenderer>(sdl, *pictures, *texts);
+        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+        SDL_RenderClear(sdl);
+    }
+    void TearDown() override
+    {
+        renderer.reset();
+        texts.reset();
+        pictures.reset();
+        if (sdl)
+            SDL_DestroyRenderer(sdl);
+        if (surface)
+            SDL_FreeSurface(surface);
+    }
+    void Draw(const DrawList& list)
+    {
+        renderer->Draw(list);
+        SDL_RenderPresent(sdl);
+    }
+    Uint32 At(int x, int y) const
+    {
+        return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch)[x] & 0xFFFFFF;
+    }
+    int Red(int x, int y) const { return int((At(x, y) >> 16) & 0xFF); }
+
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* sdl = nullptr;
+    TextRasterizer rasterizer { *sdltest::SharedFonts() };
+    std::unique_ptr<SdlPictureSource> pictures;
+    std::unique_ptr<TextTextureCache> texts;
+    std::unique_ptr<SdlDrawListRenderer> renderer;
+};
+
+TEST(ShapeTexturesTest, DiscEdgesAreSmooth)
+{
+    EXPECT_EQ(ShapeTextures::DiscCoverage(40, 20, 20), 1.0f);
+    EXPECT_EQ(ShapeTextures::DiscCoverage(40, 0, 0), 0.0f);
+    // Along the edge the coverage takes values between empty and full.
+    int partial = 0;
+    for (int x = 0; x < 40; ++x) {
+        float c = ShapeTextures::DiscCoverage(40, x, 2);
+        if (c > 0 && c < 1)
+            ++partial;
+    }
+    EXPECT_GE(partial, 2);
+}
+
+TEST_F(SdlDrawListRendererTest, RoundedRectHasSmoothCornersAndFullEdges)
+{
+    DrawList list;
+    list.AddRoundedRect({ 20, 20, 160, 100 }, 30, Color(1, 0, 0, 1));
+    Draw(list);
+    EXPECT_EQ(Red(100, 70), 255);   // inside
+    EXPECT_EQ(Red(100, 20), 255);   // middle of the top edge
+    EXPECT_EQ(Red(20, 70), 255);    // middle of the left edge
+    EXPECT_EQ(Red(21, 21), 0);      // the cut-off corner
+    EXPECT_EQ(Red(100, 125), 0);    // below
+    // On the corner's arc the colour is blended, not stepped.
+    bool blended = false;
+    for (int d = 0; d < 30 && !blended; ++d) {
+        int r = Red(20 + d, 20 + d);
+        blended = r > 0 && r < 255;
+    }
+    EXPECT_TRUE(blended);
+}
+
+TEST_F(SdlDrawListRendererTest, TranslucentRoundedRectHasNoSeams)
+{
+    DrawList list;
+    list.AddRoundedRect({ 10.4f, 10.6f, 150.3f, 90.2f }, 20.5f, Color(1, 0, 0, 0.5f));
+    Draw(list);
+    // Every pixel of the straight middle band has the same colour: pieces
+    // neither overlap (darker) nor leave gaps.
+    int expected = Red(80, 55);
+    EXPECT_NEAR(expected, 128, 2);
+    for (int x = 12; x < 158; ++x)
+        EXPECT_EQ(Red(x, 55), expected) << x;
+    for (int y = 12; y < 99; ++y)
+        EXPECT_EQ(Red(80, y), expected) << y;
+    // Across the joins of corner pieces and fills, just inside the arcs.
+    for (int x = 26; x < 145; ++x)
+        EXPECT_EQ(Red(x, 28), expected) << x;
+}
+
+TEST_F(SdlDrawListRendererTest, NestedClipsIntersect)
+{
+    DrawList list;
+    list.PushClip({ 0, 0, 100, 100 });
+    list.PushClip({ 50, 50, 100, 100 });
+    list.AddRect({ 0, 0, 200, 200 }, Color(1, 0, 0, 1));
+    list.PopClip();
+    list.AddRect({ 0, 0, 10, 10 }, Color(0, 0, 1, 1));
+    list.PopClip();
+    list.AddRect({ 190, 190, 10, 10 }, Color(0, 1, 0, 1));
+    // Inside an empty clip nothing is drawn.
+    list.PushClip({ 0, 0, 0, 0 });
+    list.AddRect({ 0, 150, 40, 40 }, Color(1, 1, 1, 1));
+    list.PopClip();
+    Draw(list);
+    EXPECT_EQ(At(75, 75), 0xFF0000u);
+    EXPECT_EQ(At(40, 75), 0u);
+    EXPECT_EQ(At(120, 120), 0u);
+    EXPECT_EQ(At(5, 5), 0x0000FFu);
+    EXPECT_EQ(At(195, 195), 0x00FF00u);
+    EXPECT_EQ(At(20, 170), 0u);
+}
+
+TEST_F(SdlDrawListRendererTest, TextIsTintedButEmojiAreNot)
+{
+    if (!sdltest::AllFacesInstalled())
+        GTEST_SKIP() << "the three fonts are not installed";
+    DrawList list;
+    list.AddText("HH🏀", 40, { 10, 10, 150, 60 }, Color(0, 1, 0, 1));
+    Draw(list);
+    bool green = false, orange = false, other = false;
+    for (int y = 0; y < 200; ++y) {
+        for (int x = 0; x < 200; ++x) {
+            Uint32 p = At(x, y);
+            int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+            if (r == 0 && g > 200 && b == 0)
+                green = true;
+            else if (r > 180 && g > 60 && g < 170 && b < 90)
+                orange = true;
+            else if (x < 40 && p != 0 && !(r == 0 && b == 0))
+                other = true; // the letters' pixels are pure shades of the tint
+        }
+    }
+    EXPECT_TRUE(green);
+    EXPECT_TRUE(orange);
+    EXPECT_FALSE(other);
+}
+
+TEST_F(SdlDrawListRendererTest, PicturesLoadByPathAndUnload)
+{
+    if (!sdltest::AllFacesInstalled())
+        GTEST_SKIP() << "the three fonts are not installed";
+    std::optional<Picture> ball = pictures->Load("Cards\\basketball");
+    ASSERT_TRUE(ball);
+    EXPECT_EQ(ball->width, ball->height);
+    EXPECT_FALSE(pictures->Load("Cards\\nothing"));
+    DrawList list;
+    list.AddPicture(ball->texture, {}, { 50, 50, 40, 40 }, Color(1, 1, 1, 1));
+    Draw(list);
+    int r = Red(70, 70);
+    EXPECT_GT(r, 150) << "the ball's orange should be in the middle";
+    pictures->Unload(ball->texture);
+    EXPECT_EQ(pictures->LoadedCount(), 0u);
+    // Drawing an unloaded picture draws nothing and does not crash.
+    SDL_RenderClear(sdl);
+    Draw(list);
+    EXPECT_EQ(At(70, 70), 0u);
+}
+
+}
