@@ -342,6 +342,10 @@ void VestrelAudioManager::PlayAmbientSound(AudioChannel& channel) {
 
 void VestrelAudioManager::UnloadDynamicSounds(bool dynamicResources, bool dynamicExternal) {
     StopAllSoundEffects();
+    // A stopped channel still holds its last clip; let go of it so the clip can be freed.
+    for (const auto& channel : commonAudioChannels) {
+        channel->GetSource().SetClip(nullptr);
+    }
     for (const auto& element : audioCollection) {
         if ((dynamicResources && element->IsLoadTypeDynamicResources()) ||
             (dynamicExternal && element->IsLoadTypeDynamicExternal())) {
