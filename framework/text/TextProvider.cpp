@@ -1,0 +1,391 @@
+// The framework's text lookup: one hashed table of every key, composed texts
+// filled in at every call, the game's texts behind it.
+#include "framework/text/TextProvider.h"
+
+#include <array>
+#include <cassert>
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <unordered_map>
+
+#include "engine/Services.h"
+#include "framework/app/AppSettings.h"
+#include "framework/app/VestrelApp.h"
+#include "framework/text/LicenceTexts.h"
+#include "framework/text/TextTable.h"
+#include "framework/util/VestrelTools.h"
+
+const std::string TextProvider::AD_PROVIDERS_URL = std::string(AppSettings::MAKER_WEB_SITE) + "/admob-providers.html";
+
+namespace {
+
+constexpr size_t LANGUAGE_COUNT = static_cast<size_t>(VestrelLanguage::Unknown) + 1;
+
+struct TextEntry {
+    const TextKeyDefinition* definition = nullptr;
+    std::array<std::string_view, LANGUAGE_COUNT> own {};
+    std::array<bool, LANGUAGE_COUNT> hasOwn {};
+};
+
+using TextTableMap = std::unordered_map<std::string_view, TextEntry>;
+
+void AddLanguageTexts(TextTableMap& table, std::span<const LanguageTexts> languages)
+{
+    for (const LanguageTexts& language : languages) {
+        size_t index = static_cast<size_t>(language.language);
+        for (const TextRow& row : language.rows) {
+            auto it = table.find(row.key);
+            assert(it != table.end() && "a language has a text for a key the table does not define");
+            if (it == table.end())
+                continue;
+            assert(!it->second.hasOwn[index] && "a language has two texts for one key");
+            it->second.own[index] = row.text;
+            it->second.hasOwn[index] = true;
+        }
+    }
+}
+
+// Built once; the table is constant for the whole run.
+const TextTableMap& Table()
+{
+    static const TextTableMap table = [] {
+        TextTableMap result;
+        std::span<const TextKeyDefinition> definitions = GetTextKeyDefinitions();
+        result.reserve(definitions.size());
+        for (const TextKeyDefinition& definition : definitions) {
+            bool inserted = result.emplace(definition.key, TextEntry { &definition, {}, {} }).second;
+            assert(inserted && "a key is defined twice");
+            (void)inserted;
+        }
+        AddLanguageTexts(result, GetGameLanguageTexts());
+        AddLanguageTexts(result, GetOtherLanguageTexts());
+        return result;
+    }();
+    return table;
+}
+
+VestrelLanguage CurrentLanguage()
+{
+    VestrelApp* app = VestrelApp::Instance();
+    return app ? app->GetLanguage() : VestrelLanguage::English;
+}
+
+std::string AppText(const std::string& id)
+{
+    VestrelApp* app = VestrelApp::Instance();
+    return app ? app->GetAppText(id) : std::string();
+}
+
+// --- The consent record, as far as the texts need it ---
+
+enum class ConsentStatus { Personalized, Nonpersonalized, Unknown };
+
+ConsentStatus ReadConsentStatus()
+{
+    std::string value = engine::Services::Prefs().GetString("gdpr/consent", "");
+    if (value == "personalized")
+        return ConsentStatus::Personalized;
+    if (value == "nonpersonalized")
+        return ConsentStatus::Nonpersonalized;
+    return ConsentStatus::Unknown;
+}
+
+// This platform has no tracking-permission prompt of its own, so the user may
+// always change the consent as far as the system is concerned.
+bool OsAllowsChangeConsent()
+{
+    return true;
+}
+
+// Changing the consent needs a recorded consent and advertising information in
+// the legal terms; this game shows no advertising, so it is never offered.
+bool AllowChangeConsent(ConsentStatus status)
+{
+    constexpr bool SHOWS_ADS_INFO_IN_LEGAL_TERMS = false;
+    return status != ConsentStatus::Unknown && SHOWS_ADS_INFO_IN_LEGAL_TERMS && OsAllowsChangeConsent();
+}
+
+// "yyyy/MM/dd HH:mm" of the stored decision moment: a 64-bit integer whose low
+// 62 bits count 100-nanosecond ticks since 0001-01-01 00:00 universal time.
+// "" when nothing usable is stored.
+// FIXME: the device reports no offset from universal time, so the moment is
+// shown in universal time rather than converted back to local time.
+std::string ReadConsentDate()
+{
+    std::string stored = engine::Services::Prefs().GetString("gdpr/date", "");
+    if (stored.empty())
+        return "";
+    int64_t raw = 0;
+    auto [end, error] = std::from_chars(stored.data(), stored.data() + stored.size(), raw);
+    if (error != std::errc() || end != stored.data() + stored.size()) {
+        VestrelApp::AddLineToLog("TextProvider: unreadable consent date \"" + stored + "\"");
+        return "";
+    }
+    constexpr uint64_t TICK_MASK = (uint64_t(1) << 62) - 1;
+    uint64_t ticks = static_cast<uint64_t>(raw) & TICK_MASK;
+    constexpr uint64_t TICKS_PER_MINUTE = 600000000ULL;
+    uint64_t minutes = ticks / TICKS_PER_MINUTE;
+    int64_t days = static_cast<int64_t>(minutes / (24 * 60));
+    int minuteOfDay = static_cast<int>(minutes % (24 * 60));
+
+    // Civil date of a day count from 0001-01-01 (proleptic Gregorian calendar):
+    // shift to days since 0000-03-01, then split into 400-year eras.
+    int64_t z = days + 306;
+    int64_t era = z / 146097;
+    int64_t dayOfEra = z - era * 146097;
+    int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    int64_t monthIndex = (5 * dayOfYear + 2) / 153;
+    int day = static_cast<int>(dayOfYear - (153 * monthIndex + 2) / 5 + 1);
+    int month = static_cast<int>(monthIndex < 10 ? monthIndex + 3 : monthIndex - 9);
+    int64_t year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
+
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%04lld/%02d/%02d %02d:%02d", static_cast<long long>(year), month, day,
+                  minuteOfDay / 60, minuteOfDay % 60);
+    return buffer;
+}
+
+const GdprConsentTexts& ConsentTextsOf(VestrelLanguage language)
+{
+    std::span<const GdprConsentTexts> texts = GetGdprConsentTexts();
+    for (const GdprConsentTexts& candidate : texts) {
+        if (candidate.language == language)
+            return candidate;
+    }
+    return texts.front();
+}
+
+std::string TextIn(const std::string& idText, VestrelLanguage language);
+std::string Expand(std::string_view text, VestrelLanguage language);
+
+std::string ComposeGdprConsent(VestrelLanguage language)
+{
+    const GdprConsentTexts& texts = ConsentTextsOf(language);
+    ConsentStatus status = ReadConsentStatus();
+
+    // 1. The status sentence.
+    std::string result;
+    switch (status) {
+    case ConsentStatus::Personalized:
+        result = texts.personalized;
+        break;
+    case ConsentStatus::Nonpersonalized:
+        result = texts.nonPersonalized;
+        break;
+    case ConsentStatus::Unknown:
+        result = texts.noConsent;
+        break;
+    }
+    // 2. The moment of the decision, when one was recorded.
+    if (status != ConsentStatus::Unknown) {
+        std::string date = ReadConsentDate();
+        if (!date.empty())
+            result += date + "\n";
+    }
+    // 3. How to change it, when that is possible.
+    if (AllowChangeConsent(status))
+        result += Expand(texts.change, language);
+    return result;
+}
+
+std::string Placeholder(std::string_view name, VestrelLanguage language)
+{
+    if (name == "AppName")
+        return AppText("AppName");
+    if (name == "StoreName")
+        return TextProvider::storeName;
+    if (name == "AppEmail")
+        return TextIn("AppEmail", language);
+    if (name == "ContactAddress")
+        return AppSettings::CONTACT_EMAIL;
+    if (name == "Version") {
+        VestrelApp* app = VestrelApp::Instance();
+        return app ? app->GetVersion() : std::string();
+    }
+    if (name == "Year")
+        return std::to_string(engine::Services::Device().Now().year);
+    if (name == "CopyrightHolder")
+        return AppSettings::COPYRIGHT_HOLDER;
+    if (name == "ApacheWarranty")
+        return std::string(LicenceTexts::Apache20Warranty());
+    if (name == "AdProviderName")
+        return TextIn("AdProviderName", language);
+    if (name == "AdProvidersUrl")
+        return TextIn("AboutPrivacyAdsActualUrl", language);
+    if (name == "GpgsPrivacyUrl")
+        return TextIn("AboutGpgsActualUrl", language);
+    if (name == "AdProvidersAddress")
+        return TextProvider::AD_PROVIDERS_URL;
+    if (name == "GpgsPrivacyAddress")
+        return TextProvider::GPGS_PRIVACY_URL;
+    if (name == "PartnersCanChange")
+        return OsAllowsChangeConsent() ? TextIn("ConsentPanelPartnersCanChange", language) : std::string();
+    if (name == "CanChangeStart")
+        return OsAllowsChangeConsent() ? TextIn("ConsentPanelPartnersCanChange", language) + " " : std::string();
+    if (name == "SoundFormats")
+        return " (mp3, wav, ogg)";
+    assert(false && "a text template names a placeholder nobody fills in");
+    return "{" + std::string(name) + "}";
+}
+
+// Fills in the placeholders of a template; {link:...} may hold placeholders itself.
+std::string Expand(std::string_view text, VestrelLanguage language)
+{
+    static constexpr std::string_view LINK = "link:";
+    std::string result;
+    result.reserve(text.size() + 32);
+    size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] != '{') {
+            size_t next = text.find('{', i);
+            size_t stop = next == std::string_view::npos ? text.size() : next;
+            result.append(text.substr(i, stop - i));
+            i = stop;
+            continue;
+        }
+        size_t close = i + 1;
+        for (int depth = 1; close < text.size(); ++close) {
+            if (text[close] == '{')
+                ++depth;
+            else if (text[close] == '}' && --depth == 0)
+                break;
+        }
+        if (close >= text.size()) {
+            result.append(text.substr(i));
+            break;
+        }
+        std::string_view name = text.substr(i + 1, close - i - 1);
+        if (name.starts_with(LINK))
+            result += TextProvider::FormatLink(Expand(name.substr(LINK.size()), language));
+        else
+            result += Placeholder(name, language);
+        i = close + 1;
+    }
+    return result;
+}
+
+std::string TextIn(const std::string& idText, VestrelLanguage language)
+{
+    const TextTableMap& table = Table();
+    auto it = table.find(std::string_view(idText));
+    if (it == table.end())
+        return AppText(idText);
+
+    const TextEntry& entry = it->second;
+    size_t index = static_cast<size_t>(language);
+    bool hasOwn = index < LANGUAGE_COUNT && entry.hasOwn[index];
+    std::string_view chosen = hasOwn ? entry.own[index] : entry.definition->english;
+
+    std::string text;
+    switch (entry.definition->kind) {
+    case TextKind::Plain:
+        text = chosen;
+        break;
+    case TextKind::Template:
+        text = Expand(chosen, language);
+        break;
+    case TextKind::GdprConsent:
+        text = ComposeGdprConsent(language);
+        break;
+    }
+    if (entry.definition->wrapJapanese && language == VestrelLanguage::Japanese)
+        return VestrelTools::FormatChineseOrJapaneseText(text, TextProvider::JAPANESE_CHARACTERS_PER_LINE);
+    return text;
+}
+
+}
+
+std::string TextProvider::GetText(const std::string& idText)
+{
+    return TextIn(idText, CurrentLanguage());
+}
+
+std::string TextProvider::FormatLink(const std::string& text)
+{
+    return "<color=aqua>" + text + "</color>";
+}
+
+std::string TextProvider::GetLanguageName(VestrelLanguage language)
+{
+    switch (language) {
+    case VestrelLanguage::Bengali: return "বাংলা";
+    case VestrelLanguage::Bulgarian: return "Български";
+    case VestrelLanguage::Catalan: return "Català";
+    case VestrelLanguage::SimplifiedChinese: return "中文（简体）";
+    case VestrelLanguage::TraditionalChinese: return "中文（正體）";
+    case VestrelLanguage::Croatian: return "Hrvatski";
+    case VestrelLanguage::Czech: return "Čeština";
+    case VestrelLanguage::Dutch: return "Nederlands";
+    case VestrelLanguage::English: return "English";
+    case VestrelLanguage::French: return "Français";
+    case VestrelLanguage::German: return "Deutsch";
+    case VestrelLanguage::Greek: return "Ελληνική";
+    case VestrelLanguage::Hindi: return "हिन्दी";
+    case VestrelLanguage::Hungarian: return "Magyar";
+    case VestrelLanguage::Indonesian: return "Bahasa Indonesia";
+    case VestrelLanguage::Italian: return "Italiano";
+    case VestrelLanguage::Japanese: return "日本語";
+    case VestrelLanguage::Korean: return "한국어";
+    case VestrelLanguage::Latvian: return "English";
+    case VestrelLanguage::Norwegian: return "Norsk";
+    case VestrelLanguage::Polish: return "Polski";
+    case VestrelLanguage::Portuguese: return "Português";
+    case VestrelLanguage::Romanian: return "Română";
+    case VestrelLanguage::Russian: return "Русский";
+    case VestrelLanguage::Serbian: return "Srpski";
+    case VestrelLanguage::Slovak: return "Slovenčina";
+    case VestrelLanguage::Spanish: return "Español";
+    case VestrelLanguage::Thai: return "ไทย";
+    case VestrelLanguage::Turkish: return "Türkçe";
+    case VestrelLanguage::Ukrainian: return "Українська";
+    case VestrelLanguage::Unknown: return "English";
+    }
+    return "English";
+}
+
+std::vector<AboutBlock> TextProvider::GetAboutBlocks(const std::string& /*appName*/, const std::string& thanks,
+                                                     std::span<const AboutBlock> extraBlocksContent)
+{
+    std::vector<AboutBlock> blocks;
+    blocks.emplace_back(GetText("AboutCopyright"));
+    if (!thanks.empty())
+        blocks.emplace_back(thanks);
+    blocks.emplace_back(GetText("AboutHelpUs"));
+    VestrelApp* app = VestrelApp::Instance();
+    if (app && app->IsDebugLogEnabled())
+        blocks.emplace_back(GetText("CopyLogToClipboard"), AboutBlock::COPY_LOG);
+    blocks.emplace_back(GetText("AboutThisAppUses"));
+    blocks.emplace_back(GetText("AboutContentOpenSans"), GetApache20LicenseText(APACHE_PLACEHOLDER_COPYRIGHT));
+    blocks.emplace_back(GetText("AboutContentSarabun"), GetOpenFontLicenseText());
+    blocks.insert(blocks.end(), extraBlocksContent.begin(), extraBlocksContent.end());
+    blocks.emplace_back(GetText("AboutWarranty"));
+    blocks.emplace_back(GetText("AboutConflict"));
+    return blocks;
+}
+
+std::string TextProvider::GetApache20LicenseText(const std::string& copyright)
+{
+    std::string text(LicenceTexts::Apache20());
+    // The notice in the appendix carries the copyright line; the terms themselves never change.
+    size_t at = text.rfind(APACHE_PLACEHOLDER_COPYRIGHT);
+    if (at != std::string::npos)
+        text.replace(at, APACHE_PLACEHOLDER_COPYRIGHT.size(), copyright);
+    return text;
+}
+
+std::string TextProvider::GetOpenFontLicenseText()
+{
+    return std::string(LicenceTexts::OpenFont());
+}
+
+std::string TextProvider::GetMitLicenseText(const std::string& title, const std::string& copyright)
+{
+    return title + "\n\n" + copyright + "\n\n" + std::string(LicenceTexts::MitPermission());
+}
+
+std::string TextProvider::GetBSDLicenseText(const std::string& title, const std::string& copyright)
+{
+    return title + "\n\n" + copyright + "\n" + std::string(LicenceTexts::BsdConditions());
+}

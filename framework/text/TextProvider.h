@@ -1,0 +1,53 @@
+// The framework's interface texts by key in the current language, with the
+// game's own texts answering every key the framework does not have; also the
+// native language names, the link mark-up, the about list and the licence texts.
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "framework/legal/AboutBlock.h"
+#include "framework/text/VestrelLanguage.h"
+
+class TextProvider {
+public:
+    // The store named in texts.
+    static inline const std::string storeName = "Google Play";
+    // The page listing the advertising network's providers, and the games
+    // services' privacy policy.
+    static const std::string AD_PROVIDERS_URL;
+    static inline const std::string GPGS_PRIVACY_URL = "https://policies.google.com/privacy";
+    // Lines of this many characters for the Japanese feedback texts.
+    static constexpr int JAPANESE_CHARACTERS_PER_LINE = 15;
+    // The Apache appendix's own copyright line, year and owner left in brackets.
+    static inline const std::string APACHE_PLACEHOLDER_COPYRIGHT = "Copyright [yyyy] [name of copyright owner]";
+
+    // The text of a key in the application's current language (English
+    // before there is an application). A framework key without an own text in
+    // that language gives English; any other key is the game's to answer
+    // (VestrelApp::GetAppText), "" when there is no application. Composed texts
+    // are composed anew at every call.
+    static std::string GetText(const std::string& idText);
+    // The same in a given language.
+    static std::string GetText(const std::string& idText, VestrelLanguage language);
+    // Whether the framework's own table holds the key.
+    static bool HasFrameworkText(const std::string& idText);
+
+    // The rich-text mark-up that shows a tappable link in a label.
+    static std::string FormatLink(const std::string& text);
+    // The language's name in itself; "English" for Latvian, Unknown and
+    // anything outside the enumeration.
+    static std::string GetLanguageName(VestrelLanguage language);
+
+    // The entries of the about screen, in order. `appName` is not used.
+    static std::vector<AboutBlock> GetAboutBlocks(const std::string& appName, const std::string& thanks,
+                                                  std::span<const AboutBlock> extraBlocksContent = {});
+
+    // The Apache License 2.0 with `copyright` in its appendix's notice.
+    static std::string GetApache20LicenseText(const std::string& copyright);
+    static std::string GetOpenFontLicenseText();
+    // MIT and BSD notices with the title and copyright line at their head.
+    static std::string GetMitLicenseText(const std::string& title, const std::string& copyright);
+    static std::string GetBSDLicenseText(const std::string& title, const std::string& copyright);
+};

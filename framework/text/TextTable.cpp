@@ -1,0 +1,324 @@
+// The framework's interface texts: the keys with their English texts, and the
+// own texts of the other languages. A language that lacks a key shows English.
+#include "framework/text/TextTable.h"
+
+#include <array>
+
+namespace {
+
+constexpr TextKind PLAIN = TextKind::Plain;
+constexpr TextKind TEMPLATE = TextKind::Template;
+
+// Placeholders of the templates (filled in by TextProvider at every call):
+// {AppName} the game's name, {StoreName}, {AppEmail} the contact address text,
+// {ContactAddress} the contact address setting, {Version}, {Year},
+// {CopyrightHolder}, {ApacheWarranty} the licence's "AS IS" sentence,
+// {AdProviderName}, {AdProvidersUrl} and {GpgsPrivacyUrl} (texts of those keys),
+// {AdProvidersAddress} and {GpgsPrivacyAddress} (the settings),
+// {PartnersCanChange} the can-change sentence when the system lets the user
+// change the consent, {CanChangeStart} the same followed by a blank,
+// {SoundFormats}, and {link:...} which shows its content as a link.
+constexpr TextKeyDefinition KEYS[] = {
+    // General texts.
+    { "SettingsTitle", "Settings" },
+    { "SettingsLanguage", "Language" },
+    { "AboutTitle", "About" },
+    { "Yes", "Yes" },
+    { "No", "No" },
+    { "Share", "Share" },
+    { "ErrorBadFormat", "Invalid format" },
+    { "ColorStock", "Standard" },
+    { "ColorUser", "User" },
+    { "SoundStock", "Standard" },
+    { "SoundUser", "User" },
+    { "IosToastTitle", "Information" },
+    { "FeedbackContact", "Send email" },
+    { "FeedbackContactDesc",
+      "We would like to improve. Would you like to help us by sending us an email with your comments?", PLAIN,
+      true },
+    { "FeedbackRate", "Rate" },
+    { "LogCopiedToClipboard", "The debug information has been copied to the clipboard" },
+    { "AboutThisAppUses", "This app uses:" },
+    { "AboutViewDetails", "(view details)" },
+    { "AboutContentOpenSans", "· Open Sans font" },
+    { "AboutContentSarabun", "· Sarabun font" },
+    { "AboutContentRoboto", "· Roboto font" },
+    { "AboutContentHmsPlugin", "· Huawei Mobile Services Plugin" },
+    { "StoreName", "{StoreName}", TEMPLATE },
+    { "SoundUserAdd", "Add new sound{SoundFormats}", TEMPLATE },
+    { "FeedbackRateDesc",
+      "Would you like to rate the app in {StoreName}? It helps us improve the app and reach more people.", TEMPLATE,
+      true },
+    { "AppFeedbackSubject", "About {AppName}", TEMPLATE },
+    { "AppEmail", "{ContactAddress}", TEMPLATE },
+    { "AboutHelpUs", "Found a bug? Please help us fix it at\n{AppEmail}", TEMPLATE },
+    { "CopyLogToClipboard",
+      "Touch {link:here} to copy debug information to the clipboard. If you want, you can send us this information "
+      "to help if you have a problem with the app",
+      TEMPLATE },
+    { "AboutWarranty", "{ApacheWarranty}", TEMPLATE },
+    { "AboutConflict", "" },
+    { "AboutCopyright", "{AppName} {Version}\n© {Year} {CopyrightHolder}", TEMPLATE },
+
+    // Consent and privacy texts.
+    { "AboutAds",
+      "Advertisements from third party ad networks will occasionally be displayed. The advertisers may collect data "
+      "about your mobile device and how you use the app in order to serve ads. Examples of data that may be "
+      "collected can include: IP addresses, identifiers associated with your mobile device or applications on the "
+      "device." },
+    { "AboutInfoGdprConsent", "", TextKind::GdprConsent },
+    { "AboutPrivacy", "The privacy policies of our third party partners can be read at:" },
+    { "AboutPrivacyAds", "{AdProviderName}: {link:{AdProvidersUrl}}", TEMPLATE },
+    { "AboutPrivacyAdsActualUrl", "{AdProvidersAddress}", TEMPLATE },
+    { "AboutGpgs",
+      "GAMING SERVICES\nUsers can login with Google Gaming Services using Google Play Game Services to access "
+      "leaderboards or achievements.For more information about the privacy policies of Google Play Services, please "
+      "follow this link: {link:{GpgsPrivacyUrl}}",
+      TEMPLATE },
+    { "AboutGpgsActualUrl", "{GpgsPrivacyAddress}", TEMPLATE },
+    { "AdProviderName", "AdMob" },
+    { "AgreementAccept", "Accept" },
+    { "AgreementAcceptNonPersonalized", "Accept non personalized Ads" },
+    { "AgreementAcceptPersonalized", "Accept personalized Ads" },
+    { "AgreementReject", "Reject" },
+    { "ConsentPanelAcceptNonPersonalized", "No, I want to see ads that are less relevant" },
+    { "ConsentPanelAcceptPersonalized", "Yes, I want to see relevant ads" },
+    { "ConsentPanelCanChangeChoice",
+      "{CanChangeStart} Our partners will collect data and use a unique identifier on your device to show you ads.",
+      TEMPLATE },
+    { "ConsentPanelCanTailorAds", "Can we use your data to tailor ads for you?" },
+    { "ConsentPanelDiscoverPartners", "Learn how {AppName} and our partners collect and use data.", TEMPLATE },
+    { "ConsentPanelNonPersonalizedAccept", "Agree" },
+    { "ConsentPanelNonPersonalizedBack", "Back" },
+    { "ConsentPanelNonPersonalizedDataUsage", "How {AppName} uses your data.", TEMPLATE },
+    { "ConsentPanelNonPersonalizedUniqueIdentifier",
+      "We’ll partner with Google and use a unique identifier on your device to respect your data usage choice. "
+      "{PartnersCanChange}",
+      TEMPLATE },
+    { "ConsentPanelPartnersBack", "Back" },
+    { "ConsentPanelPartnersCanChange", "You can change your choice anytime for {AppName} in the app settings.",
+      TEMPLATE },
+    { "ConsentPanelPartnersCheckAdproviderList", "Learn how our partners collect and use data." },
+    { "ConsentPanelPartnersDataUsage", "How {AppName} uses your data.", TEMPLATE },
+    { "ConsentPanelWeCare", "We care about your privacy and data security. We keep this app free by showing ads." },
+};
+
+// --- The game's languages ---
+
+constexpr TextRow SPANISH[] = {
+    { "SettingsTitle", "Configuración" },
+    { "SettingsLanguage", "Idioma" },
+    { "AboutTitle", "Acerca de" },
+    { "Yes", "Sí" },
+    { "No", "No" },
+    { "Share", "Compartir" },
+    { "ErrorBadFormat", "Formato incorrecto" },
+    { "ColorStock", "Estándar" },
+    { "ColorUser", "Usuario" },
+    { "SoundStock", "Estándar" },
+    { "SoundUser", "Usuario" },
+    { "IosToastTitle", "Information" },
+    { "FeedbackContact", "Enviar email" },
+    { "FeedbackContactDesc",
+      "Nos gustaría mejorar. ¿Te apetece ayudarnos enviándonos un email con tus comentarios?" },
+    { "FeedbackRate", "Valorar" },
+    { "LogCopiedToClipboard", "La información de depuración ha sido copiada al portapapeles" },
+    { "AboutThisAppUses", "Esta aplicación usa:" },
+    { "SoundUserAdd", "Añadir nuevo sonido{SoundFormats}" },
+    { "FeedbackRateDesc", "¿Te apetece valorarnos en {StoreName}? Los comentarios nos ayudan a difundir la app." },
+    { "AppFeedbackSubject", "Sobre {AppName}" },
+    { "AboutHelpUs", "Si encuentras algún fallo, por favor avísanos en\n{AppEmail}" },
+    { "CopyLogToClipboard",
+      "Pulsa {link:aquí} para copiar información de depuración al portapapeles. Si quieres puedes enviárnosla para "
+      "ayudarnos si tienes problemas con la app" },
+    { "AboutWarranty",
+      "A menos que lo exija la legislación aplicable o se acuerde por escrito, el software distribuido bajo la "
+      "Licencia se distribuye \"TAL CUAL\", SIN GARANTÍAS NI CONDICIONES DE NINGÚN TIPO, ni expresas ni implícitas." },
+    { "AboutConflict", "En caso de discrepancia prevalecerán los términos redactados en inglés." },
+    { "AboutAds",
+      "Ocasionalmente se mostrarán anuncios de redes publicitarias de terceros. Los anunciantes pueden recopilar "
+      "datos sobre tu dispositivo móvil y sobre cómo usas la aplicación para mostrarte anuncios. Algunos ejemplos de "
+      "datos que pueden recopilarse son: direcciones IP e identificadores asociados a tu dispositivo móvil o a las "
+      "aplicaciones del dispositivo." },
+    { "AboutPrivacy", "Las políticas de privacidad de nuestros socios externos pueden consultarse en:" },
+    { "AboutGpgs",
+      "SERVICIOS DE JUEGOS\nLos usuarios pueden iniciar sesión con Google Play Juegos para acceder a clasificaciones "
+      "o logros. Para más información sobre las políticas de privacidad de los servicios de Google Play, sigue este "
+      "enlace: {link:{GpgsPrivacyUrl}}" },
+    { "AgreementAccept", "Aceptar" },
+    { "AgreementAcceptNonPersonalized", "Aceptar anuncios no personalizados" },
+    { "AgreementAcceptPersonalized", "Aceptar anuncios personalizados" },
+    { "AgreementReject", "Rechazar" },
+    { "ConsentPanelAcceptNonPersonalized", "No, quiero ver anuncios menos relevantes" },
+    { "ConsentPanelAcceptPersonalized", "Sí, quiero ver anuncios relevantes" },
+    { "ConsentPanelCanChangeChoice",
+      "{CanChangeStart} Nuestros socios recopilarán datos y usarán un identificador único en tu dispositivo para "
+      "mostrarte anuncios." },
+    { "ConsentPanelCanTailorAds", "¿Podemos usar tus datos para personalizar los anuncios?" },
+    { "ConsentPanelDiscoverPartners", "Descubre cómo {AppName} y nuestros socios recopilan y usan los datos." },
+    { "ConsentPanelNonPersonalizedAccept", "Aceptar" },
+    { "ConsentPanelNonPersonalizedBack", "Volver" },
+    { "ConsentPanelNonPersonalizedDataUsage", "Cómo usa {AppName} tus datos." },
+    { "ConsentPanelNonPersonalizedUniqueIdentifier",
+      "Colaboraremos con Google y usaremos un identificador único en tu dispositivo para respetar tu elección sobre "
+      "el uso de los datos. {PartnersCanChange}" },
+    { "ConsentPanelPartnersBack", "Volver" },
+    { "ConsentPanelPartnersCanChange",
+      "Puedes cambiar tu elección en cualquier momento para {AppName} en los ajustes de la aplicación." },
+    { "ConsentPanelPartnersCheckAdproviderList", "Descubre cómo recopilan y usan los datos nuestros socios." },
+    { "ConsentPanelPartnersDataUsage", "Cómo usa {AppName} tus datos." },
+    { "ConsentPanelWeCare",
+      "Nos preocupan tu privacidad y la seguridad de tus datos. Mantenemos esta aplicación gratuita mostrando "
+      "anuncios." },
+};
+
+constexpr TextRow FRENCH[] = {
+    { "SettingsTitle", "Paramètres" },
+    { "AboutTitle", "A propos" },
+    { "Yes", "Oui" },
+    { "No", "Non" },
+    { "Share", "Partager" },
+    { "ErrorBadFormat", "Format invalide" },
+    { "ColorStock", "Standard" },
+    { "ColorUser", "Utilisateur" },
+    { "SoundStock", "Standard" },
+    { "SoundUser", "Utilisateur" },
+    { "IosToastTitle", "Information" },
+    { "FeedbackContact", "Envoyer un email" },
+    { "FeedbackContactDesc", "On aimerait nous améliorer. Voulez-vous nous envoyer un email avec votre commentaire?" },
+    { "FeedbackRate", "Noter" },
+    { "AboutThisAppUses", "Cette application utilise:" },
+    { "SoundUserAdd", "Ajouter un nouveau son{SoundFormats}" },
+    { "FeedbackRateDesc", "Voulez-vous évaluer l'appli? Les commentaires nous aident à améliorer." },
+    { "AppFeedbackSubject", "A propos de {AppName}" },
+    { "AboutHelpUs", "Trouvé un bug? Aidez-nous à le fixer: {AppEmail}" },
+    { "AboutWarranty",
+      "Sauf disposition légale contraire ou accord écrit, le logiciel distribué sous la Licence est distribué « EN "
+      "L’ÉTAT », SANS GARANTIE NI CONDITION D’AUCUNE SORTE, expresse ou implicite." },
+    { "AboutAds",
+      "Des publicités de réseaux publicitaires tiers seront affichées de temps en temps. Les annonceurs peuvent "
+      "collecter des données sur votre appareil mobile et sur votre utilisation de l’application afin de diffuser des "
+      "publicités. Exemples de données pouvant être collectées : adresses IP, identifiants associés à votre appareil "
+      "mobile ou aux applications de l’appareil." },
+    { "AboutPrivacy", "Les politiques de confidentialité de nos partenaires tiers sont consultables ici :" },
+    { "AboutGpgs",
+      "SERVICES DE JEUX\nLes utilisateurs peuvent se connecter avec Google Play Jeux pour accéder aux classements ou "
+      "aux succès. Pour en savoir plus sur les politiques de confidentialité des services Google Play, suivez ce "
+      "lien : {link:{GpgsPrivacyUrl}}" },
+    { "AgreementAccept", "Accepter" },
+    { "AgreementAcceptNonPersonalized", "Accepter les annonces non personnalisées" },
+    { "AgreementAcceptPersonalized", "Accepter les annonces personnalisées" },
+    { "AgreementReject", "Refuser" },
+    { "ConsentPanelAcceptNonPersonalized", "Non, je veux voir des annonces moins pertinentes" },
+    { "ConsentPanelAcceptPersonalized", "Oui, je veux voir des annonces pertinentes" },
+    { "ConsentPanelCanChangeChoice",
+      "{CanChangeStart} Nos partenaires collecteront des données et utiliseront un identifiant unique sur votre "
+      "appareil pour vous montrer des annonces." },
+    { "ConsentPanelCanTailorAds", "Pouvons-nous utiliser vos données pour personnaliser les annonces ?" },
+    { "ConsentPanelDiscoverPartners",
+      "Découvrez comment {AppName} et nos partenaires collectent et utilisent les données." },
+    { "ConsentPanelNonPersonalizedAccept", "J’accepte" },
+    { "ConsentPanelNonPersonalizedBack", "Retour" },
+    { "ConsentPanelNonPersonalizedDataUsage", "Comment {AppName} utilise vos données." },
+    { "ConsentPanelNonPersonalizedUniqueIdentifier",
+      "Nous collaborerons avec Google et utiliserons un identifiant unique sur votre appareil pour respecter votre "
+      "choix d’utilisation des données. {PartnersCanChange}" },
+    { "ConsentPanelPartnersBack", "Retour" },
+    { "ConsentPanelPartnersCanChange",
+      "Vous pouvez modifier votre choix à tout moment pour {AppName} dans les paramètres de l’application." },
+    { "ConsentPanelPartnersCheckAdproviderList",
+      "Découvrez comment nos partenaires collectent et utilisent les données." },
+    { "ConsentPanelPartnersDataUsage", "Comment {AppName} utilise vos données." },
+    { "ConsentPanelWeCare",
+      "Nous nous soucions de votre vie privée et de la sécurité de vos données. Cette application reste gratuite "
+      "grâce à la publicité." },
+};
+
+constexpr TextRow SIMPLIFIED_CHINESE[] = {
+    { "SettingsTitle", "设置" },
+    { "SettingsLanguage", "语言" },
+    { "AboutTitle", "关于" },
+    { "Yes", "是" },
+    { "No", "否" },
+    { "Share", "分享" },
+    { "ErrorBadFormat", "格式无效" },
+    { "ColorStock", "标准" },
+    { "ColorUser", "用户" },
+    { "SoundStock", "标准" },
+    { "SoundUser", "用户" },
+    { "IosToastTitle", "Information" },
+    { "FeedbackContact", "发送邮件" },
+    { "FeedbackContactDesc", "我们渴望改进。你愿意发送\n邮件告诉我们你的想法吗？" },
+    { "FeedbackRate", "评分" },
+    { "AboutThisAppUses", "本应用程序使用：" },
+    { "SoundUserAdd", "添加新声音{SoundFormats}" },
+    { "FeedbackRateDesc", "你愿意在{StoreName}上为本应用评分吗？\n这将有助于我们改善游戏并分享给更多人。" },
+    { "AppFeedbackSubject", "关于{AppName}" },
+    { "AboutHelpUs", "发现了bug？请通过{AppEmail}邮件联系我们以帮助修复它。" },
+    { "AboutWarranty", "除非适用法律要求或书面同意，根据本许可证分发的软件均按“原样”分发，不附带任何明示或暗示的担保或条件。" },
+    { "AboutAds",
+      "本应用会不时显示第三方广告网络的广告。广告商可能会收集有关你的移动设备以及你如何使用本应用的数据，以便投放广告。"
+      "可能收集的数据包括：IP地址、与你的移动设备或设备上的应用相关的标识符。" },
+    { "AboutPrivacy", "我们的第三方合作伙伴的隐私政策请见：" },
+    { "AboutGpgs",
+      "游戏服务\n用户可以通过Google Play游戏服务登录，以使用排行榜或成就。"
+      "有关Google Play服务隐私政策的更多信息，请访问此链接：{link:{GpgsPrivacyUrl}}" },
+    { "AgreementAccept", "接受" },
+    { "AgreementAcceptNonPersonalized", "接受非个性化广告" },
+    { "AgreementAcceptPersonalized", "接受个性化广告" },
+    { "AgreementReject", "拒绝" },
+    { "ConsentPanelAcceptNonPersonalized", "不，我希望看到相关性较低的广告" },
+    { "ConsentPanelAcceptPersonalized", "是的，我希望看到相关的广告" },
+    { "ConsentPanelCanChangeChoice", "{CanChangeStart} 我们的合作伙伴将收集数据，并使用你设备上的唯一标识符向你展示广告。" },
+    { "ConsentPanelCanTailorAds", "我们可以使用你的数据为你定制广告吗？" },
+    { "ConsentPanelDiscoverPartners", "了解{AppName}和我们的合作伙伴如何收集和使用数据。" },
+    { "ConsentPanelNonPersonalizedAccept", "同意" },
+    { "ConsentPanelNonPersonalizedBack", "返回" },
+    { "ConsentPanelNonPersonalizedDataUsage", "{AppName}如何使用你的数据。" },
+    { "ConsentPanelNonPersonalizedUniqueIdentifier",
+      "我们将与Google合作，并使用你设备上的唯一标识符来尊重你对数据使用的选择。{PartnersCanChange}" },
+    { "ConsentPanelPartnersBack", "返回" },
+    { "ConsentPanelPartnersCanChange", "你可以随时在应用设置中更改对{AppName}的选择。" },
+    { "ConsentPanelPartnersCheckAdproviderList", "了解我们的合作伙伴如何收集和使用数据。" },
+    { "ConsentPanelPartnersDataUsage", "{AppName}如何使用你的数据。" },
+    { "ConsentPanelWeCare", "我们重视你的隐私和数据安全。我们通过展示广告让本应用保持免费。" },
+};
+
+constexpr GdprConsentTexts GDPR_CONSENT_TEXTS[] = {
+    { VestrelLanguage::English, "You have agreed to Personalized Ads: ", "You have agreed to Non personalized Ads: ",
+      "You have not agreed to Ads.",
+      "Touch {link:here} to change Ads consent. The changes will take place next time you start the app" },
+    { VestrelLanguage::Spanish, "Has aceptado anuncios personalizados: ", "Has aceptado anuncios no personalizados: ",
+      "No has aceptado los anuncios.",
+      "Pulsa {link:aquí} para cambiar el consentimiento de anuncios. Los cambios se aplicarán la próxima vez que "
+      "inicies la app" },
+    { VestrelLanguage::French, "Vous avez accepté les annonces personnalisées : ",
+      "Vous avez accepté les annonces non personnalisées : ", "Vous n’avez pas accepté les annonces.",
+      "Appuyez {link:ici} pour modifier votre consentement aux annonces. Les changements prendront effet au prochain "
+      "démarrage de l’appli" },
+    { VestrelLanguage::SimplifiedChinese, "你已同意个性化广告：", "你已同意非个性化广告：", "你尚未同意广告。",
+      "点击{link:此处}更改广告许可。更改将在下次启动应用时生效" },
+};
+
+constexpr LanguageTexts GAME_LANGUAGE_TEXTS[] = {
+    { VestrelLanguage::Spanish, SPANISH },
+    { VestrelLanguage::French, FRENCH },
+    { VestrelLanguage::SimplifiedChinese, SIMPLIFIED_CHINESE },
+};
+
+}
+
+std::span<const TextKeyDefinition> GetTextKeyDefinitions()
+{
+    return KEYS;
+}
+
+std::span<const LanguageTexts> GetGameLanguageTexts()
+{
+    return GAME_LANGUAGE_TEXTS;
+}
+
+std::span<const GdprConsentTexts> GetGdprConsentTexts()
+{
+    return GDPR_CONSENT_TEXTS;
+}

@@ -1,0 +1,268 @@
+// The framework's text lookup: own texts by language with the English
+// fallback, the game answering unknown keys, and the texts composed per call.
+#include "framework/text/TextProvider.h"
+
+#include "framework/app/AppSettings.h"
+#include "framework/text/TextTable.h"
+#include "TextTestSupport.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using texttest::TextTest;
+
+constexpr VestrelLanguage EN = VestrelLanguage::English;
+constexpr VestrelLanguage ES = VestrelLanguage::Spanish;
+constexpr VestrelLanguage FR = VestrelLanguage::French;
+constexpr VestrelLanguage ZH = VestrelLanguage::SimplifiedChinese;
+constexpr VestrelLanguage DE = VestrelLanguage::German;
+
+std::string Code(VestrelLanguage language)
+{
+    return VestrelLanguageTools::LanguageToString(language, "en");
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(text.substr(start, end - start));
+    lines.push_back(text.substr(start));
+    return lines;
+}
+
+size_t CodePoints(const std::string& text)
+{
+    return static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+struct TextCase {
+    const char* key;
+    VestrelLanguage language;
+    const char* expected;
+};
+
+TEST_F(TextTest, OwnTextsByLanguageAndTheEnglishFallback)
+{
+    const TextCase cases[] = {
+        { "SettingsTitle", FR, "Paramètres" },
+        { "SettingsLanguage", FR, "Language" }, // no French text of its own
+        { "SettingsLanguage", ZH, "语言" },
+        { "No", ES, "No" },
+        { "No", FR, "Non" },
+        { "Yes", ES, "Sí" },
+        { "AboutTitle", FR, "A propos" },
+        { "IosToastTitle", ZH, "Information" },
+        { "FeedbackContactDesc", ZH, "我们渴望改进。你愿意发送\n邮件告诉我们你的想法吗？" },
+        { "LogCopiedToClipboard", ES, "La información de depuración ha sido copiada al portapapeles" },
+        { "LogCopiedToClipboard", FR, "The debug information has been copied to the clipboard" },
+        { "AboutViewDetails", ES, "(view details)" },
+        { "AboutContentSarabun", ZH, "· Sarabun font" },
+        { "AboutThisAppUses", ZH, "本应用程序使用：" },
+        { "SettingsTitle", DE, "Einstellungen" },
+        { "AboutContentRoboto", DE, "· Roboto font" },
+        { "SettingsTitle", VestrelLanguage::Latvian, "Settings" },
+        { "SettingsTitle", VestrelLanguage::Unknown, "Settings" },
+        { "AgreementReject", VestrelLanguage::Korean, "Reject" },
+        { "AdProviderName", FR, "AdMob" },
+    };
+    for (const TextCase& c : cases) {
+        Use(c.language);
+        EXPECT_EQ(TextProvider::GetText(c.key), c.expected) << c.key << " in " << Code(c.language);
+    }
+    EXPECT_EQ(app->appTextCalls, 0) << "framework keys never reach the game";
+}
+
+TEST_F(TextTest, KeysTheTableDoesNotHoldAreTheGames)
+{
+    Use(FR);
+    EXPECT_EQ(TextProvider::GetText("AppName"), "Halcyra");
+    EXPECT_EQ(TextProvider::GetText("GameNew"), "game:GameNew");
+    EXPECT_EQ(TextProvider::GetText("FeedbackDesc"), "game:FeedbackDesc");
+    // Keys compare exactly: another case or a trailing blank is another key.
+    EXPECT_EQ(TextProvider::GetText("settingstitle"), "game:settingstitle");
+    EXPECT_EQ(TextProvider::GetText("SettingsTitle "), "game:SettingsTitle ");
+    EXPECT_EQ(TextProvider::GetText(""), "game:");
+}
+
+TEST(TextProviderWithoutApp, FrameworkTextsInEnglishAndNothingForTheGames)
+{
+    ASSERT_EQ(VestrelApp::Instance(), nullptr);
+    EXPECT_EQ(TextProvider::GetText("Share"), "Share");
+    EXPECT_EQ(TextProvider::GetText("GameNew"), "");
+    EXPECT_EQ(TextProvider::GetText("AppFeedbackSubject"), "About ");
+}
+
+// Every key answers from the table in every language, and no template leaves a
+// placeholder unfilled (a misspelt one in a translation would show as "{...}").
+TEST_F(TextTest, EveryKeyComposesInEveryLanguage)
+{
+    std::span<const TextKeyDefinition> keys = GetTextKeyDefinitions();
+    EXPECT_EQ(keys.size(), 58u);
+    for (int value = 0; value <= static_cast<int>(VestrelLanguage::Unknown); ++value) {
+        VestrelLanguage language = static_cast<VestrelLanguage>(value);
+        Use(language);
+        for (const TextKeyDefinition& key : keys) {
+            std::string text = TextProvider::GetText(std::string(key.key));
+            EXPECT_EQ(text.find_first_of("{}"), std::string::npos) << key.key << " in " << value << ": " << text;
+            EXPECT_EQ(text.rfind("game:", 0), std::string::npos) << key.key;
+        }
+    }
+}
+
+TEST_F(TextTest, ComposedTextsFollowTheirParts)
+{
+    const std::string email = AppSettings::CONTACT_EMAIL;
+    const TextCase cases[] = {
+        { "StoreName", EN, "Google Play" },
+        { "SoundUserAdd", EN, "Add new sound (mp3, wav, ogg)" },
+        { "SoundUserAdd", ZH, "添加新声音 (mp3, wav, ogg)" },
+        { "FeedbackRateDesc", EN,
+          "Would you like to rate the app in Google Play? It helps us improve the app and reach more people." },
+        { "FeedbackRateDesc", ES, "¿Te apetece valorarnos en Google Play? Los comentarios nos ayudan a difundir la app." },
+        { "FeedbackRateDesc", FR, "Voulez-vous évaluer l'appli? Les commentaires nous aident à améliorer." },
+        { "FeedbackRateDesc", ZH, "你愿意在Google Play上为本应用评分吗？\n这将有助于我们改善游戏并分享给更多人。" },
+        { "AppFeedbackSubject", EN, "About Halcyra" },
+        { "AppFeedbackSubject", FR, "A propos de Halcyra" },
+        { "AppFeedbackSubject", ZH, "关于Halcyra" },
+        { "AppEmail", DE, AppSettings::CONTACT_EMAIL },
+        { "AboutConflict", EN, "" },
+        { "AboutConflict", FR, "" },
+        { "AboutConflict", ES, "En caso de discrepancia prevalecerán los términos redactados en inglés." },
+        { "AboutWarranty", EN,
+          "Unless required by applicable law or agreed to in writing, software distributed under the License is "
+          "distributed on an \"AS IS\" BASIS, WITHOUT WARRANTIES OR CONDITIONS OF ANY KIND, either express or "
+          "implied." },
+        { "ConsentPanelPartnersDataUsage", EN, "How Halcyra uses your data." },
+        { "ConsentPanelDiscoverPartners", ES, "Descubre cómo Halcyra y nuestros socios recopilan y usan los datos." },
+        // The system lets the user change the consent, so the start sentence
+        // and its blank come first, then the joining blank.
+        { "ConsentPanelCanChangeChoice", EN,
+          "You can change your choice anytime for Halcyra in the app settings.  Our partners will collect data and "
+          "use a unique identifier on your device to show you ads." },
+        { "ConsentPanelNonPersonalizedUniqueIdentifier", EN,
+          "We’ll partner with Google and use a unique identifier on your device to respect your data usage choice. "
+          "You can change your choice anytime for Halcyra in the app settings." },
+    };
+    for (const TextCase& c : cases) {
+        Use(c.language);
+        EXPECT_EQ(TextProvider::GetText(c.key), c.expected) << c.key << " in " << Code(c.language);
+    }
+
+    Use(EN);
+    EXPECT_EQ(TextProvider::GetText("AboutHelpUs"), "Found a bug? Please help us fix it at\n" + email);
+    Use(ZH);
+    EXPECT_EQ(TextProvider::GetText("AboutHelpUs"), "发现了bug？请通过" + email + "邮件联系我们以帮助修复它。");
+}
+
+TEST_F(TextTest, LinksAreMarkedUpInsideComposedTexts)
+{
+    EXPECT_EQ(TextProvider::FormatLink("here"), "<color=aqua>here</color>");
+    Use(ES);
+    EXPECT_EQ(TextProvider::GetText("CopyLogToClipboard").rfind("Pulsa <color=aqua>aquí</color> para copiar", 0), 0u);
+    Use(FR);
+    EXPECT_EQ(TextProvider::GetText("CopyLogToClipboard").rfind("Touch <color=aqua>here</color> to copy", 0), 0u);
+    EXPECT_EQ(TextProvider::GetText("AboutPrivacyAds"),
+              "AdMob: <color=aqua>" + std::string(AppSettings::MAKER_WEB_SITE) + "/admob-providers.html</color>");
+    Use(EN);
+    std::string gpgs = TextProvider::GetText("AboutGpgs");
+    EXPECT_EQ(gpgs.rfind("GAMING SERVICES\nUsers can login", 0), 0u);
+    EXPECT_TRUE(gpgs.ends_with("follow this link: <color=aqua>" + TextProvider::GPGS_PRIVACY_URL + "</color>"));
+}
+
+// Nothing is cached: a new version, year or app name shows at the next call.
+TEST_F(TextTest, CopyrightLineIsComposedAtEveryCall)
+{
+    Use(EN);
+    app->SetVersion("2.3");
+    device.now.year = 2031;
+    const std::string holder = AppSettings::COPYRIGHT_HOLDER;
+    EXPECT_EQ(TextProvider::GetText("AboutCopyright"), "Halcyra 2.3\n© 2031 " + holder);
+
+    app->SetVersion("2.4");
+    device.now.year = 2032;
+    app->appName = "Renamed";
+    EXPECT_EQ(TextProvider::GetText("AboutCopyright"), "Renamed 2.4\n© 2032 " + holder);
+    EXPECT_EQ(TextProvider::GetText("AppFeedbackSubject"), "About Renamed");
+}
+
+TEST_F(TextTest, ConsentStatusTextReadsTheConsentRecord)
+{
+    Use(EN);
+    EXPECT_EQ(TextProvider::GetText("AboutInfoGdprConsent"), "You have not agreed to Ads.");
+
+    // 2024-03-05 14:07 universal time, as ticks with the local-time mark (bit 63).
+    prefs.SetString("gdpr/consent", "nonpersonalized");
+    prefs.SetString("gdpr/date", "-8584919592654775808");
+    EXPECT_EQ(TextProvider::GetText("AboutInfoGdprConsent"), "You have agreed to Non personalized Ads: 2024/03/05 14:07\n");
+    Use(ES);
+    EXPECT_EQ(TextProvider::GetText("AboutInfoGdprConsent"), "Has aceptado anuncios no personalizados: 2024/03/05 14:07\n");
+
+    Use(EN);
+    prefs.SetString("gdpr/consent", "personalized");
+    prefs.SetString("gdpr/date", "");
+    EXPECT_EQ(TextProvider::GetText("AboutInfoGdprConsent"), "You have agreed to Personalized Ads: ");
+
+    // A value in another case is no consent; its date is then not shown either.
+    prefs.SetString("gdpr/consent", "Personalized");
+    prefs.SetString("gdpr/date", "-8584919592654775808");
+    EXPECT_EQ(TextProvider::GetText("AboutInfoGdprConsent"), "You have not agreed to Ads.");
+}
+
+TEST_F(TextTest, UnreadableConsentDateIsLeftOutAndLogged)
+{
+    Use(EN);
+    prefs.SetString("gdpr/consent", "personalized");
+    prefs.SetString("gdpr/date", "12x");
+    EXPECT_EQ(TextProvider::GetText("AboutInfoGdprConsent"), "You have agreed to Personalized Ads: ");
+    const std::vector<std::string>& log = app->GetDebugLogLines();
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& line) {
+        return line.find("unreadable consent date") != std::string::npos;
+    }));
+}
+
+TEST_F(TextTest, JapaneseFeedbackTextsAreBrokenIntoLinesOfFifteen)
+{
+    for (const char* key : { "FeedbackContactDesc", "FeedbackRateDesc" }) {
+        Use(VestrelLanguage::Japanese);
+        std::vector<std::string> lines = Lines(TextProvider::GetText(key));
+        ASSERT_GE(lines.size(), 3u) << key;
+        // Full lines hold 15 characters, one more when closing punctuation is pulled up.
+        EXPECT_GE(CodePoints(lines[0]), 15u) << key;
+        for (const std::string& line : lines)
+            EXPECT_LE(CodePoints(line), 16u) << key << ": " << line;
+
+        Use(VestrelLanguage::Korean);
+        EXPECT_EQ(TextProvider::GetText(key).find('\n'), std::string::npos) << key;
+    }
+    Use(VestrelLanguage::Japanese);
+    EXPECT_EQ(TextProvider::GetText("AboutHelpUs").find('\n'), std::string::npos);
+}
+
+TEST(TextProviderLanguageNames, EachLanguageInItself)
+{
+    struct NameCase {
+        VestrelLanguage language;
+        const char* name;
+    };
+    const NameCase cases[] = {
+        { VestrelLanguage::English, "English" },
+        { VestrelLanguage::Spanish, "Español" },
+        { VestrelLanguage::French, "Français" },
+        { VestrelLanguage::SimplifiedChinese, "中文（简体）" },
+        { VestrelLanguage::TraditionalChinese, "中文（正體）" },
+        { VestrelLanguage::Greek, "Ελληνική" },
+        { VestrelLanguage::Indonesian, "Bahasa Indonesia" },
+        { VestrelLanguage::Latvian, "English" },
+        { VestrelLanguage::Unknown, "English" },
+        { static_cast<VestrelLanguage>(99), "English" },
+    };
+    for (const NameCase& c : cases)
+        EXPECT_EQ(TextProvider::GetLanguageName(c.language), c.name) << static_cast<int>(c.language);
+}
+
+}
