@@ -15,6 +15,10 @@ namespace engine {
 
 class TextMeasurer;
 class PictureSource;
+class SceneManager;
+class EventSystem;
+class Resources;
+struct CanvasTransform;
 
 class Engine {
 public:
@@ -30,22 +34,27 @@ public:
     // Runs one frame. Time comes from Services::Device(): the backend advances
     // its device's DeltaTime() and RealtimeSinceStartup() before each call.
     // Order within the frame:
-    //  1. scene load requested last frame takes effect (old scene destroyed,
-    //     builder of the new one runs, Awake/Start of its components);
-    //  2. the canvas is sized to the window; input is routed (pointer events,
-    //     clicks, drags, typed text, back key made available to Update);
-    //  3. Start of components added since, then Update of every active component;
-    //  4. timed sequences resume; animations advance and fire end events;
-    //  5. layout of dirty groups; nodes destroyed this frame are freed;
-    //  6. the draw list is rebuilt.
+    //  1. unloads asked for last frame complete; Awake/Start of new components;
+    //  2. the canvas is sized to the window; layout if anything changed;
+    //     input is routed (pointer events, clicks, drags, typed text; the back
+    //     key is readable through Input during Update);
+    //  3. Update of every active component in tree order (animators advance
+    //     here and fire their end events);
+    //  4. timed sequences that are due resume;
+    //  5. layout if anything changed; nodes destroyed this frame are freed; a
+    //     scene load asked for this frame replaces the scene (builder, Awake,
+    //     Start, layout);
+    //  6. the draw list is rebuilt when anything changed.
     void Frame(const InputState& input);
 
     const DrawList& GetDrawList() const;
 
-    // True when the last frame's drawing differs from the one before, or when
-    // something is moving (an animation, a glide, a fling, a running sequence
-    // that asked for frames). The SDL loop may sleep until the next event
-    // while this is false.
+    // True when the last frame rebuilt the drawing, or when something is
+    // under way that needs more frames: an animation, a fling, a running
+    // sequence, a held touch, a pending unload. While it is false the SDL loop
+    // may wait for the next event, but with a timeout (say 100 ms) after which
+    // it runs a frame anyway: an idle frame is cheap and keeps real-time
+    // checks of the screens going.
     bool NeedsRedraw() const;
 
     // A text input has keyboard focus: the backend should enable the
@@ -56,6 +65,11 @@ public:
 
     TextMeasurer& Measurer() const;
     PictureSource& Pictures() const;
+    SceneManager& Scenes() const;
+    EventSystem& Events() const;
+    Resources& GetResources() const;
+    // The canvas scaling of the last frame.
+    const CanvasTransform& GetCanvas() const;
 
 private:
     struct State;

@@ -1,0 +1,160 @@
+// One frame of the game, in a fixed order, and the objects that live as
+// long as the engine: scenes, event routing, resources and the draw list.
+#include "engine/Engine.h"
+
+#include "engine/Time.h"
+#include "engine/anim/Sequence.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
+#include "engine/layout/Layout.h"
+#include "engine/render/Renderer.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/text/TextMeasurerService.h"
+#include "engine/ui/TextInput.h"
+
+#include <cassert>
+
+namespace engine {
+
+namespace {
+
+Engine* instance = nullptr;
+
+void CollectUpdates(Node& node, std::vector<Component*>& out)
+{
+    if (!node.IsActiveSelf() || node.IsDestroyed())
+        return;
+    for (auto& c : node.GetComponents())
+        out.push_back(c.get());
+    for (int i = 0; i < node.GetChildCount(); ++i)
+        CollectUpdates(node.GetChild(i), out);
+}
+
+bool AnyAnimating(const Node& node)
+{
+    if (!node.IsActiveSelf())
+        return false;
+    for (auto& c : node.GetComponents())
+        if (c->IsEnabled() && c->IsAnimating())
+            return true;
+    for (int i = 0; i < node.GetChildCount(); ++i)
+        if (AnyAnimating(node.GetChild(i)))
+            return true;
+    return false;
+}
+
+}
+
+struct Engine::State {
+    TextMeasurer& measurer;
+    PictureSource& pictures;
+    Resources resources;
+    EventSystem events;
+    SceneManager scenes;
+    DrawList drawList;
+    CanvasTransform canvas;
+    std::uint64_t drawnStamp = 0;
+    bool needsRedraw = true;
+    std::vector<Component*> updates;
+
+    State(TextMeasurer& m, PictureSource& p) : measurer(m), pictures(p), resources(p) { }
+};
+
+Engine::Engine(TextMeasurer& measurer, PictureSource& pictures)
+{
+    assert(!instance && "one engine at a time");
+    instance = this;
+    InstallTextMeasurer(&measurer);
+    state = std::make_unique<State>(measurer, pictures);
+}
+
+Engine::~Engine()
+{
+    Sequences::StopAll();
+    state.reset();
+    Node::FlushDestroyed();
+    InstallTextMeasurer(nullptr);
+    instance = nullptr;
+}
+
+Engine* Engine::Instance() { return instance; }
+
+void Engine::Frame(const InputState& input)
+{
+    State& s = *state;
+    Time::AdvanceFrame();
+    Input::SetState(input);
+    s.canvas = CanvasTransform::ForWindow(input.windowWidth, input.windowHeight);
+    Node::SetCanvasSize(s.canvas.canvasSize);
+
+    // 1. What was asked last frame completes now: unloads, new components.
+    s.resources.Update();
+    Node::RunPendingStarts();
+    // 2. Input on a fresh layout, so touches hit what is on screen.
+    Layout::RunIfChanged();
+    s.events.Process(input, s.canvas, s.scenes);
+    Node::RunPendingStarts();
+    // 3. Every active component's Update, in tree order; animators among them.
+    s.updates.clear();
+    s.scenes.ForEachRoot([&](Node& root) { CollectUpdates(root, s.updates); });
+    for (Component* c : s.updates) {
+        if (c->GetNode().IsDestroyed() || !c->IsEnabled() || !c->GetNode().IsActiveInHierarchy())
+            continue;
+        c->Update();
+    }
+    // 4. Timed sequences.
+    Sequences::ResumeDue();
+    // 5. Layout, frame-end destruction, scene replacement.
+    Layout::RunIfChanged();
+    Node::FlushDestroyed();
+    if (s.scenes.HasPendingLoad()) {
+        s.scenes.ApplyPendingLoad();
+        Layout::ForceUpdate();
+    }
+    // 6. Drawing, only when something changed.
+    bool changed = s.drawnStamp != Node::ChangeStamp();
+    if (changed) {
+        s.drawList.Clear();
+        DrawContext ctx(s.drawList, s.canvas, s.measurer);
+        s.scenes.ForEachRoot([&](Node& root) { Renderer::DrawTree(root, ctx); });
+        s.drawnStamp = Node::ChangeStamp();
+    }
+    bool animating = false;
+    s.scenes.ForEachRoot([&](Node& root) { animating = animating || AnyAnimating(root); });
+    s.needsRedraw = changed || animating || Sequences::RunningCount() > 0 || s.events.HasActivePointers()
+        || Node::HasPendingStarts() || s.resources.HasPendingUnloads();
+}
+
+const DrawList& Engine::GetDrawList() const { return state->drawList; }
+
+bool Engine::NeedsRedraw() const { return state->needsRedraw; }
+
+bool Engine::WantsTextInput() const { return state->events.GetFocus() != nullptr; }
+
+Rect Engine::TextInputRect() const
+{
+    TextInput* focus = state->events.GetFocus();
+    if (!focus)
+        return {};
+    return state->canvas.ToWindow(focus->GetNode().GetWorldRect());
+}
+
+TextMeasurer& Engine::Measurer() const { return state->measurer; }
+
+PictureSource& Engine::Pictures() const { return state->pictures; }
+
+}
+
+namespace engine {
+
+SceneManager& Engine::Scenes() const { return state->scenes; }
+
+EventSystem& Engine::Events() const { return state->events; }
+
+Resources& Engine::GetResources() const { return state->resources; }
+
+const CanvasTransform& Engine::GetCanvas() const { return state->canvas; }
+
+}

@@ -1,0 +1,50 @@
+// Plays named clips on its node: SetTrigger("Enter") starts the clip
+// registered under "Enter" from its first key (interrupting whatever played;
+// an interrupted clip never reports its end). When a clip reaches its end,
+// the end handlers hear its name exactly once, in the frame it ends.
+// Unknown triggers are ignored.
+//
+// Handlers are not copied with a template: a controller binds them in its
+// Awake or Start, so each copy talks to its own controller.
+#pragma once
+
+#include "engine/anim/AnimationClip.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/Event.h"
+
+#include <functional>
+#include <map>
+#include <string>
+
+namespace engine {
+
+class Animator : public ComponentOf<Animator> {
+public:
+    Animator() = default;
+    Animator(const Animator& other);
+
+    void AddState(const std::string& trigger, AnimationClip clip);
+    bool HasState(const std::string& trigger) const { return clips.count(trigger) > 0; }
+    void SetTrigger(const std::string& trigger);
+
+    // Every clip end, with the clip's name.
+    Event<const std::string&>& OnClipEnd() { return onClipEnd; }
+    // The end of one clip.
+    void OnEnd(const std::string& trigger, std::function<void()> handler);
+
+    bool IsPlaying() const { return !current.empty(); }
+    // The clip playing now, "" when none.
+    const std::string& GetCurrentState() const { return current; }
+    float GetTime() const { return time; }
+
+    void Update() override;
+    bool IsAnimating() const override { return IsPlaying(); }
+
+private:
+    std::map<std::string, AnimationClip> clips;
+    std::string current;
+    float time = 0;
+    Event<const std::string&> onClipEnd;
+};
+
+}

@@ -1,0 +1,75 @@
+// Routes the frame's pointers and keys to the nodes: finds the topmost
+// node that takes hits under each touch, sends down / up / enter / exit /
+// click up its parent chain, turns a touch that moves past the drag
+// threshold into a drag (and then never into a click), and hands typed
+// text and editing keys to the focused text input.
+#pragma once
+
+#include "engine/input/InputState.h"
+#include "engine/render/CanvasTransform.h"
+#include "engine/scene/Component.h"
+
+#include <map>
+#include <vector>
+
+namespace engine {
+
+class Component;
+class Node;
+class SceneManager;
+class TextInput;
+
+class EventSystem {
+public:
+    static constexpr int DEFAULT_DRAG_THRESHOLD = 10;
+
+    EventSystem();
+    ~EventSystem();
+    EventSystem(const EventSystem&) = delete;
+    EventSystem& operator=(const EventSystem&) = delete;
+
+    static EventSystem* Instance();
+
+    // Window pixels a touch must move before it is a drag rather than a click.
+    int GetDragThreshold() const { return dragThreshold; }
+    void SetDragThreshold(int pixels) { dragThreshold = pixels < 0 ? 0 : pixels; }
+
+    TextInput* GetFocus() const { return focus; }
+    // Moves the keyboard focus; the input that had it ends its edit.
+    void SetFocus(TextInput* input);
+
+    // Routes one frame of input over the trees of `scenes`.
+    void Process(const InputState& input, const CanvasTransform& canvas, SceneManager& scenes);
+
+    // The topmost node under a canvas point that takes hits (clips of
+    // scroll views respected), or nullptr.
+    static Node* Raycast(SceneManager& scenes, Vec2 canvasPoint);
+    // True when a touch is down on something (for the frame loop).
+    bool HasActivePointers() const { return !pointers.empty(); }
+
+private:
+    struct Pointer {
+        Node* downHit = nullptr;   // what the press hit
+        Node* pressNode = nullptr; // the node whose component took the press
+        Component* dragComponent = nullptr;
+        Vec2 pressWindow;
+        Vec2 lastCanvas;
+        Vec2 pressCanvas;
+        bool dragging = false;
+        bool eligibleForClick = true;
+        std::vector<Node*> hovered;
+    };
+
+    void Begin(int id, Vec2 window, const CanvasTransform& canvas, SceneManager& scenes);
+    void Move(Pointer& p, Vec2 window, const CanvasTransform& canvas, SceneManager& scenes);
+    void End(int id, Vec2 window, bool canceled, const CanvasTransform& canvas, SceneManager& scenes);
+    void UpdateHover(std::vector<Node*>& hovered, Node* hit, const PointerEvent& e);
+    void ForgetDestroyed();
+
+    int dragThreshold = DEFAULT_DRAG_THRESHOLD;
+    std::map<int, Pointer> pointers;
+    std::vector<Node*> mouseHovered;
+    TextInput* focus = nullptr;
+};
+
+}

@@ -1,0 +1,73 @@
+// The layout pass over the node tree.
+#include "engine/layout/Layout.h"
+
+#include "engine/layout/ContentSizeFitter.h"
+#include "engine/layout/LayoutElement.h"
+#include "engine/layout/LayoutGroup.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/SceneManager.h"
+
+namespace engine::Layout {
+
+namespace {
+
+std::uint64_t lastStamp = 0;
+
+void RunNode(Node& node)
+{
+    // 1. Size the node to its content, 2. place its children, 3. go down.
+    for (auto& c : node.GetComponents())
+        if (auto* fitter = dynamic_cast<ContentSizeFitter*>(c.get()); fitter && fitter->IsEnabled())
+            fitter->Fit();
+    for (auto& c : node.GetComponents())
+        if (auto* group = dynamic_cast<LayoutGroup*>(c.get()); group && group->IsEnabled())
+            group->Arrange();
+    for (int i = 0; i < node.GetChildCount(); ++i) {
+        Node& child = node.GetChild(i);
+        if (child.IsActiveSelf())
+            RunNode(child);
+    }
+}
+
+}
+
+Vec2 PreferredSize(const Node& node, float width)
+{
+    Vec2 measured = node.GetRectSize();
+    for (auto& c : node.GetComponents()) {
+        if (!c->IsEnabled())
+            continue;
+        if (auto pref = c->GetPreferredSize(width)) {
+            measured = *pref;
+            break;
+        }
+    }
+    if (auto* element = node.GetComponent<LayoutElement>()) {
+        if (element->GetPreferredWidth() >= 0)
+            measured.x = element->GetPreferredWidth();
+        if (element->GetPreferredHeight() >= 0)
+            measured.y = element->GetPreferredHeight();
+    }
+    return measured;
+}
+
+void Run(Node& root)
+{
+    RunNode(root);
+}
+
+void ForceUpdate()
+{
+    if (SceneManager* scenes = SceneManager::Instance())
+        scenes->ForEachRoot([](Node& root) { RunNode(root); });
+    lastStamp = Node::ChangeStamp();
+}
+
+void RunIfChanged()
+{
+    if (lastStamp == Node::ChangeStamp())
+        return;
+    ForceUpdate();
+}
+
+}

@@ -1,0 +1,25 @@
+// Per-node layout wishes: take the node out of its parent's group, or give
+// it a preferred width/height that overrides what its components measure.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class LayoutElement : public ComponentOf<LayoutElement> {
+public:
+    bool GetIgnoreLayout() const { return ignoreLayout; }
+    void SetIgnoreLayout(bool ignore);
+    // A negative value means "not set".
+    float GetPreferredWidth() const { return preferredWidth; }
+    float GetPreferredHeight() const { return preferredHeight; }
+    void SetPreferredWidth(float w);
+    void SetPreferredHeight(float h);
+
+private:
+    bool ignoreLayout = false;
+    float preferredWidth = -1;
+    float preferredHeight = -1;
+};
+
+}

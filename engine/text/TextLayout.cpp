@@ -1,0 +1,250 @@
+// Mark-up parsing, line breaking and shrink-to-fit.
+#include "engine/text/TextLayout.h"
+
+#include "engine/text/Utf8.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+namespace engine::TextLayout {
+
+namespace {
+
+struct NamedColor {
+    const char* name;
+    int r, g, b;
+};
+
+constexpr NamedColor NAMED_COLORS[] = {
+    { "aqua", 0, 255, 255 }, { "black", 0, 0, 0 }, { "blue", 0, 0, 255 }, { "brown", 165, 42, 42 },
+    { "cyan", 0, 255, 255 }, { "darkblue", 0, 0, 160 }, { "fuchsia", 255, 0, 255 }, { "green", 0, 128, 0 },
+    { "grey", 128, 128, 128 }, { "gray", 128, 128, 128 }, { "lightblue", 173, 216, 230 }, { "lime", 0, 255, 0 },
+    { "magenta", 255, 0, 255 }, { "maroon", 128, 0, 0 }, { "navy", 0, 0, 128 }, { "olive", 128, 128, 0 },
+    { "orange", 255, 165, 0 }, { "purple", 128, 0, 128 }, { "red", 255, 0, 0 }, { "silver", 192, 192, 192 },
+    { "teal", 0, 128, 128 }, { "white", 255, 255, 255 }, { "yellow", 255, 255, 0 },
+};
+
+int HexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    c = char(std::tolower(static_cast<unsigned char>(c)));
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+// A piece of a line that is never split unless it alone is wider than the
+// line: a word with its trailing spaces, or one wide character.
+struct Unit {
+    std::vector<std::pair<std::string, Color>> pieces;
+    float width = 0;         // with trailing spaces
+    float trailingSpace = 0; // width of the trailing spaces
+    bool newlineAfter = false;
+};
+
+}
+
+std::optional<Color> ParseColor(std::string_view value)
+{
+    if (!value.empty() && value[0] == '#') {
+        std::string_view hex = value.substr(1);
+        if (hex.size() != 6 && hex.size() != 8)
+            return std::nullopt;
+        int channels[4] = { 0, 0, 0, 255 };
+        for (std::size_t i = 0; i < hex.size() / 2; ++i) {
+            int hi = HexDigit(hex[2 * i]), lo = HexDigit(hex[2 * i + 1]);
+            if (hi < 0 || lo < 0)
+                return std::nullopt;
+            channels[i] = hi * 16 + lo;
+        }
+        return Color::FromBytes(channels[0], channels[1], channels[2], channels[3]);
+    }
+    std::string lower;
+    for (char c : value)
+        lower += char(std::tolower(static_cast<unsigned char>(c)));
+    for (const auto& named : NAMED_COLORS)
+        if (lower == named.name)
+            return Color::FromBytes(named.r, named.g, named.b);
+    return std::nullopt;
+}
+
+std::vector<Segment> ParseMarkup(std::string_view text, Color base)
+{
+    std::vector<Segment> segments;
+    std::vector<Color> stack { base };
+    std::string current;
+    auto flush = [&] {
+        if (!current.empty()) {
+            segments.push_back({ std::move(current), stack.back() });
+            current.clear();
+        }
+    };
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] == '<') {
+            std::size_t close = text.find('>', i);
+            if (close != std::string_view::npos) {
+                std::string_view tag = text.substr(i + 1, close - i - 1);
+                if (tag.starts_with("color=")) {
+                    std::string_view value = tag.substr(6);
+                    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+                        value = value.substr(1, value.size() - 2);
+                    if (auto c = ParseColor(value)) {
+                        flush();
+                        stack.push_back(*c);
+                        i = close + 1;
+                        continue;
+                    }
+                } else if (tag == "/color" && stack.size() > 1) {
+                    flush();
+                    stack.pop_back();
+                    i = close + 1;
+                    continue;
+                }
+            }
+        }
+        current += text[i];
+        ++i;
+    }
+    flush();
+    return segments;
+}
+
+std::string StripMarkup(std::string_view text)
+{
+    std::string out;
+    for (auto& s : ParseMarkup(text, Color()))
+        out += s.text;
+    return out;
+}
+
+TextBlock Build(std::string_view text, const TextSettings& settings, const TextMeasurer& measurer)
+{
+    const float size = settings.fontSize;
+    std::vector<Segment> segments = settings.richText ? ParseMarkup(text, settings.color)
+                                                      : std::vector<Segment> { { std::string(text), settings.color } };
+
+    // 1. Cut the text into unbreakable units.
+    std::vector<Unit> units;
+    Unit unit;
+    bool inSpaces = false;
+    bool lastWide = false;
+    auto finishUnit = [&] {
+        if (!unit.pieces.empty() || unit.newlineAfter)
+            units.push_back(std::move(unit));
+        unit = Unit();
+        inSpaces = false;
+    };
+    auto addChar = [&](std::string_view bytes, Color color, bool space) {
+        if (!unit.pieces.empty() && unit.pieces.back().second == color)
+            unit.pieces.back().first += bytes;
+        else
+            unit.pieces.push_back({ std::string(bytes), color });
+        float w = measurer.Width(bytes, size);
+        unit.width += w;
+        if (space)
+            unit.trailingSpace += w;
+    };
+    for (auto& seg : segments) {
+        std::string_view s = seg.text;
+        for (std::size_t pos = 0; pos < s.size();) {
+            std::size_t start = pos;
+            char32_t cp = Utf8::Next(s, pos);
+            std::string_view bytes = s.substr(start, pos - start);
+            if (cp == '\n') {
+                unit.newlineAfter = true;
+                finishUnit();
+                continue;
+            }
+            if (cp == '\r')
+                continue;
+            bool space = cp == ' ' || cp == '\t';
+            if (space) {
+                inSpaces = true;
+                addChar(" ", seg.color, true);
+                continue;
+            }
+            bool wide = Utf8::IsWide(cp);
+            // A line may break after spaces, and before or after a wide
+            // character, but never before closing punctuation.
+            if (inSpaces || (!unit.pieces.empty() && (wide || lastWide) && !Utf8::IsNoBreakBefore(cp)))
+                finishUnit();
+            addChar(bytes, seg.color, false);
+            lastWide = wide;
+        }
+    }
+    finishUnit();
+
+    // 2. Pack units into lines.
+    TextBlock block;
+    block.fontSize = size;
+    block.lineHeight = measurer.LineHeight(size) * settings.lineSpacing;
+    float limit = settings.wrap && settings.maxWidth > 0 ? settings.maxWidth : INFINITY;
+    TextLine line;
+    float lineWidth = 0; // including trailing spaces of the last unit
+    float lastTrailing = 0;
+    auto addPiece = [&](const std::string& t, Color c) {
+        float w = measurer.Width(t, size);
+        if (!line.runs.empty() && line.runs.back().color == c) {
+            line.runs.back().text += t;
+            line.runs.back().width += w;
+        } else {
+            line.runs.push_back({ t, c, lineWidth, w });
+        }
+        lineWidth += w;
+    };
+    auto endLine = [&] {
+        line.width = std::max(0.0f, lineWidth - lastTrailing);
+        block.width = std::max(block.width, line.width);
+        block.lines.push_back(std::move(line));
+        line = TextLine();
+        lineWidth = 0;
+        lastTrailing = 0;
+    };
+    for (auto& u : units) {
+        float visible = u.width - u.trailingSpace;
+        if (!line.runs.empty() && lineWidth + visible > limit + 0.001f)
+            endLine();
+        if (line.runs.empty() && visible > limit + 0.001f) {
+            // 3. A unit wider than the line breaks between its characters.
+            for (auto& [t, c] : u.pieces) {
+                for (std::size_t pos = 0; pos < t.size();) {
+                    std::size_t start = pos;
+                    Utf8::Next(t, pos);
+                    std::string ch = t.substr(start, pos - start);
+                    float w = measurer.Width(ch, size);
+                    if (!line.runs.empty() && lineWidth + w > limit + 0.001f && ch != " ")
+                        endLine();
+                    addPiece(ch, c);
+                }
+            }
+        } else {
+            for (auto& [t, c] : u.pieces)
+                addPiece(t, c);
+        }
+        lastTrailing = u.trailingSpace;
+        if (u.newlineAfter)
+            endLine();
+    }
+    if (!line.runs.empty() || block.lines.empty() || (!units.empty() && units.back().newlineAfter))
+        endLine();
+    block.height = block.lineHeight * float(block.lines.size());
+    return block;
+}
+
+float FitFontSize(std::string_view text, TextSettings settings, float boxWidth, float boxHeight, float minSize,
+    float maxSize, const TextMeasurer& measurer)
+{
+    settings.maxWidth = boxWidth;
+    for (float size = std::floor(maxSize); size > minSize; size -= 1) {
+        settings.fontSize = size;
+        TextBlock b = Build(text, settings, measurer);
+        if (b.height <= boxHeight + 0.001f && b.width <= boxWidth + 0.001f)
+            return size;
+    }
+    return minSize;
+}
+
+}

@@ -1,0 +1,151 @@
+// Laying out and drawing a label.
+#include "engine/ui/Text.h"
+
+#include "engine/Services.h"
+#include "engine/render/DrawContext.h"
+#include "engine/scene/Node.h"
+#include "engine/text/ApproximateTextMeasurer.h"
+#include "engine/text/TextMeasurerService.h"
+
+#include <cmath>
+
+namespace engine {
+
+Text::Text(std::string t, float size, Color c) : text(std::move(t)), fontSize(size), color(c) { }
+
+void Text::SetText(std::string t)
+{
+    if (text == t)
+        return;
+    text = std::move(t);
+    Node::MarkChanged();
+}
+
+void Text::SetFontSize(float size)
+{
+    fontSize = size;
+    Node::MarkChanged();
+}
+
+void Text::SetColor(Color c)
+{
+    if (color == c)
+        return;
+    color = c;
+    Node::MarkChanged();
+}
+
+void Text::SetAlignment(Alignment a)
+{
+    alignment = a;
+    Node::MarkChanged();
+}
+
+void Text::SetRichText(bool on)
+{
+    richText = on;
+    Node::MarkChanged();
+}
+
+void Text::SetWrap(bool on)
+{
+    wrap = on;
+    Node::MarkChanged();
+}
+
+void Text::SetLineSpacing(float s)
+{
+    lineSpacing = s;
+    Node::MarkChanged();
+}
+
+void Text::SetBestFit(bool on, float minSize)
+{
+    bestFit = on;
+    bestFitMin = minSize;
+    Node::MarkChanged();
+}
+
+void Text::SetRaycastTarget(bool on)
+{
+    raycastTarget = on;
+    Node::MarkChanged();
+}
+
+TextSettings Text::Settings(float width) const
+{
+    TextSettings s;
+    s.fontSize = fontSize;
+    s.color = color;
+    s.richText = richText;
+    s.wrap = wrap;
+    s.maxWidth = width;
+    s.lineSpacing = lineSpacing;
+    return s;
+}
+
+float Text::GetShownFontSize() const
+{
+    if (!bestFit)
+        return fontSize;
+    Vec2 size = GetNode().GetRectSize();
+    return TextLayout::FitFontSize(text, Settings(size.x), size.x, size.y, bestFitMin, fontSize, CurrentTextMeasurer());
+}
+
+TextBlock Text::GetLayout() const
+{
+    Vec2 size = GetNode().GetRectSize();
+    TextSettings s = Settings(size.x);
+    s.fontSize = GetShownFontSize();
+    return TextLayout::Build(text, s, CurrentTextMeasurer());
+}
+
+std::optional<Vec2> Text::GetPreferredSize(float width) const
+{
+    const TextMeasurer& m = CurrentTextMeasurer();
+    TextSettings unwrapped = Settings(0);
+    unwrapped.wrap = false;
+    float naturalWidth = TextLayout::Build(text, unwrapped, m).width;
+    TextBlock wrapped = TextLayout::Build(text, Settings(width), m);
+    return Vec2 { std::ceil(naturalWidth), std::ceil(wrapped.height) };
+}
+
+void Text::Draw(DrawContext& ctx) const
+{
+    if (text.empty())
+        return;
+    const Node& node = GetNode();
+    Rect world = node.GetWorldRect();
+    if (ctx.IsCulled(world))
+        return;
+    TextBlock block = GetLayout();
+    Rect local = node.GetLocalRect();
+    float hFraction = LayoutMath::HorizontalFraction(alignment);
+    float vFraction = LayoutMath::VerticalFraction(alignment);
+    // Lines are placed in the node's own frame, then mapped to canvas and window.
+    float top = local.YMax() - (local.height - block.height) * vFraction;
+    float rotation = DrawContext::ScreenRotation(node);
+    Vec2 center = ctx.canvas.ToWindow(node.GetWorldPosition());
+    Vec2 worldScale { world.width / (local.width != 0 ? local.width : 1), world.height / (local.height != 0 ? local.height : 1) };
+    if (local.width == 0 || local.height == 0)
+        worldScale = { 1, 1 };
+    float pixelSize = block.fontSize * worldScale.y * ctx.canvas.scale;
+    for (std::size_t i = 0; i < block.lines.size(); ++i) {
+        const TextLine& line = block.lines[i];
+        float lineTop = top - block.lineHeight * float(i);
+        float left = local.x + (local.width - line.width) * hFraction;
+        for (const TextRun& run : line.runs) {
+            Vec2 a = node.LocalToWorld({ left + run.x, lineTop - block.lineHeight });
+            Vec2 b = node.LocalToWorld({ left + run.x + run.width, lineTop });
+            Rect canvasBox { std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y) };
+            if (ctx.IsCulled(canvasBox))
+                continue;
+            Color c = ctx.Fade(run.color);
+            if (c.a <= 0)
+                continue;
+            ctx.list.AddText(run.text, pixelSize, ctx.canvas.ToWindow(canvasBox), c, rotation, center);
+        }
+    }
+}
+
+}
