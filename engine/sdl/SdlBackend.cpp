@@ -4,6 +4,8 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Services.h"
+#include "engine/render/CanvasTransform.h"
+#include "engine/scene/SceneManager.h"
 
 #include <SDL_ttf.h>
 
@@ -140,8 +142,30 @@ void SdlBackend::Render(Engine& engine)
     renderer->DrawToast(device->ToastText(), device->ToastAlpha(), v.w, v.h);
 }
 
+SdlBackend::NodeQuery SdlBackend::FindNode(const std::string& path) const
+{
+    NodeQuery q;
+    SceneManager* scenes = SceneManager::Instance();
+    Node* node = scenes ? scenes->Find(path) : nullptr;
+    if (!node)
+        return q;
+    q.status = node->IsActiveInHierarchy() && node->GetWorldAlpha() > 0 ? NodeQuery::Status::Found
+                                                                         : NodeQuery::Status::Hidden;
+    const SDL_Rect& v = window.Viewport();
+    q.rect = CanvasTransform::ForWindow(v.w, v.h).ToWindow(node->GetWorldRect());
+    // A node pushed off the canvas cannot be touched either.
+    Rect onScreen = q.rect.Intersect(Rect { 0, 0, float(v.w), float(v.h) });
+    if (onScreen.Empty())
+        q.status = NodeQuery::Status::Hidden;
+    else
+        q.rect = onScreen;
+    return q;
+}
+
 int SdlBackend::Run(Engine& engine, RunOptions options)
 {
+    if (!options.findNode)
+        options.findNode = [this](const std::string& path) { return FindNode(path); };
     bool scripted = options.script.has_value() || !options.screenshotPath.empty();
     if (scripted)
         device->SetFixedStep(SCRIPT_STEP_SECONDS);

@@ -36,7 +36,7 @@ public:
         std::optional<InputScript> script;
         // Saved when the script has ended (or at once without a script); then the run ends.
         std::string screenshotPath;
-        // Finds a node by path for "tap NODE-PATH".
+        // Finds a node by path for "tap NODE-PATH"; by default FindNode.
         std::function<NodeQuery(const std::string& path)> findNode;
         // Called after every frame (the game's own per-frame work, if any).
         std::function<void()> afterFrame;
@@ -60,6 +60,10 @@ public:
     // its screenshot are done. Returns the process exit code: 0, or 1 when a
     // step could not be carried out or a screenshot not be written.
     int Run(Engine& engine, RunOptions options);
+
+    // The node at `path` in the running scene (or among the surviving nodes),
+    // hidden when it or a parent is inactive, transparent or off the canvas.
+    NodeQuery FindNode(const std::string& path) const;
 
 private:
     void HandleEvent(const SDL_Event& e);
