@@ -4,8 +4,9 @@
 
 #include <charconv>
 #include <cstddef>
-#include <iostream>
 #include <string>
+
+#include "engine/Log.h"
 
 // Defined in the generated source that embeds model/catalogue/*.tsv.
 extern const unsigned char CATALOGUE_CARDS_TSV[];
@@ -19,11 +20,6 @@ constexpr int COLUMN_COUNT = 4 + CATALOGUE_LANGUAGE_COUNT;
 // The English description is the last column a record cannot do without;
 // missing translation columns read as empty texts.
 constexpr int REQUIRED_COLUMN_COUNT = 5;
-
-void LogCatalogueLine(const std::string& line) {
-    // FIXME: route through engine::Log once the engine logger exists.
-    std::cerr << line << '\n';
-}
 
 std::string_view EmbeddedText(const unsigned char* bytes, std::size_t size) {
     return std::string_view(reinterpret_cast<const char*>(bytes), size);
@@ -103,7 +99,7 @@ void ParseCatalogueText(std::string_view text, std::string_view sourceName,
             problem = "English description is empty";
         }
         if (!problem.empty()) {
-            LogCatalogueLine("Catalogue " + std::string(sourceName) + " line " +
+            engine::Log("Catalogue " + std::string(sourceName) + " line " +
                              std::to_string(lineNumber) + " skipped: " + problem);
             continue;
         }
