@@ -6,19 +6,13 @@
 #include "engine/Services.h"
 #include "framework/app/AppFeatures.h"
 #include "framework/app/AppSettings.h"
+#include "framework/app/InterfaceScene.h"
 #include "framework/audio/VestrelAudioManager.h"
 #include "framework/util/VestrelColorTools.h"
 #include "framework/util/VestrelTools.h"
 #include "framework/util/VestrelToolsPlugin.h"
 
 #include <cstdio>
-
-// The screen base arrives with the scene flow; until then a resolution change
-// has no screen to tell.
-#if __has_include("framework/app/InterfaceScene.h")
-#include "framework/app/InterfaceScene.h"
-#define HALCYRA_HAS_INTERFACE_SCENE 1
-#endif
 
 VestrelApp* VestrelApp::_instance = nullptr;
 std::vector<VestrelApp::LanguagePair> VestrelApp::availableLanguages;
@@ -143,10 +137,8 @@ void VestrelApp::FirstTimeSpecificInitialization() { }
 
 void VestrelApp::ResolutionChanged()
 {
-#ifdef HALCYRA_HAS_INTERFACE_SCENE
     if (currentInterfaceScene)
         currentInterfaceScene->OnSceneResolutionChanged();
-#endif
 }
 
 bool VestrelApp::ShouldShowFeedbackHeart() { return showAskFeedback && numAppStarts > 4; }

@@ -3,8 +3,7 @@
 
 #include "framework/app/AppFeatures.h"
 #include "framework/app/VestrelApp.h"
-
-#include <charconv>
+#include "framework/util/Conversions.h"
 
 namespace {
 
@@ -60,20 +59,6 @@ std::vector<std::string_view> SplitCharacters(std::string_view text, std::vector
         i += length;
     }
     return characters;
-}
-
-bool ParseDecimal(std::string_view piece, int& value)
-{
-    while (!piece.empty() && (piece.front() == ' ' || piece.front() == '\t'))
-        piece.remove_prefix(1);
-    while (!piece.empty() && (piece.back() == ' ' || piece.back() == '\t'))
-        piece.remove_suffix(1);
-    if (!piece.empty() && piece.front() == '+')
-        piece.remove_prefix(1);
-    if (piece.empty())
-        return false;
-    auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
-    return error == std::errc() && end == piece.data() + piece.size();
 }
 
 std::function<std::unique_ptr<AppFeatures>()>& AppFeaturesFactory()
@@ -152,8 +137,9 @@ std::vector<int> VestrelTools::ExplodeIntegerList(char separator, std::string_vi
     while (true) {
         std::size_t end = text.find(separator, start);
         std::string_view piece = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-        int value = 0;
-        if (!ParseDecimal(piece, value))
+        bool parsed = false;
+        int value = Conversions::StringToInt(piece, 0, &parsed);
+        if (!parsed)
             return {};
         items.push_back(value);
         if (end == std::string_view::npos)
