@@ -28,9 +28,11 @@ float Mixer::SoftClip(float sample) {
     if (magnitude <= SOFT_CLIP_KNEE) {
         return sample;
     }
-    // Above the knee the curve keeps slope 1 at the knee and approaches 1 smoothly.
+    // Above the knee the curve keeps slope 1 at the knee and approaches 1
+    // smoothly; u / (1 + u) bends like tanh at a fraction of its cost.
     const float room = 1.0f - SOFT_CLIP_KNEE;
-    const float bent = SOFT_CLIP_KNEE + room * std::tanh((magnitude - SOFT_CLIP_KNEE) / room);
+    const float u = (magnitude - SOFT_CLIP_KNEE) / room;
+    const float bent = SOFT_CLIP_KNEE + room * u / (1.0f + u);
     return std::copysign(bent, sample);
 }
 
@@ -61,12 +63,24 @@ void Mixer::MixVoice(Voice& voice, float* out, int frames) {
         const float t = float(position - i0);
         const int i1 = i0 + 1 < frameCount ? i0 + 1 : (voice.loop ? 0 : -1);
         float* frame = out + size_t(f) * size_t(channels);
+        if (clipChannels == 1) {
+            // The common case: a mono clip, the same on every output channel.
+            const float* mono = clip.GetSamples().data();
+            const float a = mono[i0];
+            const float b = i1 >= 0 ? mono[i1] : 0.0f;
+            const float v = volume * (a + (b - a) * t);
+            for (int c = 0; c < channels; ++c) {
+                frame[c] += v;
+            }
+            position += step;
+            continue;
+        }
         for (int c = 0; c < channels; ++c) {
             float a;
             float b;
-            if (clipChannels == channels || clipChannels == 1 || channels == 2) {
-                // Same layout, a mono clip on every channel, or the first two channels of a wider clip.
-                const int cc = clipChannels == 1 ? 0 : std::min(c, clipChannels - 1);
+            if (clipChannels == channels || channels == 2) {
+                // Same layout, or the first two channels of a wider clip.
+                const int cc = std::min(c, clipChannels - 1);
                 a = clip.Sample(i0, cc);
                 b = i1 >= 0 ? clip.Sample(i1, cc) : 0.0f;
             } else {
