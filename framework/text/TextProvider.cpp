@@ -10,6 +10,9 @@
 #include <unordered_map>
 
 #include "engine/Services.h"
+#include "engine/scene/CloneMap.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Text.h"
 #include "framework/app/AppSettings.h"
 #include "framework/app/VestrelApp.h"
 #include "framework/text/LicenceTexts.h"
@@ -388,4 +391,52 @@ std::string TextProvider::GetMitLicenseText(const std::string& title, const std:
 std::string TextProvider::GetBSDLicenseText(const std::string& title, const std::string& copyright)
 {
     return title + "\n\n" + copyright + "\n" + std::string(LicenceTexts::BsdConditions());
+}
+
+void TextProvider::Awake()
+{
+    textComponent = GetNode().GetComponent<engine::Text>();
+}
+
+void TextProvider::Start()
+{
+    UpdateText();
+}
+
+void TextProvider::RemapReferences(const engine::CloneMap& map)
+{
+    map.Remap(textComponent);
+}
+
+void TextProvider::UpdateText()
+{
+    if (!textComponent)
+        return;
+    std::string text = GetText(idText);
+    // Links are colour mark-up; plain labels keep rich text off so nothing in
+    // them is taken for mark-up.
+    if (text.find("<color=") != std::string::npos)
+        textComponent->SetRichText(true);
+    textComponent->SetText(std::move(text));
+}
+
+namespace {
+
+void CollectLabels(const engine::Node& node, std::vector<TextProvider*>& found)
+{
+    for (const auto& component : node.GetComponents()) {
+        if (auto* label = dynamic_cast<TextProvider*>(component.get()))
+            found.push_back(label);
+    }
+    for (int i = 0; i < node.GetChildCount(); ++i)
+        CollectLabels(node.GetChild(i), found);
+}
+
+}
+
+std::vector<TextProvider*> TextProvider::FindAll(const engine::Node& root)
+{
+    std::vector<TextProvider*> found;
+    CollectLabels(root, found);
+    return found;
 }

@@ -1,16 +1,22 @@
 // The framework's interface texts by key in the current language, with the
 // game's own texts answering every key the framework does not have; also the
 // native language names, the link mark-up, the about list and the licence texts.
+// As a component it binds the label on its node to one key.
 #pragma once
 
 #include <span>
 #include <string>
 #include <vector>
 
+#include "engine/scene/Component.h"
 #include "framework/legal/AboutBlock.h"
 #include "framework/text/VestrelLanguage.h"
 
-class TextProvider {
+namespace engine {
+class Text;
+}
+
+class TextProvider : public engine::ComponentOf<TextProvider> {
 public:
     // The store named in texts.
     static inline const std::string storeName = "Google Play";
@@ -50,4 +56,31 @@ public:
     // MIT and BSD notices with the title and copyright line at their head.
     static std::string GetMitLicenseText(const std::string& title, const std::string& copyright);
     static std::string GetBSDLicenseText(const std::string& title, const std::string& copyright);
+
+    // --- Label component ---
+
+    explicit TextProvider(std::string idText = "") : idText(std::move(idText)) { }
+
+    const std::string& GetIdText() const { return idText; }
+    // Takes effect at the next UpdateText().
+    void SetIdText(std::string value) { idText = std::move(value); }
+    engine::Text* GetTextComponent() const { return textComponent; }
+
+    // Finds the label on the same node (there may be none).
+    void Awake() override;
+    // Shows the key's text once when the screen starts; after that only a
+    // language change refreshes it.
+    void Start() override;
+    void RemapReferences(const engine::CloneMap& map) override;
+
+    // Sets the label's text to GetText(idText); nothing without a label.
+    void UpdateText();
+
+    // Every label component under `root`, the root itself and hidden nodes
+    // included, in tree order: what a language change has to refresh.
+    static std::vector<TextProvider*> FindAll(const engine::Node& root);
+
+private:
+    std::string idText;
+    engine::Text* textComponent = nullptr;
 };
