@@ -1,6 +1,7 @@
 // Scene service, input and resources of the engine, as the app shell sees them.
 #include "framework/app/EngineShellPlatform.h"
 
+#include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneManager.h"
@@ -49,15 +50,20 @@ bool EngineShellPlatform::IsBackKeyReleased() const
 
 bool EngineShellPlatform::HasEventSystem() const
 {
-    return false;
+    return engine::EventSystem::Instance() != nullptr;
 }
 
 int EngineShellPlatform::GetDragThreshold() const
 {
-    return 0;
+    engine::EventSystem* events = engine::EventSystem::Instance();
+    return events ? events->GetDragThreshold() : 0;
 }
 
-void EngineShellPlatform::SetDragThreshold(int) { }
+void EngineShellPlatform::SetDragThreshold(int pixels)
+{
+    if (engine::EventSystem* events = engine::EventSystem::Instance())
+        events->SetDragThreshold(pixels);
+}
 
 void EngineShellPlatform::KeepAcrossSceneLoads(engine::Node& node)
 {

@@ -1,10 +1,14 @@
 // Sits on an animated object (a fade overlay) and tells whoever started the
 // animation that its last frame has played, handing back the animated object.
+// With an engine::Animator on the same node, the end of any of its clips is
+// that moment; a trigger set with SetPlayOnStart starts the clip as soon as
+// the object (usually a fresh copy of a template) starts.
 #pragma once
 
 #include "engine/scene/Component.h"
 
 #include <functional>
+#include <string>
 
 namespace engine {
 class Node;
@@ -22,6 +26,13 @@ public:
 
     bool HasFinishCallback() const { return bool(onFinishCallback); }
 
+    void SetPlayOnStart(std::string trigger) { playOnStart = std::move(trigger); }
+
+    // Listens to the node's animator; plays the start trigger.
+    void Awake() override;
+    void Start() override;
+
 private:
     FinishCallback onFinishCallback;
+    std::string playOnStart;
 };

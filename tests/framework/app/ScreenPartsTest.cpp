@@ -3,6 +3,9 @@
 
 #include "framework/app/SafeAreaChecker.h"
 #include "framework/app/SpriteCollection.h"
+#include "framework/app/VestrelAnimationController.h"
+
+#include "engine/anim/Animator.h"
 
 namespace {
 
@@ -36,6 +39,39 @@ TEST_F(ScreenPartsTest, SafeAreaOnADeviceWithoutScreenSizeChangesNothing)
     checker.ApplySafeArea({ 0, 0, 100, 100 });
     EXPECT_EQ(panel.GetAnchorMax(), before);
     EXPECT_EQ(checker.GetLastSafeArea().width, 0);
+}
+
+TEST_F(ScreenPartsTest, AnimationEndReachesTheCallbackWithTheAnimatedObject)
+{
+    engine::Node& overlay = platform.sceneRoot.AddChild("Overlay");
+    auto& animator = overlay.AddComponent<engine::Animator>();
+    animator.AddState("Play", engine::AnimationClip().SetDuration(0.1f));
+    auto& controller = overlay.AddComponent<VestrelAnimationController>();
+    controller.OnAnimationFinished(); // no callback yet: nothing happens
+
+    std::vector<engine::Node*> finished;
+    controller.InitializeAnimation([&](engine::Node& node) { finished.push_back(&node); });
+    controller.SetPlayOnStart("Play");
+    engine::Node::RunPendingStarts();
+    EXPECT_TRUE(animator.IsPlaying());
+    EXPECT_TRUE(finished.empty());
+
+    // The animator reports the clip's end; the callback hears it once.
+    device.deltaTime = 1.0f / 60.0f;
+    for (int frame = 0; frame < 20; ++frame)
+        animator.Update();
+    EXPECT_THAT(finished, ::testing::ElementsAre(&overlay));
+}
+
+TEST_F(ScreenPartsTest, AnimationThatCannotPlayFinishesAtOnce)
+{
+    engine::Node& overlay = platform.sceneRoot.AddChild("Overlay");
+    auto& controller = overlay.AddComponent<VestrelAnimationController>();
+    int calls = 0;
+    controller.InitializeAnimation([&](engine::Node&) { ++calls; });
+    controller.SetPlayOnStart("Play");
+    engine::Node::RunPendingStarts();
+    EXPECT_EQ(calls, 1);
 }
 
 ShellPlatform::Asset MakeAsset(const std::string& name, bool sprite, int width)
