@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
 #include "framework/app/VestrelApp.h"
 
 std::string EngineShellPlatform::GetActiveSceneName() const
@@ -37,10 +38,10 @@ std::vector<engine::Node*> EngineShellPlatform::GetSceneRoots() const
 
 engine::Node* EngineShellPlatform::FindFirstCanvas() const
 {
-    // Every top-level node of a scene is laid out on the canvas; the first
-    // one is the scene's canvas.
-    std::vector<engine::Node*> roots = GetSceneRoots();
-    return roots.empty() ? nullptr : roots.front();
+    for (engine::Node* root : GetSceneRoots())
+        if (auto* canvas = root->GetComponentInChildren<engine::Canvas>())
+            return &canvas->GetNode();
+    return nullptr;
 }
 
 bool EngineShellPlatform::IsBackKeyReleased() const
