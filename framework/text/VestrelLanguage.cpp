@@ -3,6 +3,7 @@
 
 #include "engine/Services.h"
 #include "framework/app/VestrelApp.h"
+#include "framework/text/TextProvider.h"
 
 #include <array>
 #include <cctype>
@@ -158,4 +159,12 @@ bool VestrelLanguageTools::IsCurrentlyIdeogram()
     VestrelLanguage language = app->GetLanguage();
     return language == VestrelLanguage::SimplifiedChinese || language == VestrelLanguage::TraditionalChinese
         || language == VestrelLanguage::Japanese;
+}
+
+void VestrelLanguageTools::ReloadSceneTexts(const std::vector<TextProvider*>& sceneTexts)
+{
+    for (TextProvider* text : sceneTexts) {
+        if (text)
+            text->UpdateText();
+    }
 }

@@ -4,6 +4,9 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
+
+class TextProvider;
 
 enum class VestrelLanguage {
     Bengali = 0,
@@ -62,4 +65,7 @@ public:
     // Whether the current language of the application is written in ideograms
     // (both Chinese variants and Japanese). False when there is no application.
     static bool IsCurrentlyIdeogram();
+
+    // Refreshes each label from the current language.
+    static void ReloadSceneTexts(const std::vector<TextProvider*>& sceneTexts);
 };

@@ -1,6 +1,7 @@
 // Text, list, request and app-feature helpers of the framework toolbox.
 #include "framework/util/VestrelTools.h"
 
+#include "engine/scene/Node.h"
 #include "framework/app/AppFeatures.h"
 #include "framework/app/VestrelApp.h"
 #include "framework/util/Conversions.h"
@@ -194,6 +195,30 @@ std::string VestrelTools::GetFileNameFromPath(std::string_view path)
     if (slash == std::string_view::npos)
         return std::string(path);
     return std::string(path.substr(slash + 1));
+}
+
+void VestrelTools::ShuffleChildren(engine::Node& parent)
+{
+    std::vector<engine::Node*> children;
+    for (int i = 0; i < parent.GetChildCount(); ++i)
+        children.push_back(&parent.GetChild(i));
+    std::vector<int> order(children.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = static_cast<int>(i);
+    Shuffle(order);
+    // Placing them front to back keeps every earlier placement where it is.
+    for (std::size_t i = 0; i < order.size(); ++i)
+        children[static_cast<std::size_t>(order[i])]->SetSiblingIndex(static_cast<int>(i));
+}
+
+void VestrelTools::DeleteAllChildren(engine::Node& parent)
+{
+    // Destroying takes a child out of the list at once, so collect them first.
+    std::vector<engine::Node*> children;
+    for (int i = 0; i < parent.GetChildCount(); ++i)
+        children.push_back(&parent.GetChild(i));
+    for (engine::Node* child : children)
+        child->Destroy();
 }
 
 void VestrelTools::RequestSendEmail(std::string_view email, std::string_view subject, std::string_view body)

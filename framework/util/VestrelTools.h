@@ -19,6 +19,10 @@
 
 class AppFeatures;
 
+namespace engine {
+class Node;
+}
+
 class VestrelTools {
 public:
     using Bytes = std::vector<std::uint8_t>;
@@ -91,6 +95,13 @@ public:
         return std::vector<T>(data.begin() + static_cast<std::ptrdiff_t>(index),
                               data.begin() + static_cast<std::ptrdiff_t>(index + length));
     }
+
+    // --- User-interface nodes ---
+
+    // Gives the children of parent a random order (Shuffle over their indices).
+    static void ShuffleChildren(engine::Node& parent);
+    // Collects every child first, then destroys each.
+    static void DeleteAllChildren(engine::Node& parent);
 
     // --- Requests and device ---
 

@@ -1,5 +1,6 @@
 // The toolbox: Chinese line breaking, integer lists, shuffles over a scripted
 // generator, URL escaping and requests, and the text helpers.
+#include "engine/scene/Node.h"
 #include "framework/util/VestrelTools.h"
 
 #include "../app/FoundationTestSupport.h"
@@ -114,6 +115,24 @@ TEST_F(ShuffleTest, IntervalSwapsEachPositionWithOneInsideIt)
     EXPECT_EQ(random.calls, (std::vector<std::pair<int, int>> { { 2, 5 }, { 2, 5 }, { 2, 5 } }));
     // i=2 <-> 4, i=3 <-> 2, i=4 <-> 3.
     EXPECT_EQ(list, (std::vector<int> { 0, 1, 3, 2, 4, 5 }));
+}
+
+TEST_F(ShuffleTest, ChildrenTakeTheShuffledOrder)
+{
+    engine::Node parent("List");
+    for (const char* name : { "a", "b", "c", "d" })
+        parent.AddChild(name);
+    random.script = { 0, 1, 0 };
+    VestrelTools::ShuffleChildren(parent);
+    // Indices [0,1,2,3]: n=3 swaps 0<->3, n=2 swaps 1<->2, n=1 swaps 0<->1 -> [2,3,1,0].
+    std::string order;
+    for (int i = 0; i < parent.GetChildCount(); ++i)
+        order += parent.GetChild(i).GetName();
+    EXPECT_EQ(order, "cdba");
+
+    VestrelTools::DeleteAllChildren(parent);
+    EXPECT_EQ(parent.GetChildCount(), 0);
+    engine::Node::FlushDestroyed();
 }
 
 TEST_F(ShuffleTest, InvalidIntervalsDrawNothing)
