@@ -1,0 +1,72 @@
+// Plays the game the way a player would, for tests: taps nodes by path
+// through the real hit-testing (so a hidden or covered node cannot be
+// tapped), taps points, drags, types, presses back, and lets time pass.
+// Every action runs the frames it needs on the headless backend.
+//
+//   HeadlessBackend backend;
+//   TestDriver driver(backend);
+//   backend.LoadScene("Gallery");
+//   ASSERT_TRUE(driver.Tap("Canvas/Scroll/Viewport/Content/Button"));
+#pragma once
+
+#include "engine/headless/HeadlessBackend.h"
+#include "engine/scene/Node.h"
+
+#include <string>
+
+namespace engine {
+
+class TestDriver {
+public:
+    explicit TestDriver(HeadlessBackend& backend) : backend(backend) { }
+
+    // The node at a path from the top-level nodes of the scene (or of the
+    // surviving nodes); nullptr when there is none.
+    Node* Find(const std::string& path) const;
+    template <class T>
+    T* Find(const std::string& path) const
+    {
+        Node* n = Find(path);
+        return n ? n->GetComponent<T>() : nullptr;
+    }
+
+    // Where a tap on the node would land, in window pixels: the centre of
+    // the part of its rect that clipping leaves visible. False (and a reason
+    // in LastError) when the node is missing, inactive or clipped away.
+    bool ScreenPointOf(const std::string& path, Vec2& point);
+    // True when a tap at the node's point would reach it (the topmost node
+    // taking hits there is the node or one of its children).
+    bool IsTappable(const std::string& path);
+
+    // Down in one frame, up in the next, at the node's point. False, with
+    // nothing sent, when the node is not tappable.
+    bool Tap(const std::string& path);
+    // Down and up at a window point.
+    void TapAt(float x, float y);
+    // Down, then `frames` - 1 Stationary frames, then up.
+    bool Hold(const std::string& path, int frames);
+    // Down at `from`, moves in `steps` frames to `to`, up there (window pixels).
+    void Drag(Vec2 from, Vec2 to, int steps = 10);
+    // A drag starting at the node's point, by (dx, dy) window pixels.
+    bool DragNode(const std::string& path, float dx, float dy, int steps = 10);
+    // Typed text as the platform would deliver it, in one frame.
+    void Type(const std::string& utf8);
+    // Key pressed in one frame and released in the next.
+    void PressKey(Key key);
+    void Back() { PressKey(Key::Back); }
+
+    void AdvanceFrames(int frames);
+    // Frames of HeadlessBackend::FRAME_TIME until `seconds` have passed.
+    void AdvanceTime(float seconds);
+
+    const std::string& LastError() const { return lastError; }
+
+private:
+    void TouchFrame(Vec2 at, TouchPhase phase);
+
+    HeadlessBackend& backend;
+    std::string lastError;
+    int nextTouchId = 0;
+};
+
+}

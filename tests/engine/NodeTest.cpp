@@ -1,0 +1,173 @@
+// The node tree: child order under insert/move/destroy, lookup, activation,
+// the component lifecycle and template instantiation.
+#include "engine/scene/CloneMap.h"
+#include "engine/scene/Node.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> Names(const Node& parent)
+{
+    std::vector<std::string> names;
+    for (int i = 0; i < parent.GetChildCount(); ++i)
+        names.push_back(parent.GetChild(i).GetName());
+    return names;
+}
+
+struct Recorder : ComponentOf<Recorder> {
+    std::vector<std::string>* log = nullptr;
+    std::string tag;
+    void Awake() override { log->push_back(tag + ".Awake"); }
+    void Start() override { log->push_back(tag + ".Start"); }
+    void OnDestroy() override { log->push_back(tag + ".OnDestroy"); }
+};
+
+// A controller holding references into its own template and one outside it.
+struct SlotLike : ComponentOf<SlotLike> {
+    Node* label = nullptr;
+    Recorder* recorder = nullptr;
+    Node* outside = nullptr;
+    void RemapReferences(const CloneMap& map) override
+    {
+        map.Remap(label);
+        map.Remap(recorder);
+        map.Remap(outside);
+    }
+};
+
+class NodeTest : public ::testing::Test {
+protected:
+    void TearDown() override { Node::FlushDestroyed(); }
+    Node root { "Root" };
+};
+
+}
+
+TEST_F(NodeTest, InsertMoveAndDestroyKeepChildOrder)
+{
+    root.AddChild("A");
+    root.AddChild("C");
+    root.AddChild("B", 1);
+    EXPECT_EQ(Names(root), (std::vector<std::string> { "A", "B", "C" }));
+    EXPECT_EQ(root.Find("C")->GetSiblingIndex(), 2);
+
+    root.Find("C")->SetSiblingIndex(0);
+    EXPECT_EQ(Names(root), (std::vector<std::string> { "C", "A", "B" }));
+    root.Find("C")->SetSiblingIndex(99); // clamped to the last index
+    EXPECT_EQ(Names(root), (std::vector<std::string> { "A", "B", "C" }));
+
+    // A destroyed child leaves the index at once; it is freed only at frame end.
+    std::vector<std::string> log;
+    Node* b = root.Find("B");
+    auto& rec = b->AddComponent<Recorder>();
+    rec.log = &log;
+    rec.tag = "B";
+    Node::RunPendingStarts();
+    b->Destroy();
+    EXPECT_EQ(Names(root), (std::vector<std::string> { "A", "C" }));
+    EXPECT_EQ(root.Find("C")->GetSiblingIndex(), 1);
+    EXPECT_TRUE(b->IsDestroyed());
+    EXPECT_EQ(log, (std::vector<std::string> { "B.Awake", "B.Start" }));
+    Node::FlushDestroyed();
+    EXPECT_EQ(log.back(), "B.OnDestroy");
+    EXPECT_EQ(std::count(log.begin(), log.end(), "B.OnDestroy"), 1);
+}
+
+TEST_F(NodeTest, SetParentMovesUnderAnotherParentAtIndex)
+{
+    Node& a = root.AddChild("A");
+    Node& b = root.AddChild("B");
+    a.AddChild("x");
+    a.AddChild("y");
+    b.SetParent(a, 1);
+    EXPECT_EQ(Names(root), (std::vector<std::string> { "A" }));
+    EXPECT_EQ(Names(a), (std::vector<std::string> { "x", "B", "y" }));
+    EXPECT_EQ(b.GetParent(), &a);
+}
+
+TEST_F(NodeTest, FindsByPathAndByName)
+{
+    Node& panel = root.AddChild("Panel");
+    Node& list = panel.AddChild("List");
+    Node& item = list.AddChild("Item");
+    root.AddChild("Item"); // a later namesake at the top does not shadow the path
+    EXPECT_EQ(root.Find("Panel/List/Item"), &item);
+    EXPECT_EQ(root.Find("Panel/Missing/Item"), nullptr);
+    EXPECT_EQ(root.Find(""), &root);
+    EXPECT_EQ(panel.FindByName("Item"), &item);
+    EXPECT_EQ(item.GetPath(), "Panel/List/Item");
+}
+
+TEST_F(NodeTest, EffectiveActiveFollowsAncestors)
+{
+    Node& panel = root.AddChild("Panel");
+    Node& button = panel.AddChild("Button");
+    panel.SetActive(false);
+    EXPECT_TRUE(button.IsActiveSelf());
+    EXPECT_FALSE(button.IsActiveInHierarchy());
+    panel.SetActive(true);
+    EXPECT_TRUE(button.IsActiveInHierarchy());
+}
+
+TEST_F(NodeTest, AwakeAndStartWaitUntilTheNodeIsActive)
+{
+    std::vector<std::string> log;
+    Node& hidden = root.AddChild("Hidden");
+    hidden.SetActive(false);
+    auto& a = root.AddChild("A").AddComponent<Recorder>();
+    a.log = &log;
+    a.tag = "A";
+    auto& h = hidden.AddComponent<Recorder>();
+    h.log = &log;
+    h.tag = "H";
+    Node::RunPendingStarts();
+    EXPECT_EQ(log, (std::vector<std::string> { "A.Awake", "A.Start" }));
+    hidden.SetActive(true);
+    Node::RunPendingStarts();
+    EXPECT_EQ(log, (std::vector<std::string> { "A.Awake", "A.Start", "H.Awake", "H.Start" }));
+    Node::RunPendingStarts();
+    EXPECT_EQ(log.size(), 4u) << "Awake and Start run once";
+}
+
+TEST_F(NodeTest, InstantiateCopiesTreeAndRemapsInnerReferences)
+{
+    std::vector<std::string> log;
+    Node& outside = root.AddChild("Controller");
+    Node& templ = root.AddChild("Template");
+    templ.SetSize(300, 80);
+    templ.SetActive(false); // templates usually sit hidden in the scene
+    Node& label = templ.AddChild("Label");
+    auto& rec = label.AddComponent<Recorder>();
+    rec.log = &log;
+    rec.tag = "copy";
+    auto& slot = templ.AddComponent<SlotLike>();
+    slot.label = &label;
+    slot.recorder = &rec;
+    slot.outside = &outside;
+
+    Node& container = root.AddChild("Container");
+    container.AddChild("First");
+    Node& copy = Node::Instantiate(templ, container, 0);
+    copy.SetActive(true);
+
+    EXPECT_EQ(Names(container), (std::vector<std::string> { "Template", "First" }));
+    EXPECT_EQ(copy.GetSizeDelta(), (Vec2 { 300, 80 }));
+    auto* copied = copy.GetComponent<SlotLike>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_NE(copied, &slot);
+    EXPECT_EQ(copied->label, copy.Find("Label"));
+    EXPECT_EQ(copied->recorder, copy.Find("Label")->GetComponent<Recorder>());
+    EXPECT_EQ(copied->outside, &outside) << "references outside the template stay";
+    EXPECT_EQ(&copied->GetNode(), &copy);
+
+    // The copies get their own lifecycle; the hidden template gets none.
+    Node::RunPendingStarts();
+    EXPECT_EQ(log, (std::vector<std::string> { "copy.Awake", "copy.Start" }));
+}
