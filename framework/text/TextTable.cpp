@@ -59,6 +59,12 @@ constexpr TextKeyDefinition KEYS[] = {
     { "AboutWarranty", "{ApacheWarranty}", TEMPLATE },
     { "AboutConflict", "" },
     { "AboutCopyright", "{AppName} {Version}\n© {Year} {CopyrightHolder}", TEMPLATE },
+    // The feedback screen's main text and the opening of the share text, which
+    // the feedback screen and the share request of every game ask for.
+    { "FeedbackDesc",
+      "Do you enjoy {AppName}? Rate it in {StoreName} or write to us: your opinion helps us make it better.",
+      TEMPLATE },
+    { "ShareApp", "I'm playing {AppName}! ", TEMPLATE },
 
     // Consent and privacy texts.
     { "AboutAds",
@@ -135,6 +141,8 @@ constexpr TextRow SPANISH[] = {
       "A menos que lo exija la legislación aplicable o se acuerde por escrito, el software distribuido bajo la "
       "Licencia se distribuye \"TAL CUAL\", SIN GARANTÍAS NI CONDICIONES DE NINGÚN TIPO, ni expresas ni implícitas." },
     { "AboutConflict", "En caso de discrepancia prevalecerán los términos redactados en inglés." },
+    { "FeedbackDesc", "¿Te gusta {AppName}? Valóralo en {StoreName} o escríbenos: tu opinión nos ayuda a mejorarlo." },
+    { "ShareApp", "¡Estoy jugando a {AppName}! " },
     { "AboutAds",
       "Ocasionalmente se mostrarán anuncios de redes publicitarias de terceros. Los anunciantes pueden recopilar "
       "datos sobre tu dispositivo móvil y sobre cómo usas la aplicación para mostrarte anuncios. Algunos ejemplos de "
@@ -193,18 +201,21 @@ constexpr TextRow FRENCH[] = {
     { "AppFeedbackSubject", "A propos de {AppName}" },
     { "AboutHelpUs", "Trouvé un bug? Aidez-nous à le fixer: {AppEmail}" },
     { "AboutWarranty",
-      "Sauf disposition légale contraire ou accord écrit, le logiciel distribué sous la Licence est distribué « EN "
-      "L’ÉTAT », SANS GARANTIE NI CONDITION D’AUCUNE SORTE, expresse ou implicite." },
+      "Sauf disposition légale contraire ou accord écrit, le logiciel distribué sous la Licence est distribué «\u00A0EN "
+      "L’ÉTAT\u00A0», SANS GARANTIE NI CONDITION D’AUCUNE SORTE, expresse ou implicite." },
+    { "FeedbackDesc",
+      "Vous aimez {AppName}\u00A0? Notez-le sur {StoreName} ou écrivez-nous\u00A0: votre avis nous aide à l’améliorer." },
+    { "ShareApp", "Je joue à {AppName}\u00A0! " },
     { "AboutAds",
       "Des publicités de réseaux publicitaires tiers seront affichées de temps en temps. Les annonceurs peuvent "
       "collecter des données sur votre appareil mobile et sur votre utilisation de l’application afin de diffuser des "
-      "publicités. Exemples de données pouvant être collectées : adresses IP, identifiants associés à votre appareil "
+      "publicités. Exemples de données pouvant être collectées\u00A0: adresses IP, identifiants associés à votre appareil "
       "mobile ou aux applications de l’appareil." },
-    { "AboutPrivacy", "Les politiques de confidentialité de nos partenaires tiers sont consultables ici :" },
+    { "AboutPrivacy", "Les politiques de confidentialité de nos partenaires tiers sont consultables ici\u00A0:" },
     { "AboutGpgs",
       "SERVICES DE JEUX\nLes utilisateurs peuvent se connecter avec Google Play Jeux pour accéder aux classements ou "
       "aux succès. Pour en savoir plus sur les politiques de confidentialité des services Google Play, suivez ce "
-      "lien : {link:{GpgsPrivacyUrl}}" },
+      "lien\u00A0: {link:{GpgsPrivacyUrl}}" },
     { "AgreementAccept", "Accepter" },
     { "AgreementAcceptNonPersonalized", "Accepter les annonces non personnalisées" },
     { "AgreementAcceptPersonalized", "Accepter les annonces personnalisées" },
@@ -214,7 +225,7 @@ constexpr TextRow FRENCH[] = {
     { "ConsentPanelCanChangeChoice",
       "{CanChangeStart} Nos partenaires collecteront des données et utiliseront un identifiant unique sur votre "
       "appareil pour vous montrer des annonces." },
-    { "ConsentPanelCanTailorAds", "Pouvons-nous utiliser vos données pour personnaliser les annonces ?" },
+    { "ConsentPanelCanTailorAds", "Pouvons-nous utiliser vos données pour personnaliser les annonces\u00A0?" },
     { "ConsentPanelDiscoverPartners",
       "Découvrez comment {AppName} et nos partenaires collectent et utilisent les données." },
     { "ConsentPanelNonPersonalizedAccept", "J’accepte" },
@@ -256,6 +267,8 @@ constexpr TextRow SIMPLIFIED_CHINESE[] = {
     { "AppFeedbackSubject", "关于{AppName}" },
     { "AboutHelpUs", "发现了bug？请通过{AppEmail}邮件联系我们以帮助修复它。" },
     { "AboutWarranty", "除非适用法律要求或书面同意，根据本许可证分发的软件均按“原样”分发，不附带任何明示或暗示的担保或条件。" },
+    { "FeedbackDesc", "喜欢{AppName}吗？欢迎在{StoreName}上为它评分或给我们写信，你的意见能帮助我们改进。" },
+    { "ShareApp", "我正在玩{AppName}！" },
     { "AboutAds",
       "本应用会不时显示第三方广告网络的广告。广告商可能会收集有关你的移动设备以及你如何使用本应用的数据，以便投放广告。"
       "可能收集的数据包括：IP地址、与你的移动设备或设备上的应用相关的标识符。" },
@@ -292,8 +305,8 @@ constexpr GdprConsentTexts GDPR_CONSENT_TEXTS[] = {
       "No has aceptado los anuncios.",
       "Pulsa {link:aquí} para cambiar el consentimiento de anuncios. Los cambios se aplicarán la próxima vez que "
       "inicies la app" },
-    { VestrelLanguage::French, "Vous avez accepté les annonces personnalisées : ",
-      "Vous avez accepté les annonces non personnalisées : ", "Vous n’avez pas accepté les annonces.",
+    { VestrelLanguage::French, "Vous avez accepté les annonces personnalisées\u00A0: ",
+      "Vous avez accepté les annonces non personnalisées\u00A0: ", "Vous n’avez pas accepté les annonces.",
       "Appuyez {link:ici} pour modifier votre consentement aux annonces. Les changements prendront effet au prochain "
       "démarrage de l’appli" },
     { VestrelLanguage::SimplifiedChinese, "你已同意个性化广告：", "你已同意非个性化广告：", "你尚未同意广告。",

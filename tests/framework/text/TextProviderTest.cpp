@@ -82,7 +82,7 @@ TEST_F(TextTest, KeysTheTableDoesNotHoldAreTheGames)
     Use(FR);
     EXPECT_EQ(TextProvider::GetText("AppName"), "Halcyra");
     EXPECT_EQ(TextProvider::GetText("GameNew"), "game:GameNew");
-    EXPECT_EQ(TextProvider::GetText("FeedbackDesc"), "game:FeedbackDesc");
+    EXPECT_EQ(TextProvider::GetText("CategoriesTitle"), "game:CategoriesTitle");
     // Keys compare exactly: another case or a trailing blank is another key.
     EXPECT_EQ(TextProvider::GetText("settingstitle"), "game:settingstitle");
     EXPECT_EQ(TextProvider::GetText("SettingsTitle "), "game:SettingsTitle ");
@@ -102,7 +102,9 @@ TEST(TextProviderWithoutApp, FrameworkTextsInEnglishAndNothingForTheGames)
 TEST_F(TextTest, EveryKeyComposesInEveryLanguage)
 {
     std::span<const TextKeyDefinition> keys = GetTextKeyDefinitions();
-    EXPECT_EQ(keys.size(), 58u);
+    // The 58 texts of the framework's screens, the feedback screen's main text
+    // and the opening of the share text.
+    EXPECT_EQ(keys.size(), 60u);
     for (int value = 0; value <= static_cast<int>(VestrelLanguage::Unknown); ++value) {
         VestrelLanguage language = static_cast<VestrelLanguage>(value);
         Use(language);
@@ -138,6 +140,9 @@ TEST_F(TextTest, ComposedTextsFollowTheirParts)
           "distributed on an \"AS IS\" BASIS, WITHOUT WARRANTIES OR CONDITIONS OF ANY KIND, either express or "
           "implied." },
         { "ConsentPanelPartnersDataUsage", EN, "How Halcyra uses your data." },
+        { "ShareApp", EN, "I'm playing Halcyra! " },
+        { "FeedbackDesc", ES,
+          "¿Te gusta Halcyra? Valóralo en Google Play o escríbenos: tu opinión nos ayuda a mejorarlo." },
         { "ConsentPanelDiscoverPartners", ES, "Descubre cómo Halcyra y nuestros socios recopilan y usan los datos." },
         // The system lets the user change the consent, so the start sentence
         // and its blank come first, then the joining blank.
