@@ -2,7 +2,6 @@
 // settings, the debug log, links and the language choice.
 #include "framework/app/VestrelApp.h"
 
-#include "engine/Log.h"
 #include "engine/Services.h"
 #include "framework/app/AppFeatures.h"
 #include "framework/app/AppSettings.h"
@@ -32,10 +31,8 @@ VestrelApp::VestrelApp() = default;
 
 VestrelApp::~VestrelApp()
 {
-    if (_instance == this) {
+    if (_instance == this)
         _instance = nullptr;
-        engine::SetLogSink({});
-    }
 }
 
 VestrelApp* VestrelApp::Instance() { return _instance; }
@@ -53,13 +50,9 @@ bool VestrelApp::Awake()
     // 2. The debug log opens with the creation line.
     AppendLogLine(CREATION_LOG_LINE);
     std::fprintf(stderr, "%s\n", CREATION_LOG_LINE.c_str());
-    // 3. This object is the application for the rest of the run; engine
-    // diagnostics join its debug log from now on.
+    // 3. This object is the application for the rest of the run. (The engine's
+    // own diagnostics keep going to stderr and to whatever sink the host set.)
     _instance = this;
-    engine::SetLogSink([](std::string_view line) {
-        if (_instance)
-            _instance->AppendLogLine(line);
-    });
     return true;
 }
 
