@@ -130,7 +130,7 @@ constexpr AppTextEntry APP_TEXTS[] = {
     { "GameFirstTurnDesc", { "First turn.", "Primer turno. Debe jugar", "Premier tour.", "首先，开始游戏" } },
     { "GameFirstTurnDescEnd", { "starts playing", "", "commence", "" } },
     { "GameHiScore", { "Hi Score", "Puntuación máxima", "Meilleur score", "最高分" } },
-    { "GameInfoNew", { "More recent", "Más reciente", "Plus récent", "较近" } },
+    { "GameInfoNew", { "More recent", "Más reciente", "Plus récent", "较新" } },
     { "GameInfoOld", { "Older", "Más antiguo", "Plus ancien", "较早" } },
     { "GameInitialCard", { "Initial card", "Carta inicial", "Carte initiale", "起始卡片" } },
     { "GameNew", { "New game", "Nueva partida", "Nouvelle partie", "新游戏" } },
