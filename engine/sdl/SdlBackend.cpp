@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Services.h"
+#include "engine/input/EventSystem.h"
 #include "engine/render/CanvasTransform.h"
 #include "engine/scene/SceneManager.h"
 
@@ -62,7 +63,7 @@ bool SdlBackend::Open(const SdlWindow::Options& options)
     rasterizer = std::make_unique<TextRasterizer>(fonts);
     measurer = std::make_unique<SdlTextMeasurer>(*rasterizer);
     pictures = std::make_unique<SdlPictureSource>(window.Renderer(), fonts);
-    texts = std::make_unique<TextTextureCache>(window.Renderer(), *rasterizer);
+    texts = std::make_unique<TextTextureCache>(window.Renderer(), *rasterizer, window.Software());
     renderer = std::make_unique<SdlDrawListRenderer>(window.Renderer(), *pictures, *texts);
     device = std::make_unique<SdlDevice>(window.Window());
     Services::InstallDevice(device.get());
@@ -149,16 +150,30 @@ SdlBackend::NodeQuery SdlBackend::FindNode(const std::string& path) const
     Node* node = scenes ? scenes->Find(path) : nullptr;
     if (!node)
         return q;
-    q.status = node->IsActiveInHierarchy() && node->GetWorldAlpha() > 0 ? NodeQuery::Status::Found
-                                                                         : NodeQuery::Status::Hidden;
+    q.status = NodeQuery::Status::Hidden;
+    if (!node->IsActiveInHierarchy() || node->GetWorldAlpha() <= 0)
+        return q;
+    // The part of the node that clipping ancestors (scroll views) leave visible.
+    Rect visible = node->GetWorldRect();
+    for (Node* n = node->GetParent(); n; n = n->GetParent()) {
+        for (auto& c : n->GetComponents()) {
+            if (c->IsEnabled() && c->ClipsChildren())
+                visible = visible.Intersect(n->GetWorldRect());
+        }
+    }
     const SDL_Rect& v = window.Viewport();
-    q.rect = CanvasTransform::ForWindow(v.w, v.h).ToWindow(node->GetWorldRect());
-    // A node pushed off the canvas cannot be touched either.
-    Rect onScreen = q.rect.Intersect(Rect { 0, 0, float(v.w), float(v.h) });
-    if (onScreen.Empty())
-        q.status = NodeQuery::Status::Hidden;
-    else
-        q.rect = onScreen;
+    CanvasTransform canvas = CanvasTransform::ForWindow(v.w, v.h);
+    q.rect = canvas.ToWindow(visible).Intersect(Rect { 0, 0, float(v.w), float(v.h) });
+    if (q.rect.Empty())
+        return q;
+    // A player could not reach a node that something else covers.
+    Node* hit = EventSystem::Raycast(*scenes, canvas.ToCanvas(q.rect.Center()));
+    if (!hit || !hit->IsDescendantOf(*node)) {
+        q.status = NodeQuery::Status::Covered;
+        q.coveredBy = hit ? hit->GetPath() : std::string();
+        return q;
+    }
+    q.status = NodeQuery::Status::Found;
     return q;
 }
 
@@ -237,6 +252,10 @@ int SdlBackend::Run(Engine& engine, RunOptions options)
                             fail(step, "no node \"" + step.text + "\" in the scene");
                         else if (q.status == NodeQuery::Status::Hidden || q.rect.Empty())
                             fail(step, "node \"" + step.text + "\" is not visible");
+                        else if (q.status == NodeQuery::Status::Covered)
+                            fail(step, "node \"" + step.text + "\" is covered by "
+                                     + (q.coveredBy.empty() ? std::string("something that takes no taps")
+                                                            : "\"" + q.coveredBy + "\""));
                         else
                             input.QueueTap(q.rect.Center());
                         break;

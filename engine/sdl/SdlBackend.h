@@ -27,9 +27,10 @@ class Engine;
 class SdlBackend {
 public:
     struct NodeQuery {
-        enum class Status { Found, Missing, Hidden };
+        enum class Status { Found, Missing, Hidden, Covered };
         Status status = Status::Missing;
-        Rect rect; // window pixels (the draw list's space)
+        Rect rect; // the visible part, window pixels (the draw list's space)
+        std::string coveredBy; // path of the node over it (Covered)
     };
 
     struct RunOptions {
@@ -61,8 +62,10 @@ public:
     // step could not be carried out or a screenshot not be written.
     int Run(Engine& engine, RunOptions options);
 
-    // The node at `path` in the running scene (or among the surviving nodes),
-    // hidden when it or a parent is inactive, transparent or off the canvas.
+    // The node at `path` in the running scene (or among the surviving nodes):
+    // hidden when it or a parent is inactive or transparent, or when clipping
+    // and the canvas edge leave nothing of it; covered when a tap on the
+    // middle of its visible part would reach another node.
     NodeQuery FindNode(const std::string& path) const;
 
 private:

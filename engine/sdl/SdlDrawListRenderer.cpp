@@ -62,17 +62,49 @@ void SdlDrawListRenderer::Draw(const DrawList& list)
 
 void SdlDrawListRenderer::Blit(const Piece& piece, Color color, float rotation, Vec2 center)
 {
-    if (!piece.texture || piece.dest.w <= 0 || piece.dest.h <= 0)
+    if (piece.dest.w <= 0 || piece.dest.h <= 0)
         return;
-    SDL_SetTextureColorMod(piece.texture, Channel(color.r), Channel(color.g), Channel(color.b));
-    SDL_SetTextureAlphaMod(piece.texture, Channel(color.a));
+    SDL_Color tint { Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a) };
     if (rotation == 0.0f) {
+        if (!piece.texture)
+            return;
+        SDL_SetTextureColorMod(piece.texture, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(piece.texture, tint.a);
         SDL_RenderCopyF(renderer, piece.texture, piece.source, &piece.dest);
         return;
     }
-    // Every piece of a rotated node turns around the node's shared centre.
-    SDL_FPoint pivot { center.x - piece.dest.x, center.y - piece.dest.y };
-    SDL_RenderCopyExF(renderer, piece.texture, piece.source, &piece.dest, rotation, &pivot, SDL_FLIP_NONE);
+    // Rotated pieces are two triangles turned around the node's shared centre
+    // (rotating whole surfaces is far slower on the software renderer).
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+    if (piece.texture && piece.source) {
+        int w = 1, h = 1;
+        SDL_QueryTexture(piece.texture, nullptr, nullptr, &w, &h);
+        u0 = float(piece.source->x) / float(w);
+        v0 = float(piece.source->y) / float(h);
+        u1 = float(piece.source->x + piece.source->w) / float(w);
+        v1 = float(piece.source->y + piece.source->h) / float(h);
+    }
+    float radians = rotation * float(M_PI) / 180.0f;
+    float cs = std::cos(radians), sn = std::sin(radians);
+    auto turn = [&](float x, float y) {
+        float dx = x - center.x, dy = y - center.y;
+        return SDL_FPoint { center.x + dx * cs - dy * sn, center.y + dx * sn + dy * cs };
+    };
+    const SDL_FRect& d = piece.dest;
+    SDL_Vertex v[4] = {
+        { turn(d.x, d.y), tint, { u0, v0 } },
+        { turn(d.x + d.w, d.y), tint, { u1, v0 } },
+        { turn(d.x + d.w, d.y + d.h), tint, { u1, v1 } },
+        { turn(d.x, d.y + d.h), tint, { u0, v1 } },
+    };
+    const int indices[6] = { 0, 1, 2, 0, 2, 3 };
+    if (piece.texture) {
+        SDL_SetTextureColorMod(piece.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(piece.texture, 255);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    }
+    SDL_RenderGeometry(renderer, piece.texture, v, 4, indices, 6);
 }
 
 void SdlDrawListRenderer::FillRect(const Rect& r, Color c, float rotation, Vec2 center)
@@ -80,13 +112,14 @@ void SdlDrawListRenderer::FillRect(const Rect& r, Color c, float rotation, Vec2 
     if (r.Empty())
         return;
     if (rotation == 0.0f) {
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        // Opaque fills copy instead of blending: several times faster on the software renderer.
+        SDL_SetRenderDrawBlendMode(renderer, c.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
         SDL_FRect f { r.x, r.y, r.width, r.height };
         SDL_RenderFillRectF(renderer, &f);
         return;
     }
-    Blit({ shapes.White(), nullptr, { r.x, r.y, r.width, r.height } }, c, rotation, center);
+    Blit({ nullptr, nullptr, { r.x, r.y, r.width, r.height } }, c, rotation, center);
 }
 
 void SdlDrawListRenderer::FillRoundedRect(const Rect& r, float radius, Color c, float rotation, Vec2 center)
@@ -156,7 +189,8 @@ void SdlDrawListRenderer::DrawText(const DrawCommand& d)
     if (d.text.empty() || d.fontSize <= 0)
         return;
     int pixelSize = std::clamp(int(std::lround(d.fontSize)), 1, MAX_TEXT_PIXEL_SIZE);
-    const TextTextureCache::Entry& line = texts.Get(d.text, pixelSize);
+    SDL_Color colour { Channel(d.color.r), Channel(d.color.g), Channel(d.color.b), 255 };
+    const TextTextureCache::Entry& line = texts.Get(d.text, pixelSize, colour);
     if (line.width <= 0 || line.height <= 0)
         return;
     float stretch = d.fontSize / float(pixelSize);
@@ -166,10 +200,11 @@ void SdlDrawListRenderer::DrawText(const DrawCommand& d)
         dest.x = std::round(dest.x);
         dest.y = std::round(dest.y);
     }
+    Color untinted(1, 1, 1, d.color.a);
     if (line.ink)
-        Blit({ line.ink, nullptr, dest }, d.color, d.rotation, d.rotationCenter);
+        Blit({ line.ink, nullptr, dest }, line.inkTinted ? untinted : d.color, d.rotation, d.rotationCenter);
     if (line.colour)
-        Blit({ line.colour, nullptr, dest }, Color(1, 1, 1, d.color.a), d.rotation, d.rotationCenter);
+        Blit({ line.colour, nullptr, dest }, untinted, d.rotation, d.rotationCenter);
 }
 
 void SdlDrawListRenderer::PushClip(const Rect& r)

@@ -3,10 +3,12 @@
 
 #include "engine/Log.h"
 
+#include <cstdio>
+
 namespace engine {
 
-TextTextureCache::TextTextureCache(SDL_Renderer* renderer, TextRasterizer& rasterizer, size_t budgetBytes)
-    : renderer(renderer), rasterizer(rasterizer), budget(budgetBytes)
+TextTextureCache::TextTextureCache(SDL_Renderer* renderer, TextRasterizer& rasterizer, bool pretint, size_t budgetBytes)
+    : renderer(renderer), rasterizer(rasterizer), pretint(pretint), budget(budgetBytes)
 {
 }
 
@@ -25,9 +27,14 @@ void TextTextureCache::Clear()
     bytes = 0;
 }
 
-std::string TextTextureCache::Key(const std::string& text, int pixelSize)
+std::string TextTextureCache::Key(const std::string& text, int pixelSize, SDL_Color colour) const
 {
     std::string key = std::to_string(pixelSize);
+    if (pretint) {
+        char rgb[8];
+        std::snprintf(rgb, sizeof rgb, "#%02X%02X%02X", colour.r, colour.g, colour.b);
+        key += rgb;
+    }
     key += '\x1F';
     key += text;
     return key;
@@ -47,9 +54,9 @@ SDL_Texture* TextTextureCache::Upload(SDL_Surface* surface)
     return texture;
 }
 
-const TextTextureCache::Entry& TextTextureCache::Get(const std::string& text, int pixelSize)
+const TextTextureCache::Entry& TextTextureCache::Get(const std::string& text, int pixelSize, SDL_Color colour)
 {
-    std::string key = Key(text, pixelSize);
+    std::string key = Key(text, pixelSize, colour);
     if (auto it = entries.find(key); it != entries.end()) {
         recency.splice(recency.begin(), recency, it->second.order);
         return it->second.entry;
@@ -58,6 +65,18 @@ const TextTextureCache::Entry& TextTextureCache::Get(const std::string& text, in
     Slot slot;
     slot.entry.width = line.width;
     slot.entry.height = line.height;
+    if (pretint && line.ink) {
+        SDL_Surface* ink = line.ink.get();
+        Uint32 rgb = (Uint32(colour.r) << 16) | (Uint32(colour.g) << 8) | colour.b;
+        SDL_LockSurface(ink);
+        for (int y = 0; y < ink->h; ++y) {
+            Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(ink->pixels) + y * ink->pitch);
+            for (int x = 0; x < ink->w; ++x)
+                row[x] = (row[x] & 0xFF000000u) | rgb;
+        }
+        SDL_UnlockSurface(ink);
+        slot.entry.inkTinted = true;
+    }
     slot.entry.ink = Upload(line.ink.get());
     slot.entry.colour = Upload(line.colour.get());
     size_t layers = (slot.entry.ink ? 1 : 0) + (slot.entry.colour ? 1 : 0);

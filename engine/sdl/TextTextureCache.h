@@ -17,20 +17,24 @@ namespace engine {
 class TextTextureCache {
 public:
     struct Entry {
-        SDL_Texture* ink = nullptr;    // white glyphs, tinted when drawn
+        SDL_Texture* ink = nullptr;    // white glyphs tinted when drawn, or already in the text colour
+        bool inkTinted = false;        // the ink already has the colour asked for
         SDL_Texture* colour = nullptr; // emoji, drawn untinted
         int width = 0;
         int height = 0;
     };
 
-    TextTextureCache(SDL_Renderer* renderer, TextRasterizer& rasterizer, size_t budgetBytes = 48u << 20);
+    // With `pretint`, the ink is stored in each colour it is drawn in: the
+    // software renderer blends untinted textures several times faster.
+    TextTextureCache(SDL_Renderer* renderer, TextRasterizer& rasterizer, bool pretint = false,
+                     size_t budgetBytes = 48u << 20);
     ~TextTextureCache();
     TextTextureCache(const TextTextureCache&) = delete;
     TextTextureCache& operator=(const TextTextureCache&) = delete;
 
     // The textures of the line, rendering it on first use. An entry for text
     // that draws nothing has no textures.
-    const Entry& Get(const std::string& text, int pixelSize);
+    const Entry& Get(const std::string& text, int pixelSize, SDL_Color colour = { 255, 255, 255, 255 });
 
     size_t Size() const { return entries.size(); }
     size_t BytesUsed() const { return bytes; }
@@ -42,12 +46,13 @@ private:
         size_t bytes = 0;
         std::list<std::string>::iterator order;
     };
-    static std::string Key(const std::string& text, int pixelSize);
+    std::string Key(const std::string& text, int pixelSize, SDL_Color colour) const;
     SDL_Texture* Upload(SDL_Surface* surface);
     void Evict();
 
     SDL_Renderer* renderer;
     TextRasterizer& rasterizer;
+    bool pretint;
     size_t budget;
     size_t bytes = 0;
     std::unordered_map<std::string, Slot> entries;

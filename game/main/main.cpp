@@ -1,10 +1,113 @@
-// Entry point of the game executable.
+// Entry point of the game executable: reads the command line, opens the
+// preferences store, the window and the sound, creates the application
+// object on a node that survives scene loads, and runs the main loop.
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Services.h"
+#include "engine/SqlitePreferences.h"
+#include "engine/audio/Mixer.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/sdl/SdlAudioOutput.h"
+#include "engine/sdl/SdlBackend.h"
+#include "framework/app/AppHost.h"
+#include "game/HalcyraApp.h"
+#include "game/main/CommandLine.h"
+#include "game/main/SceneRegistry.h"
+#include "model/catalogue/CatalogueExport.h"
+
+#include <SDL.h>
+
 #include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+
+namespace {
+
+constexpr const char* APP_VERSION = "1.0.0";
+
+// The user's data directory, or "" when the system has none.
+std::string DefaultDataDir()
+{
+    char* path = SDL_GetPrefPath("Vestrel", "Halcyra");
+    if (!path)
+        return {};
+    std::string dir = path;
+    SDL_free(path);
+    return dir;
+}
+
+}
 
 int main(int argc, char** argv)
 {
-    (void)argc;
-    (void)argv;
-    std::puts("Halcyra");
-    return 0;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    std::optional<CommandLine> line = CommandLine::Parse(args, error);
+    if (!line) {
+        std::fprintf(stderr, "%s\n%s", error.c_str(), CommandLine::Usage());
+        return 2;
+    }
+    if (line->help) {
+        std::fputs(CommandLine::Usage(), stdout);
+        return 0;
+    }
+    if (line->exportCatalogue)
+        return ExportCatalogue(line->exportLanguage, std::cout, std::cerr);
+
+    std::optional<engine::InputScript> script;
+    if (!line->scriptPath.empty()) {
+        script = engine::InputScript::Load(line->scriptPath, error);
+        if (!script) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 2;
+        }
+    }
+
+    std::string dataDir = line->dataDir.empty() ? DefaultDataDir() : line->dataDir;
+    std::unique_ptr<engine::Preferences> prefs;
+    if (dataDir.empty())
+        engine::Log("No data directory; settings are kept for this run only");
+    else
+        prefs = engine::OpenPreferencesStore(dataDir);
+    if (prefs)
+        engine::Services::InstallPrefs(prefs.get());
+
+    SceneRegistry::RegisterAll();
+    std::string firstScene = SceneRegistry::FirstScene(line->scene);
+    if (!engine::SceneManager::IsRegistered(firstScene)) {
+        std::fprintf(stderr, "No scene named \"%s\"\n", firstScene.c_str());
+        return 2;
+    }
+
+    int exitCode = 0;
+    {
+        engine::SdlBackend backend;
+        engine::SdlWindow::Options options;
+        if (line->width > 0) {
+            options.width = line->width;
+            options.height = line->height;
+        }
+        // A scripted screenshot never needs a window.
+        options.headless = !line->screenshotPath.empty() && std::getenv("HALCYRA_SHOW_WINDOW") == nullptr;
+        if (!backend.Open(options))
+            return 1;
+        backend.Device().SetAppVersion(APP_VERSION);
+        engine::SdlAudioOutput::Open(engine::Mixer::Default());
+
+        engine::Engine engine(backend.Measurer(), backend.Pictures());
+        engine::SceneManager* scenes = engine::SceneManager::Instance();
+        // The application object lives on a node of its own that every scene load leaves alone.
+        engine::Node& host = scenes->GetPersistentRoot().AddChild("App");
+        host.AddComponent<AppHost>(std::make_unique<HalcyraApp>());
+        scenes->LoadScene(firstScene);
+
+        engine::SdlBackend::RunOptions run;
+        run.script = std::move(script);
+        run.screenshotPath = line->screenshotPath;
+        exitCode = backend.Run(engine, std::move(run));
+        engine::SdlAudioOutput::Close();
+    }
+    engine::Services::InstallPrefs(nullptr);
+    return exitCode;
 }

@@ -132,25 +132,38 @@ TEST_F(SdlDrawListRendererTest, TextIsTintedButEmojiAreNot)
 {
     if (!sdltest::AllFacesInstalled())
         GTEST_SKIP() << "the three fonts are not installed";
-    DrawList list;
-    list.AddText("HH🏀", 40, { 10, 10, 150, 60 }, Color(0, 1, 0, 1));
-    Draw(list);
-    bool green = false, orange = false, other = false;
-    for (int y = 0; y < 200; ++y) {
-        for (int x = 0; x < 200; ++x) {
-            Uint32 p = At(x, y);
-            int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
-            if (r == 0 && g > 200 && b == 0)
-                green = true;
-            else if (r > 180 && g > 60 && g < 170 && b < 90)
-                orange = true;
-            else if (x < 40 && p != 0 && !(r == 0 && b == 0))
-                other = true; // the letters' pixels are pure shades of the tint
+    // Both ways of colouring text: tinting white lines, and lines stored in their colour.
+    for (bool pretint : { false, true }) {
+        SCOPED_TRACE(pretint ? "stored in colour" : "tinted");
+        renderer.reset();
+        texts = std::make_unique<TextTextureCache>(sdl, rasterizer, pretint);
+        renderer = std::make_unique<SdlDrawListRenderer>(sdl, *pictures, *texts);
+        SDL_RenderClear(sdl);
+        DrawList list;
+        list.AddText("HH🏀", 40, { 10, 10, 150, 60 }, Color(0, 1, 0, 1));
+        // The same line in another colour must not reuse the green one.
+        list.AddText("HH🏀", 40, { 10, 110, 150, 60 }, Color(0, 0, 1, 1));
+        Draw(list);
+        bool green = false, orange = false, other = false, blue = false;
+        for (int y = 0; y < 200; ++y) {
+            for (int x = 0; x < 200; ++x) {
+                Uint32 p = At(x, y);
+                int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+                if (r == 0 && g > 200 && b == 0 && y < 100)
+                    green = true;
+                else if (r == 0 && g == 0 && b > 200 && y >= 100)
+                    blue = true;
+                else if (r > 180 && g > 60 && g < 170 && b < 90)
+                    orange = true;
+                else if (x < 40 && y < 100 && p != 0 && !(r == 0 && b == 0))
+                    other = true; // the letters' pixels are pure shades of the tint
+            }
         }
+        EXPECT_TRUE(green);
+        EXPECT_TRUE(blue);
+        EXPECT_TRUE(orange);
+        EXPECT_FALSE(other);
     }
-    EXPECT_TRUE(green);
-    EXPECT_TRUE(orange);
-    EXPECT_FALSE(other);
 }
 
 TEST_F(SdlDrawListRendererTest, PicturesLoadByPathAndUnload)

@@ -1,0 +1,24 @@
+// The executable's command line: where the preferences live, which scene to
+// open, a script to play and a screenshot to take, and the catalogue export.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct CommandLine {
+    std::string dataDir;         // --data-dir DIR
+    std::string exportLanguage;  // --export-catalogue LANG
+    bool exportCatalogue = false;
+    std::string scene;           // --scene NAME
+    std::string scriptPath;      // --script FILE
+    std::string screenshotPath;  // --screenshot FILE.png
+    int width = 0;               // --size WxH (window or off-screen size)
+    int height = 0;
+    bool help = false;
+
+    // Parses the arguments after the program name; on a bad one returns
+    // nothing and sets `error` to one line naming it.
+    static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
+    static const char* Usage();
+};

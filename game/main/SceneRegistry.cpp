@@ -1,0 +1,26 @@
+// The game's scene registry wiring.
+#include "game/main/SceneRegistry.h"
+
+#include "engine/Log.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/gallery/Gallery.h"
+#include "framework/app/Scenes.h"
+
+const std::string SceneRegistry::DEFAULT_SCENE = Scenes::START;
+const std::string SceneRegistry::FALLBACK_SCENE = "Gallery";
+
+void SceneRegistry::RegisterAll()
+{
+    engine::Gallery::Register();
+    // The screens register here as they are written, one builder per name.
+}
+
+std::string SceneRegistry::FirstScene(const std::string& requested)
+{
+    if (!requested.empty())
+        return requested;
+    if (engine::SceneManager::IsRegistered(DEFAULT_SCENE))
+        return DEFAULT_SCENE;
+    engine::Log("Scene \"" + DEFAULT_SCENE + "\" is not built yet; opening \"" + FALLBACK_SCENE + "\"");
+    return FALLBACK_SCENE;
+}
