@@ -352,8 +352,14 @@ void SqlitePreferences::RollbackTransaction()
     if (snapshots.empty())
         return;
     if (snapshots.size() == 1) {
-        if (sqlite3_get_autocommit(db) == 0)
-            Execute("ROLLBACK");
+        if (sqlite3_get_autocommit(db) != 0) {
+            // The file transaction never began, so the writes are already in
+            // the file: keep the cache telling the same story as the file.
+            Log("Preferences: a rollback found no open transaction in " + path + "; the writes stay");
+            snapshots.pop_back();
+            return;
+        }
+        Execute("ROLLBACK");
     } else {
         Execute("ROLLBACK TO nested");
         Execute("RELEASE nested");
