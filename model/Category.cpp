@@ -1,6 +1,8 @@
 // Category identifiers and everything attached to each of them.
 #include "model/Category.h"
 
+#include "model/Tools.h"
+
 namespace {
 
 struct CategoryRow {
@@ -62,4 +64,31 @@ std::optional<Category::Id> Category::NameToId(std::string_view name)
             return static_cast<Id>(i);
     }
     return std::nullopt;
+}
+
+Category::Category(Id id, std::string name, std::string description, engine::Color color)
+    : name(std::move(name))
+    , id(id)
+    , color(color)
+    , description(std::move(description))
+{
+}
+
+void Category::LoadIcon()
+{
+    icon = Tools::LoadPicture(GetIconResourcePath());
+    iconRequested = true;
+}
+
+const engine::Sprite& Category::GetIcon()
+{
+    if (!icon && !iconRequested)
+        LoadIcon();
+    return icon;
+}
+
+void Category::UnloadIcon()
+{
+    icon = {};
+    iconRequested = false;
 }

@@ -2,6 +2,9 @@
 // and (as an object owned by BagManager) its name and description in the current language.
 #pragma once
 
+#include "engine/Color.h"
+#include "engine/resources/Resources.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -45,4 +48,32 @@ public:
     static std::string_view IdToName(Id id);
     // The identifier named exactly so; nullopt for any other text.
     static std::optional<Id> NameToId(std::string_view name);
+
+    Category(Id id, std::string name, std::string description, engine::Color color);
+    // Categories are shared by reference, never copied.
+    Category(const Category&) = delete;
+    Category& operator=(const Category&) = delete;
+
+    Id GetId() const { return id; }
+    const std::string& GetName() const { return name; }
+    engine::Color GetColor() const { return color; }
+    const std::string& GetDescription() const { return description; }
+    std::string GetPreferencesName() const { return GetPreferencesName(id); }
+    std::string GetIconResourcePath() const { return GetIconResourcePath(id); }
+
+    // Loads the picture at GetIconResourcePath() into the cache (replacing any
+    // cached one); a missing resource leaves no picture.
+    void LoadIcon();
+    // The cached picture, loaded on first request; invalid when the resource is missing.
+    const engine::Sprite& GetIcon();
+    void UnloadIcon();
+
+private:
+    std::string name;
+    Id id;
+    engine::Color color;
+    std::string description;
+    engine::Sprite icon;
+    // A missing picture is looked for once per cache life, not on every frame.
+    bool iconRequested = false;
 };

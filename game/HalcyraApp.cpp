@@ -1,0 +1,105 @@
+// The game's application object: hooks, game model, tutorial flags, keys and high scores.
+#include "game/HalcyraApp.h"
+
+#include "engine/Services.h"
+#include "framework/app/AppSettings.h"
+#include "framework/util/VestrelTools.h"
+#include "game/HalcyraAppFeatures.h"
+#include "model/BagManager.h"
+#include "model/Match.h"
+#include "model/MatchConfig.h"
+#include "model/catalogue/AppTextProvider.h"
+
+HalcyraApp::HalcyraApp()
+{
+    // The framework asks for the game's feature class at first start.
+    VestrelTools::RegisterAppFeaturesFactory([] { return std::make_unique<HalcyraAppFeatures>(); });
+}
+
+HalcyraApp::~HalcyraApp() = default;
+
+HalcyraApp* HalcyraApp::Instance()
+{
+    return dynamic_cast<HalcyraApp*>(VestrelApp::Instance());
+}
+
+void HalcyraApp::SetTutorialDone(bool value)
+{
+    engine::Services::Prefs().SetString(ROUTE_MISC_TUTORIALDONE, value ? YES : NO);
+    tutorialDone = value;
+}
+
+std::string HalcyraApp::GetNumRoundsKey()
+{
+    return SETTINGS + SEPARATOR + NUM_ROUNDS;
+}
+
+std::string HalcyraApp::GetPlayerNameKey(int index)
+{
+    return PLAYERS + SEPARATOR + std::to_string(index) + SEPARATOR + PLAYER_NAME;
+}
+
+std::string HalcyraApp::GetPlayerColorKey(int index)
+{
+    return PLAYERS + SEPARATOR + std::to_string(index) + SEPARATOR + PLAYER_COLOR;
+}
+
+std::string HalcyraApp::GetCategorySelectedKey(Category::Id category)
+{
+    return CATEGORIES + SEPARATOR + Category::GetPreferencesName(category) + SEPARATOR + SELECTED;
+}
+
+std::string HalcyraApp::GetHiScoreKey(GameMode::Id mode)
+{
+    return HISCORES + SEPARATOR + GameMode::IdToString(mode);
+}
+
+int HalcyraApp::GetHiScore(GameMode::Id mode)
+{
+    return engine::Services::Prefs().GetInt(GetHiScoreKey(mode), 0);
+}
+
+bool HalcyraApp::UpdateHiScores(const Match& match)
+{
+    if (match.GetMatchConfig().GetGameMode() != GameMode::Id::SoloStandard)
+        return false;
+    int score = match.GetSinglePlayerScore();
+    // Equalling the record is not a new record.
+    if (GetHiScore(GameMode::Id::SoloStandard) >= score)
+        return false;
+    engine::Services::Prefs().SetInt(GetHiScoreKey(GameMode::Id::SoloStandard), score);
+    return true;
+}
+
+void HalcyraApp::GetShareInfo(const std::string& result, std::string& shareText, std::string& appName)
+{
+    shareText = AppTextProvider::GetAppSpecificText("ShareApp") + result + " \n" + GetAppShareLink();
+    appName = AppTextProvider::GetAppSpecificText("AppName");
+}
+
+std::string HalcyraApp::GetAppText(const std::string& id)
+{
+    return AppTextProvider::GetAppSpecificText(id);
+}
+
+void HalcyraApp::OnUpdateDetected(const std::string&, const std::string&)
+{
+    // Nothing of the game's stored data changes between versions.
+}
+
+std::string HalcyraApp::GetAndroidPackageName()
+{
+    return AppSettings::ANDROID_PACKAGE_NAME;
+}
+
+void HalcyraApp::FirstTimeSpecificInitialization()
+{
+    // 1. The flag only; nothing is written.
+    tutorialDone = engine::Services::Prefs().GetString(ROUTE_MISC_TUTORIALDONE, NO) == YES;
+    // 2. + 3. The configuration, then the catalogue of the language chosen already.
+    matchConfig = std::make_unique<MatchConfig>();
+    bagManager = std::make_unique<BagManager>();
+    bagManager->Initialize();
+    // 4. The selection needs the registered categories.
+    matchConfig->LoadFromPreferences(*bagManager);
+}

@@ -1,0 +1,98 @@
+// The game's application object: answers the framework's hooks, owns the game
+// model (match configuration and card catalogue) and keeps the tutorial flags
+// and the keys of the game's own preferences.
+#pragma once
+
+#include "framework/app/VestrelApp.h"
+#include "model/Category.h"
+#include "model/GameMode.h"
+
+#include <memory>
+#include <string>
+
+class BagManager;
+class Match;
+class MatchConfig;
+
+class HalcyraApp : public VestrelApp {
+public:
+    enum class TutorialType {
+        None = 0,
+        SinglePlayer = 1,
+        Multiplayer = 2,
+        Tutorial = 3,
+    };
+
+    // Key words and routes of the game's preferences.
+    static inline const std::string TUTORIALDONE = "tutorialdone";
+    static inline const std::string ROUTE_MISC_TUTORIALDONE = MISC + SEPARATOR + TUTORIALDONE;
+    static inline const std::string HISCORES = "hiscores";
+    static inline const std::string PLAYERS = "players";
+    static inline const std::string PLAYER_NAME = "name";
+    static inline const std::string PLAYER_COLOR = "color";
+    static inline const std::string CATEGORIES = "categories";
+    static inline const std::string SELECTED = "selected";
+    static inline const std::string NUM_ROUNDS = "numrounds";
+
+    // The address part of the privacy policy and the recent-tasks colour.
+    static inline const std::string APP_URL_PART = "halcyra";
+    static inline const std::string APP_COLOR = "474747";
+
+    HalcyraApp();
+    ~HalcyraApp() override;
+
+    // The application object when it is a HalcyraApp, nullptr otherwise.
+    static HalcyraApp* Instance();
+
+    // --- Game model ---
+
+    // Created at first start; nullptr before.
+    MatchConfig* GetMatchConfig() const { return matchConfig.get(); }
+    BagManager* GetBagManager() const { return bagManager.get(); }
+
+    TutorialType GetTutorialMode() const { return tutorialMode; }
+    void SetTutorialMode(TutorialType value) { tutorialMode = value; }
+    bool IsInTutorial() const { return tutorialMode != TutorialType::None; }
+    bool GetTutorialDone() const { return tutorialDone; }
+    // Also stores "yes"/"no" under "misc/tutorialdone".
+    void SetTutorialDone(bool value);
+    int GetLastSelectedUserCardIndex() const { return lastSelectedUserCardIndex; }
+    void SetLastSelectedUserCardIndex(int value) { lastSelectedUserCardIndex = value; }
+
+    // --- Keys ---
+
+    static std::string GetNumRoundsKey();
+    static std::string GetPlayerNameKey(int index);
+    static std::string GetPlayerColorKey(int index);
+    static std::string GetCategorySelectedKey(Category::Id category);
+    static std::string GetHiScoreKey(GameMode::Id mode);
+
+    // --- High scores ---
+
+    // The stored best score of `mode`; 0 when none is stored.
+    static int GetHiScore(GameMode::Id mode);
+    // Stores the single-player score of a finished match when it beats the
+    // record; true when it did. Multiplayer matches store nothing.
+    static bool UpdateHiScores(const Match& match);
+
+    // --- Hooks ---
+
+    void GetShareInfo(const std::string& result, std::string& shareText, std::string& appName) override;
+    std::string GetSceneToReturnFromAbout() override { return "Settings"; }
+    std::string GetAppText(const std::string& id) override;
+    void GetFeedbackInfo(std::string& idTextMainDescription) override { idTextMainDescription = "FeedbackDesc"; }
+    std::string GetAppUrlPart() override { return APP_URL_PART; }
+    int GetCurrentPrivacyPolicyVersion() override { return 1; }
+    void OnUpdateDetected(const std::string& oldVersion, const std::string& newVersion) override;
+    // Creates the game model: tutorial flag, match configuration, catalogue.
+    void FirstTimeSpecificInitialization() override;
+    std::string GetAndroidPackageName() override;
+    std::string GetAppColor() override { return APP_COLOR; }
+
+private:
+    bool tutorialDone = false;
+    TutorialType tutorialMode = TutorialType::None;
+    std::unique_ptr<MatchConfig> matchConfig;
+    std::unique_ptr<BagManager> bagManager;
+    int lastSelectedUserCardIndex = 0;
+};

@@ -1,0 +1,179 @@
+// The match state machine: dealing, turn order, placement checks and scores.
+#include "model/Match.h"
+
+#include "game/HalcyraApp.h"
+#include "model/BagManager.h"
+#include "model/MatchConfig.h"
+#include "model/Player.h"
+#include "model/Tools.h"
+
+#include <cassert>
+
+Match::Match(MatchConfig& matchConfig, MatchListener& interfaceGame)
+    : matchConfig(matchConfig)
+    , interfaceGame(interfaceGame)
+{
+    HalcyraApp* app = HalcyraApp::Instance();
+    assert(app && app->GetBagManager() && "Match: needs the application's catalogue");
+    BagManager& bagManager = *app->GetBagManager();
+    deck = app->IsInTutorial() ? bagManager.CreateTutorialDeck() : bagManager.CreateMatchDeck(matchConfig);
+    lastSelectedSlot = nullptr;
+    currentPlayerIndex = 0;
+    currentRoundIndex = 0;
+    for (Player& player : matchConfig.GetPlayers())
+        player.SetScore(0);
+    matchConfig.GetSinglePlayer().SetScore(0);
+    SetState(State::Start);
+}
+
+std::shared_ptr<Card> Match::ExtractNextCard()
+{
+    if (deck.empty())
+        return nullptr;
+    std::shared_ptr<Card> card = std::move(deck.front());
+    deck.erase(deck.begin());
+    return card;
+}
+
+Player& Match::GetCurrentPlayer() const
+{
+    if (matchConfig.GetGameMode() != GameMode::Id::MultiStandard)
+        return matchConfig.GetSinglePlayer();
+    std::vector<Player>& players = matchConfig.GetPlayers();
+    assert(currentPlayerIndex >= 0 && currentPlayerIndex < static_cast<int>(players.size())
+           && "Match::GetCurrentPlayer: no roster player at the current index");
+    return players[static_cast<size_t>(currentPlayerIndex)];
+}
+
+Player* Match::CurrentPlayerOrNull() const
+{
+    if (matchConfig.GetGameMode() != GameMode::Id::MultiStandard)
+        return &matchConfig.GetSinglePlayer();
+    std::vector<Player>& players = matchConfig.GetPlayers();
+    if (currentPlayerIndex < 0 || currentPlayerIndex >= static_cast<int>(players.size()))
+        return nullptr;
+    return &players[static_cast<size_t>(currentPlayerIndex)];
+}
+
+int Match::GetSinglePlayerScore() const
+{
+    return matchConfig.GetSinglePlayer().GetScore();
+}
+
+bool Match::CheckCard(const Card* before, const Card* after) const
+{
+    if (!currentCard)
+        return false;
+    int year = currentCard->GetYear();
+    return (!before || before->GetYear() < year) && (!after || year < after->GetYear());
+}
+
+void Match::SetState(State newState)
+{
+    State previous = state;
+    state = newState;
+    switch (newState) {
+    case State::Start:
+        EnterStart();
+        break;
+    case State::InitialCard:
+        EnterInitialCard();
+        break;
+    case State::ShowingCard:
+        EnterShowingCard();
+        break;
+    case State::Select:
+        EnterSelect();
+        break;
+    case State::Correct:
+        EnterResult(true);
+        break;
+    case State::Incorrect:
+        EnterResult(false);
+        break;
+    case State::ChangePlayer:
+        EnterChangePlayer(previous);
+        break;
+    case State::Finish:
+        EnterFinish();
+        break;
+    }
+    // Inner changes made above have told the tutorial already, so it hears
+    // them before this one.
+    interfaceGame.OnMatchStateChanged(newState);
+}
+
+void Match::EnterStart()
+{
+    currentCard = ExtractNextCard();
+    interfaceGame.UpdatePlayerInformation(nullptr);
+    // Nothing to lay on the timeline (the selected categories offered no
+    // card): the match is over before it began.
+    if (!currentCard) {
+        Tools::Log("[Match] Empty deck: the match finishes at once");
+        SetState(State::Finish);
+        return;
+    }
+    SetState(State::InitialCard);
+}
+
+void Match::EnterInitialCard()
+{
+    if (!currentCard)
+        return;
+    interfaceGame.InitializeCardOverlay(*currentCard, nullptr, *this);
+    interfaceGame.PlayEnterCardAnimation();
+}
+
+void Match::EnterShowingCard()
+{
+    interfaceGame.SetCardOverlayCatchesTouches(false);
+    if (!currentCard)
+        return;
+    interfaceGame.InitializeCardOverlay(*currentCard, CurrentPlayerOrNull(), *this);
+    interfaceGame.PlayEnterCardAnimation();
+}
+
+void Match::EnterSelect()
+{
+    interfaceGame.EnableSelectors(true);
+}
+
+void Match::EnterResult(bool correct)
+{
+    if (correct) {
+        if (Player* player = CurrentPlayerOrNull())
+            player->SetScore(player->GetScore() + 1);
+    }
+    interfaceGame.ShowResultOverlay(correct);
+}
+
+void Match::EnterChangePlayer(State previous)
+{
+    currentCard = ExtractNextCard();
+    if (!currentCard) {
+        SetState(State::Finish);
+        return;
+    }
+    // The initial card is nobody's turn: player 0 plays round 0 next.
+    if (previous != State::InitialCard) {
+        if (currentPlayerIndex + 1 >= matchConfig.GetNumberOfPlayers()) {
+            currentPlayerIndex = 0;
+            ++currentRoundIndex;
+        } else {
+            ++currentPlayerIndex;
+        }
+    }
+    interfaceGame.ShowChangePlayerOverlay();
+}
+
+void Match::EnterFinish()
+{
+    HalcyraApp* app = HalcyraApp::Instance();
+    if (app && app->IsInTutorial())
+        return;
+    HalcyraApp::UpdateHiScores(*this);
+    interfaceGame.ShowScores(true);
+    interfaceGame.DestroySelectors();
+    interfaceGame.HideCardOverlay();
+}

@@ -1,0 +1,155 @@
+// Match configuration: loading it from the store and keeping the stored roster dense.
+#include "model/MatchConfig.h"
+
+#include "engine/Services.h"
+#include "framework/util/VestrelColorTools.h"
+#include "game/HalcyraApp.h"
+#include "model/BagManager.h"
+#include "model/Tools.h"
+
+#include <algorithm>
+#include <cassert>
+
+MatchConfig::MatchConfig()
+    : singlePlayer("", VestrelColorTools::StringToColor(Player::SINGLE_PLAYER_COLOR))
+{
+}
+
+void MatchConfig::LoadFromPreferences()
+{
+    HalcyraApp* app = HalcyraApp::Instance();
+    assert(app && app->GetBagManager() && "MatchConfig::LoadFromPreferences: needs the initialized catalogue");
+    LoadFromPreferences(*app->GetBagManager());
+}
+
+void MatchConfig::LoadFromPreferences(const BagManager& bagManager)
+{
+    engine::Preferences& prefs = engine::Services::Prefs();
+
+    // 1. Rounds, written back through the property (kept as stored, even outside 2..24).
+    SetNumRounds(prefs.GetInt(HalcyraApp::GetNumRoundsKey(), DEFAULT_NUM_ROUNDS));
+
+    // 2. The roster, up to the first missing name.
+    players.clear();
+    for (int index = 0; prefs.HasKey(HalcyraApp::GetPlayerNameKey(index)); ++index) {
+        players.emplace_back(prefs.GetString(HalcyraApp::GetPlayerNameKey(index), ""),
+                             VestrelColorTools::StringToColor(prefs.GetString(HalcyraApp::GetPlayerColorKey(index), "")));
+    }
+
+    // 3. The selection, in registration order; a category never toggled is selected.
+    categories.clear();
+    for (const std::shared_ptr<Category>& category : bagManager.GetCategories()) {
+        if (prefs.GetString(HalcyraApp::GetCategorySelectedKey(category->GetId()), VestrelApp::YES) == VestrelApp::YES)
+            categories.push_back(category->GetId());
+    }
+}
+
+void MatchConfig::SetNumRounds(int value)
+{
+    numRounds = value;
+    engine::Services::Prefs().SetInt(HalcyraApp::GetNumRoundsKey(), value);
+}
+
+int MatchConfig::GetNumberOfPlayers() const
+{
+    return gameMode == GameMode::Id::MultiStandard ? static_cast<int>(players.size()) : 1;
+}
+
+bool MatchConfig::IsCategorySelected(Category::Id id) const
+{
+    return std::find(categories.begin(), categories.end(), id) != categories.end();
+}
+
+void MatchConfig::SetCategorySelected(Category::Id id, bool selected)
+{
+    bool isSelected = IsCategorySelected(id);
+    if (selected && !isSelected)
+        categories.push_back(id);
+    else if (!selected && isSelected)
+        RemoveSelected(id);
+}
+
+void MatchConfig::RemoveSelected(Category::Id id)
+{
+    auto found = std::find(categories.begin(), categories.end(), id);
+    if (found != categories.end())
+        categories.erase(found);
+}
+
+int MatchConfig::GetMaxRounds(int numPlayers) const
+{
+    HalcyraApp* app = HalcyraApp::Instance();
+    assert(app && app->GetBagManager() && "MatchConfig::GetMaxRounds: needs the initialized catalogue");
+    return GetMaxRounds(numPlayers, *app->GetBagManager());
+}
+
+int MatchConfig::GetMaxRounds(int numPlayers, const BagManager& bagManager) const
+{
+    // An empty roster must not divide by zero; it plays like one player.
+    int sharing = std::max(numPlayers, 1);
+    int rounds = (bagManager.GetNumBags(categories) - 1) / sharing;
+    return std::min(rounds, MAX_ROUNDS);
+}
+
+int MatchConfig::GetMaxScore() const
+{
+    int best = 0;
+    for (size_t i = 0; i < players.size(); ++i) {
+        if (i == 0 || players[i].GetScore() > best)
+            best = players[i].GetScore();
+    }
+    return best;
+}
+
+std::vector<engine::Color> MatchConfig::GetPlayerUsedColors() const
+{
+    std::vector<engine::Color> used;
+    for (const Player& player : players) {
+        if (!Tools::IsColorInList(player.GetColor(), used))
+            used.push_back(player.GetColor());
+    }
+    return used;
+}
+
+void MatchConfig::AddPlayer(const Player& player)
+{
+    SavePlayer(player, static_cast<int>(players.size()));
+    players.push_back(player);
+}
+
+void MatchConfig::UpdatePlayer(const Player& player, int index)
+{
+    assert(index >= 0 && index < static_cast<int>(players.size()) && "MatchConfig::UpdatePlayer: index outside the roster");
+    SavePlayer(player, index);
+    players[static_cast<size_t>(index)] = player;
+}
+
+void MatchConfig::RemovePlayer(int index)
+{
+    assert(index >= 0 && index < static_cast<int>(players.size()) && "MatchConfig::RemovePlayer: index outside the roster");
+    RemovePlayer(index, static_cast<int>(players.size()));
+    players.erase(players.begin() + index);
+}
+
+void MatchConfig::RemovePlayer(int index, int numPlayers)
+{
+    assert(index >= 0 && index < numPlayers && numPlayers <= static_cast<int>(players.size())
+           && "MatchConfig::RemovePlayer: index outside the roster");
+    engine::Preferences& prefs = engine::Services::Prefs();
+    // One transaction: a crash half-way never leaves a player twice or a gap.
+    engine::PreferencesTransaction transaction(prefs);
+    for (int i = index; i <= numPlayers - 2; ++i)
+        SavePlayer(players[static_cast<size_t>(i + 1)], i);
+    prefs.DeleteKey(HalcyraApp::GetPlayerNameKey(numPlayers - 1));
+    prefs.DeleteKey(HalcyraApp::GetPlayerColorKey(numPlayers - 1));
+    transaction.Commit();
+}
+
+void MatchConfig::SavePlayer(const Player& player, int index)
+{
+    engine::Preferences& prefs = engine::Services::Prefs();
+    engine::PreferencesTransaction transaction(prefs);
+    prefs.SetString(HalcyraApp::GetPlayerNameKey(index), player.GetName());
+    prefs.SetString(HalcyraApp::GetPlayerColorKey(index), VestrelColorTools::ColorToString(player.GetColor()));
+    transaction.Commit();
+}

@@ -1,0 +1,60 @@
+// The game's static helpers.
+#include "model/Tools.h"
+
+#include "engine/Log.h"
+#include "framework/app/VestrelApp.h"
+#include "framework/util/VestrelColorTools.h"
+#include "model/Card.h"
+
+engine::Sprite Tools::LoadIcon(std::string_view iconName)
+{
+    return LoadPicture("Cards\\" + std::string(iconName));
+}
+
+engine::Sprite Tools::LoadPicture(const std::string& path)
+{
+    // The resources log a missing picture themselves.
+    engine::Resources* resources = engine::Resources::Instance();
+    if (!resources || path.empty())
+        return {};
+    return resources->LoadSprite(path, { 0, 0 });
+}
+
+std::optional<engine::AsyncOperation> Tools::UnloadResources()
+{
+    engine::Resources* resources = engine::Resources::Instance();
+    if (!resources)
+        return std::nullopt;
+    return resources->UnloadUnusedAssets();
+}
+
+std::vector<std::shared_ptr<Card>> Tools::ReadAllUserCardsFromPreferences()
+{
+    std::vector<std::shared_ptr<Card>> cards;
+    for (int index = 0;; ++index) {
+        std::shared_ptr<Card> card = Card::ReadFromPreferences(index);
+        if (!card)
+            break;
+        cards.push_back(std::move(card));
+    }
+    return cards;
+}
+
+bool Tools::IsColorInArray(const engine::Color& needle, std::span<const engine::Color> haystack)
+{
+    for (const engine::Color& colour : haystack) {
+        if (VestrelColorTools::IsSameColor(needle, colour))
+            return true;
+    }
+    return false;
+}
+
+bool Tools::IsColorInList(const engine::Color& needle, const std::vector<engine::Color>& haystack)
+{
+    return IsColorInArray(needle, std::span<const engine::Color>(haystack));
+}
+
+void Tools::Log(std::string_view line)
+{
+    VestrelApp::AddLineToLog(std::string(line));
+}

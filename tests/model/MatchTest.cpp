@@ -1,0 +1,282 @@
+// The match state machine driven the way the match screen drives it.
+#include "ModelTestSupport.h"
+
+namespace {
+
+using State = Match::State;
+using modeltest::RecordingListener;
+
+class MatchTest : public modeltest::AppFixture {
+protected:
+    // Plays the turn of the current card the way the screen does: show it,
+    // touch it, choose a gap, touch the result, exit. `correct` picks the gap.
+    void PlayTurn(Match& match, bool correct)
+    {
+        ASSERT_EQ(match.GetState(), State::ChangePlayer);
+        match.SetState(State::ShowingCard);
+        match.SetState(State::Select);
+        const Card& card = *match.GetCurrentCard();
+        // A neighbour of the same year is never right; one a year later is.
+        Card later("later", "adn", Category::Id::User, std::string(), true);
+        later.SetYear(card.GetYear() + (correct ? 1 : 0));
+        bool result = match.CheckCard(nullptr, &later);
+        EXPECT_EQ(result, correct);
+        match.SetState(result ? State::Correct : State::Incorrect);
+        match.SetState(State::ChangePlayer);
+    }
+
+    void AddPlayers(int count)
+    {
+        Config().SetMultiplayerMode();
+        for (int i = 0; i < count; ++i)
+            Config().AddPlayer(Player("P" + std::to_string(i), Player::GetAvailableColor(i)));
+    }
+
+    RecordingListener screen;
+};
+
+TEST_F(MatchTest, StartShowsTheInitialCardAndTellsTheTutorialInnerStateFirst)
+{
+    StartApp();
+    Config().SetNumRounds(3);
+    Match match(Config(), screen);
+    EXPECT_EQ(match.GetState(), State::InitialCard);
+    ASSERT_NE(match.GetCurrentCard(), nullptr);
+    EXPECT_EQ(match.GetDeck().size(), 3u); // 4 dealt, the initial one drawn
+    std::string year = match.GetCurrentCard()->GetYearAsString();
+    EXPECT_EQ(screen.calls, (std::vector<std::string> { "header none", "card " + year + " none", "enter",
+                                                        "state InitialCard", "state Start" }));
+    EXPECT_TRUE(match.IsFirstPlayerAndRound());
+}
+
+TEST_F(MatchTest, TwoPlayersTwoRounds)
+{
+    StartApp();
+    AddPlayers(2);
+    Config().SetNumRounds(2);
+    Config().GetPlayers()[0].SetScore(7); // a new match resets the scores
+    Match match(Config(), screen);
+    EXPECT_EQ(match.GetDeck().size(), 4u);
+    EXPECT_EQ(Config().GetPlayers()[0].GetScore(), 0);
+
+    // The initial card is laid; nobody's turn changes.
+    match.SetState(State::ChangePlayer);
+    EXPECT_EQ(match.GetCurrentPlayerIndex(), 0);
+    EXPECT_EQ(match.GetCurrentRoundIndex(), 0);
+    EXPECT_EQ(screen.calls.back(), "state ChangePlayer");
+
+    // player 0 right, player 1 wrong, player 0 right, player 1 right.
+    const std::pair<int, bool> turns[] = { { 0, true }, { 1, false }, { 0, true }, { 1, true } };
+    int round = 0;
+    for (const auto& [player, correct] : turns) {
+        EXPECT_EQ(match.GetCurrentPlayerIndex(), player);
+        EXPECT_EQ(match.GetCurrentRoundIndex(), round);
+        EXPECT_EQ(&match.GetCurrentPlayer(), &Config().GetPlayers()[static_cast<size_t>(player)]);
+        screen.calls.clear();
+        std::string year = match.GetCurrentCard()->GetYearAsString();
+        PlayTurn(match, correct);
+        ASSERT_GE(screen.calls.size(), 3u);
+        EXPECT_EQ(screen.calls[0], "touches off");
+        EXPECT_EQ(screen.calls[1], "card " + year + " 'P" + std::to_string(player) + "'");
+        EXPECT_EQ(screen.calls[2], "enter");
+        round += player;
+    }
+    EXPECT_EQ(match.GetState(), State::Finish);
+    EXPECT_EQ(match.GetCurrentRoundIndex(), 1);
+    EXPECT_EQ(match.GetCurrentPlayerIndex(), 1);
+    EXPECT_EQ(match.GetCurrentCard(), nullptr);
+    EXPECT_EQ(Config().GetPlayers()[0].GetScore(), 2);
+    EXPECT_EQ(Config().GetPlayers()[1].GetScore(), 1);
+    EXPECT_EQ(Config().GetMaxScore(), 2);
+    // The last ChangePlayer ends the match; the tutorial hears Finish first.
+    std::vector<std::string> tail(screen.calls.end() - 5, screen.calls.end());
+    EXPECT_EQ(tail, (std::vector<std::string> { "scores final", "destroy selectors", "hide card", "state Finish",
+                                                "state ChangePlayer" }));
+    // Multiplayer stores no high score.
+    EXPECT_FALSE(prefs.HasKey("hiscores/multistandard"));
+    EXPECT_FALSE(prefs.HasKey("hiscores/solostandard"));
+}
+
+TEST_F(MatchTest, TurnsAndHandOversOfAThreePlayerMatch)
+{
+    StartApp();
+    AddPlayers(3);
+    Config().SetNumRounds(2);
+    Match match(Config(), screen);
+    match.SetState(State::ChangePlayer);
+    std::vector<std::pair<int, int>> turns;
+    while (match.GetState() != State::Finish) {
+        turns.emplace_back(match.GetCurrentPlayerIndex(), match.GetCurrentRoundIndex());
+        PlayTurn(match, false);
+    }
+    EXPECT_EQ(turns, (std::vector<std::pair<int, int>> { { 0, 0 }, { 1, 0 }, { 2, 0 }, { 0, 1 }, { 1, 1 }, { 2, 1 } }));
+    EXPECT_EQ(std::count(screen.calls.begin(), screen.calls.end(), "handover"), 6);
+}
+
+TEST_F(MatchTest, StateEntryActions)
+{
+    StartApp();
+    AddPlayers(2);
+    Match match(Config(), screen);
+    match.SetState(State::ChangePlayer);
+    screen.calls.clear();
+    match.SetState(State::Select);
+    EXPECT_EQ(screen.calls, (std::vector<std::string> { "selectors on", "state Select" }));
+    screen.calls.clear();
+    match.SetState(State::Correct);
+    EXPECT_EQ(screen.calls, (std::vector<std::string> { "result correct", "state Correct" }));
+    screen.calls.clear();
+    match.SetState(State::Incorrect);
+    EXPECT_EQ(screen.calls, (std::vector<std::string> { "result incorrect", "state Incorrect" }));
+    screen.calls.clear();
+    match.SetState(State::ChangePlayer);
+    EXPECT_EQ(screen.calls, (std::vector<std::string> { "handover", "state ChangePlayer" }));
+    EXPECT_EQ(match.GetCurrentPlayerIndex(), 1);
+    EXPECT_EQ(Config().GetPlayers()[0].GetScore(), 1);
+}
+
+TEST_F(MatchTest, CheckCardIsStrictOnBothSides)
+{
+    StartApp();
+    Match match(Config(), screen);
+    match.GetCurrentCard()->SetYear(1969);
+    auto at = [](int year) {
+        auto card = std::make_shared<Card>("n", "adn", Category::Id::User, std::string(), true);
+        card->SetYear(year);
+        return card;
+    };
+    struct Case {
+        int before; // 0: end of the timeline
+        int after;
+        bool correct;
+    };
+    const Case cases[] = {
+        { 0, 0, true },        { 0, 1970, true },      { 0, 1969, false },    { 0, 1968, false },
+        { 1968, 0, true },     { 1969, 0, false },     { 1970, 0, false },    { 1968, 1970, true },
+        { 1969, 1970, false }, { 1968, 1969, false },  { 1970, 1968, false },
+    };
+    for (const Case& c : cases) {
+        auto before = at(c.before);
+        auto after = at(c.after);
+        EXPECT_EQ(match.CheckCard(c.before ? before.get() : nullptr, c.after ? after.get() : nullptr), c.correct)
+            << c.before << " | " << c.after;
+    }
+}
+
+struct HiScoreCase {
+    int stored; // -1: nothing stored
+    int correctTurns;
+    int storedAfter;
+};
+
+class HiScoreTest : public MatchTest, public ::testing::WithParamInterface<HiScoreCase> { };
+
+TEST_P(HiScoreTest, SinglePlayerRecord)
+{
+    const HiScoreCase& c = GetParam();
+    if (c.stored >= 0)
+        prefs.SetInt("hiscores/solostandard", c.stored);
+    StartApp();
+    Config().SetNumRounds(3);
+    Match match(Config(), screen);
+    match.SetState(State::ChangePlayer);
+    for (int turn = 0; turn < 3; ++turn)
+        PlayTurn(match, turn < c.correctTurns);
+    ASSERT_EQ(match.GetState(), State::Finish);
+    EXPECT_EQ(match.GetSinglePlayerScore(), c.correctTurns);
+    EXPECT_EQ(prefs.GetInt("hiscores/solostandard", -1), c.storedAfter);
+    EXPECT_EQ(HalcyraApp::GetHiScore(GameMode::Id::SoloStandard), std::max(c.storedAfter, 0));
+    // Asking again after the write finds the record equalled, not beaten.
+    EXPECT_FALSE(HalcyraApp::UpdateHiScores(match));
+    EXPECT_EQ(std::count(screen.calls.begin(), screen.calls.end(), "handover"), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HiScoreTest,
+                         ::testing::Values(HiScoreCase { 3, 3, 3 }, HiScoreCase { 2, 3, 3 },
+                                           HiScoreCase { -1, 3, 3 }, HiScoreCase { -1, 0, -1 },
+                                           HiScoreCase { 5, 1, 5 }));
+
+TEST_F(MatchTest, UpdateHiScoresAnswers)
+{
+    StartApp();
+    Config().SetNumRounds(1);
+    Match match(Config(), screen);
+    Config().GetSinglePlayer().SetScore(4);
+    prefs.SetInt("hiscores/solostandard", 4);
+    EXPECT_FALSE(HalcyraApp::UpdateHiScores(match));
+    prefs.SetInt("hiscores/solostandard", 3);
+    EXPECT_TRUE(HalcyraApp::UpdateHiScores(match));
+    EXPECT_EQ(prefs.GetInt("hiscores/solostandard"), 4);
+    Config().SetMultiplayerMode();
+    Config().GetSinglePlayer().SetScore(9);
+    EXPECT_FALSE(HalcyraApp::UpdateHiScores(match));
+    EXPECT_EQ(prefs.GetInt("hiscores/solostandard"), 4);
+    EXPECT_EQ(HalcyraApp::GetHiScore(GameMode::Id::MultiStandard), 0);
+}
+
+TEST_F(MatchTest, OneCardDeckFinishesAfterTheInitialCard)
+{
+    StoreUserCard(0, "Only", 1950);
+    StartApp();
+    Config().SetCategories({ Category::Id::User });
+    Config().SetNumRounds(3);
+    Match match(Config(), screen);
+    EXPECT_EQ(Config().GetNumRounds(), 0);
+    EXPECT_EQ(match.GetState(), State::InitialCard);
+    EXPECT_EQ(match.GetCurrentCard()->GetDescription(), "Only");
+    match.SetState(State::ChangePlayer);
+    EXPECT_EQ(match.GetState(), State::Finish);
+    EXPECT_EQ(match.GetSinglePlayerScore(), 0);
+    EXPECT_FALSE(prefs.HasKey("hiscores/solostandard"));
+}
+
+TEST_F(MatchTest, EmptyDeckGoesStraightToFinish)
+{
+    StartApp();
+    Config().SetCategories({ Category::Id::User }); // no user card at all
+    Match match(Config(), screen);
+    EXPECT_EQ(match.GetState(), State::Finish);
+    EXPECT_EQ(match.GetCurrentCard(), nullptr);
+    EXPECT_EQ(screen.calls, (std::vector<std::string> { "header none", "scores final", "destroy selectors", "hide card",
+                                                        "state Finish", "state Start" }));
+    EXPECT_FALSE(match.CheckCard(nullptr, nullptr));
+    EXPECT_FALSE(prefs.HasKey("hiscores/solostandard"));
+    // A stray ChangePlayer from the screen stays in Finish.
+    match.SetState(State::ChangePlayer);
+    EXPECT_EQ(match.GetState(), State::Finish);
+}
+
+TEST_F(MatchTest, TutorialMatchDealsTheTutorialDeckAndRecordsNothing)
+{
+    StartApp();
+    app->SetTutorialMode(HalcyraApp::TutorialType::SinglePlayer);
+    Config().SetNumRounds(5);
+    Match match(Config(), screen);
+    EXPECT_EQ(match.GetCurrentCard()->GetYear(), 1980);
+    ASSERT_EQ(match.GetDeck().size(), 2u);
+    EXPECT_EQ(match.GetDeck()[0]->GetYear(), 2007);
+    EXPECT_EQ(match.GetDeck()[1]->GetYear(), 2011);
+    match.SetState(State::ChangePlayer);
+    PlayTurn(match, true);
+    PlayTurn(match, true);
+    EXPECT_EQ(match.GetState(), State::Finish);
+    EXPECT_EQ(match.GetSinglePlayerScore(), 2);
+    EXPECT_FALSE(prefs.HasKey("hiscores/solostandard"));
+    EXPECT_EQ(std::count(screen.calls.begin(), screen.calls.end(), "scores final"), 0);
+    EXPECT_EQ(screen.calls.back(), "state ChangePlayer");
+    EXPECT_EQ(Config().GetNumRounds(), 5); // the tutorial does not touch the rounds
+}
+
+TEST_F(MatchTest, ExtractNextCardTakesFromTheFront)
+{
+    StartApp();
+    Config().SetNumRounds(3);
+    Match match(Config(), screen);
+    CardList deck = match.GetDeck();
+    EXPECT_EQ(match.ExtractNextCard(), deck[0]);
+    EXPECT_EQ(match.ExtractNextCard(), deck[1]);
+    EXPECT_EQ(match.ExtractNextCard(), deck[2]);
+    EXPECT_EQ(match.ExtractNextCard(), nullptr);
+}
+
+}

@@ -1,0 +1,186 @@
+// The users' own cards in the store: counting, reading, saving from the
+// editor, the selected switch and deletion with the shift-down.
+#include "ModelTestSupport.h"
+
+#include "model/Tools.h"
+
+namespace {
+
+class UserCardStoreTest : public modeltest::ServicesFixture {
+protected:
+    // The descriptions of the stored cards, index order, as read back.
+    std::vector<std::string> StoredDescriptions()
+    {
+        std::vector<std::string> descriptions;
+        for (const auto& card : Tools::ReadAllUserCardsFromPreferences())
+            descriptions.push_back(card->GetDescription());
+        return descriptions;
+    }
+    bool AnyKeyOf(int index)
+    {
+        return prefs.HasKey(Card::GetUserCardKeyDescription(index)) || prefs.HasKey(Card::GetUserCardKeyYear(index))
+            || prefs.HasKey(Card::GetUserCardKeyIcon(index)) || prefs.HasKey(Card::GetUserCardKeySubcategory(index))
+            || prefs.HasKey(Card::GetUserCardKeySelectedForPlay(index));
+    }
+};
+
+TEST_F(UserCardStoreTest, KeysAreRootIndexAndField)
+{
+    EXPECT_EQ(Card::GetUserCardKeyDescription(0), "usercards/0/description");
+    EXPECT_EQ(Card::GetUserCardKeyYear(12), "usercards/12/year");
+    EXPECT_EQ(Card::GetUserCardKeyIcon(3), "usercards/3/icon");
+    EXPECT_EQ(Card::GetUserCardKeySubcategory(3), "usercards/3/subcategory");
+    EXPECT_EQ(Card::GetUserCardKeySelectedForPlay(3), "usercards/3/selected");
+}
+
+TEST_F(UserCardStoreTest, EmptyStoreHasNoCardsAndTheFirstNewCardGoesToIndexZero)
+{
+    EXPECT_EQ(Card::GetNumUserCardsFromPreferences(), 0);
+    EXPECT_TRUE(Tools::ReadAllUserCardsFromPreferences().empty());
+    EXPECT_EQ(Card::ReadFromPreferences(0), nullptr);
+
+    int index = UserCardStore::SaveFromEditor(0, 0, "My first day at school", "1990", "book", "Family");
+    EXPECT_EQ(index, 0);
+    EXPECT_EQ(Card::GetNumUserCardsFromPreferences(), 1);
+    EXPECT_EQ(prefs.GetString("usercards/0/selected"), "yes");
+    EXPECT_EQ(prefs.GetInt("usercards/0/year"), 1990);
+}
+
+TEST_F(UserCardStoreTest, ReadsAStoredCardAsAUserCard)
+{
+    StoreUserCard(0, "Grandma is born", 1931, false, "pacifier", "Family");
+    std::shared_ptr<Card> card = Card::ReadFromPreferences(0);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->GetDescription(), "Grandma is born");
+    EXPECT_EQ(card->GetYear(), 1931);
+    EXPECT_EQ(card->GetIconName(), "pacifier");
+    EXPECT_EQ(card->GetSubcategoryName(), "Family");
+    EXPECT_EQ(card->GetCategoryId(), Category::Id::User);
+    EXPECT_FALSE(card->GetSelectedForPlay());
+    EXPECT_EQ(card->GetTimesUsed(), 0);
+}
+
+TEST_F(UserCardStoreTest, OddStoredValuesReadAsTheirDefaults)
+{
+    StoreUserCard(0, "", 1931, true, "", "");
+    prefs.SetString("usercards/0/selected", "YES"); // only "yes" is yes
+    std::shared_ptr<Card> card = Card::ReadFromPreferences(0);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->GetIconName(), "adn");
+    EXPECT_EQ(card->GetDescription(), "");
+    EXPECT_FALSE(card->GetSelectedForPlay());
+    // A year stored as text reads as the default year 1.
+    prefs.SetString("usercards/0/year", "1931");
+    EXPECT_EQ(Card::ReadFromPreferences(0)->GetYear(), 1);
+}
+
+TEST_F(UserCardStoreTest, AnIncompleteCardEndsTheSequence)
+{
+    StoreUserCard(0, "A", 1900);
+    StoreUserCard(1, "B", 1901);
+    StoreUserCard(2, "C", 1902);
+    prefs.DeleteKey("usercards/1/icon");
+    EXPECT_EQ(Card::GetNumUserCardsFromPreferences(), 1);
+    EXPECT_EQ(StoredDescriptions(), std::vector<std::string>({ "A" }));
+    EXPECT_EQ(Card::ReadFromPreferences(1), nullptr);
+    // Card C stays in the store, unread.
+    EXPECT_TRUE(prefs.HasKey("usercards/2/description"));
+}
+
+TEST_F(UserCardStoreTest, SavingAnEditedCardKeepsItsSwitch)
+{
+    StoreUserCard(0, "A", 1900, false);
+    StoreUserCard(1, "B", 1901, true);
+    UserCardStore::SaveFromEditor(0, 2, "A edited", "1905", "book", "School");
+    UserCardStore::SaveFromEditor(1, 2, "B edited", "1906", "book", "School");
+    EXPECT_EQ(prefs.GetString("usercards/0/selected"), "no");
+    EXPECT_EQ(prefs.GetString("usercards/1/selected"), "yes");
+    EXPECT_EQ(prefs.GetString("usercards/0/description"), "A edited");
+    EXPECT_EQ(prefs.GetString("usercards/0/icon"), "book");
+    EXPECT_EQ(prefs.GetString("usercards/0/subcategory"), "School");
+    EXPECT_EQ(Card::GetNumUserCardsFromPreferences(), 2);
+
+    // A new card goes to the count taken when the editor opened, switched on.
+    EXPECT_EQ(UserCardStore::SaveFromEditor(2, 2, "", "1907", "adn", ""), 2);
+    EXPECT_EQ(prefs.GetString("usercards/2/selected"), "yes");
+    EXPECT_EQ(prefs.GetString("usercards/2/description"), "");
+    EXPECT_EQ(Card::GetNumUserCardsFromPreferences(), 3);
+}
+
+TEST_F(UserCardStoreTest, YearTextsTheEditorStores)
+{
+    device.now.year = 2026;
+    const std::pair<const char*, int> cases[] = {
+        { "1969", 1969 }, { " 1969 ", 1969 }, { "1", 1 }, { "0", 1 }, { "-300", 1 },
+        { "", 2026 }, { "abc", 2026 }, { "19x9", 2026 }, { "+1969", 2026 }, { "1.5", 2026 },
+        { "99999999999", 2026 }, { "2035", 2035 },
+    };
+    for (const auto& [text, year] : cases)
+        EXPECT_EQ(UserCardStore::ParseYear(text), year) << '"' << text << '"';
+}
+
+TEST_F(UserCardStoreTest, SelectedSwitch)
+{
+    StoreUserCard(0, "A", 1900, false);
+    EXPECT_FALSE(UserCardStore::GetSelectedForPlay(0));
+    UserCardStore::SetSelectedForPlay(0, true);
+    EXPECT_EQ(prefs.GetString("usercards/0/selected"), "yes");
+    EXPECT_TRUE(Card::ReadFromPreferences(0)->GetSelectedForPlay());
+    EXPECT_FALSE(UserCardStore::GetSelectedForPlay(7)); // absent reads "no"
+}
+
+struct RemoveCase {
+    int count;
+    int removed;
+    std::vector<std::string> remaining;
+};
+
+class UserCardRemoveTest : public UserCardStoreTest, public ::testing::WithParamInterface<RemoveCase> { };
+
+TEST_P(UserCardRemoveTest, DeletingShiftsLaterCardsDownInOneTransaction)
+{
+    const RemoveCase& c = GetParam();
+    const char* names[] = { "A", "B", "C", "D" };
+    for (int i = 0; i < c.count; ++i)
+        StoreUserCard(i, names[i], 1900 + i, i % 2 == 0, "icon" + std::to_string(i), "sub" + std::to_string(i));
+
+    prefs.checking = true;
+    int before = prefs.outerTransactions;
+    UserCardStore::RemoveCard(c.removed, c.count);
+    prefs.checking = false;
+    EXPECT_EQ(prefs.outerTransactions - before, 1);
+
+    EXPECT_EQ(StoredDescriptions(), c.remaining);
+    EXPECT_EQ(Card::GetNumUserCardsFromPreferences(), static_cast<int>(c.remaining.size()));
+    EXPECT_FALSE(AnyKeyOf(c.count - 1));
+    // Every field moved with its card.
+    for (int i = 0; i < static_cast<int>(c.remaining.size()); ++i) {
+        int original = c.remaining[static_cast<size_t>(i)][0] - 'A';
+        std::shared_ptr<Card> card = Card::ReadFromPreferences(i);
+        EXPECT_EQ(card->GetYear(), 1900 + original);
+        EXPECT_EQ(card->GetIconName(), "icon" + std::to_string(original));
+        EXPECT_EQ(card->GetSubcategoryName(), "sub" + std::to_string(original));
+        EXPECT_EQ(card->GetSelectedForPlay(), original % 2 == 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UserCardRemoveTest,
+                         ::testing::Values(RemoveCase { 4, 1, { "A", "C", "D" } }, RemoveCase { 4, 0, { "B", "C", "D" } },
+                                           RemoveCase { 4, 3, { "A", "B", "C" } }, RemoveCase { 1, 0, {} }));
+
+TEST_F(UserCardStoreTest, DeletingTheLastCardTouchesNoOtherIndex)
+{
+    StoreUserCard(0, "A", 1900);
+    StoreUserCard(1, "B", 1901);
+    auto before = prefs.Entries();
+    UserCardStore::RemoveCard(1, 2);
+    auto after = prefs.Entries();
+    for (const auto& [key, value] : before) {
+        if (key.rfind("usercards/1/", 0) == 0)
+            EXPECT_EQ(after.count(key), 0u) << key;
+        else
+            EXPECT_EQ(after.at(key), value) << key;
+    }
+}
+
+}
