@@ -2,6 +2,7 @@
 #include "framework/audio/HalcyraAudioManager.h"
 
 #include "engine/audio/AudioClipRegistry.h"
+#include "framework/app/VestrelApp.h"
 #include "framework/audio/HalcyraSoundSynth.h"
 
 #include <string>
@@ -19,8 +20,25 @@ HalcyraAudioManager::HalcyraAudioManager(engine::Mixer* mixer)
     engine::AudioClipRegistry::RegisterClip(prefix + SOUND_NAME_SELECT_SLOT, clipSelectSlot);
 }
 
+VestrelAudioManager* HalcyraAudioManager::CreateInstance(engine::Mixer* mixer) {
+    if (!Instance()) {
+        Install(std::make_unique<HalcyraAudioManager>(mixer));
+        // Without an app, or after its first start, nobody else will set it up.
+        if (!VestrelApp::Instance() || VestrelApp::Instance()->IsInitialized()) {
+            Instance()->InitializeAudio();
+            Instance()->RegisterSoundsFromExternalGallery();
+        }
+    }
+    return Instance();
+}
+
 void HalcyraAudioManager::InitializeAudio() {
     VestrelAudioManager::InitializeAudio();
+    // Set up a second time (a gallery opened before the app's first start):
+    // the channels are made afresh, the sound set is already there.
+    if (FindAudioElementById(SOUND_NAME_CARD_FLIP)) {
+        return;
+    }
     RegisterStockStaticSoundEffect(SOUND_NAME_CARD_FLIP, clipCardFlip, 1.0f);
     // The card entering is the flip, a fifth higher and quicker.
     RegisterStockStaticSoundEffect(SOUND_NAME_CARD_ENTER, clipCardFlip, 1.5f);

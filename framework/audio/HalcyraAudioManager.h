@@ -21,6 +21,11 @@ public:
     // Synthesises the five clips and registers them at "Sounds\" + sound name.
     explicit HalcyraAudioManager(engine::Mixer* mixer = nullptr);
 
+    // Installs a game manager as the single instance when there is none yet,
+    // and returns the instance. Its set-up runs at the app's first start; a
+    // manager installed after that start is set up here at once.
+    static VestrelAudioManager* CreateInstance(engine::Mixer* mixer = nullptr);
+
     // The base initialisation, then the game's sound set in order.
     void InitializeAudio() override;
 

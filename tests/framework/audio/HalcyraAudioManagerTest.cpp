@@ -179,3 +179,22 @@ TEST(HalcyraSoundSynthTest, ThresholdsRejectHarshSounds) {
 }
 
 }
+
+namespace {
+
+TEST_F(HalcyraAudioManagerTest, CreateInstanceKeepsTheFirstAndSetsUpOnlyOnce) {
+    // Before the app's first start: installed, left for the start to set up.
+    VestrelAudioManager* manager = HalcyraAudioManager::CreateInstance(&mixer);
+    ASSERT_NE(manager, nullptr);
+    EXPECT_TRUE(manager->GetCommonAudioChannels().empty());
+    app->Start();
+    EXPECT_EQ(manager->GetAudioCollection().size(), 6u);
+    EXPECT_EQ(HalcyraAudioManager::CreateInstance(&mixer), manager);
+
+    // A second set-up remakes the channels but not the sound set.
+    manager->InitializeAudio();
+    EXPECT_EQ(manager->GetAudioCollection().size(), 6u);
+    EXPECT_EQ(manager->GetCommonAudioChannels().size(), size_t(HalcyraAudioManager::NUM_COMMON_AUDIO_CHANNELS));
+}
+
+}
