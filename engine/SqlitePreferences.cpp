@@ -180,11 +180,21 @@ bool MoveAside(const std::string& path, std::string& asideName)
 
 }
 
-std::unique_ptr<SqlitePreferences> SqlitePreferences::Open(const std::string& path, OpenResult* result)
+std::unique_ptr<SqlitePreferences> SqlitePreferences::Open(const std::string& path, OpenResult* result,
+                                                           std::string* failure)
 {
     auto report = [&](OpenResult value) {
         if (result)
             *result = value;
+    };
+    // A failure is logged here unless the caller takes the text for its own line.
+    auto fail = [&](const std::string& line) -> std::unique_ptr<SqlitePreferences> {
+        if (failure)
+            *failure = line;
+        else
+            Log(line);
+        report(OpenResult::Failed);
+        return nullptr;
     };
     Cache cache;
     OpenAttempt attempt = TryOpen(path, cache);
@@ -193,9 +203,7 @@ std::unique_ptr<SqlitePreferences> SqlitePreferences::Open(const std::string& pa
         // Keep the unreadable file for whoever wants to look at it, and start afresh.
         std::string asideName;
         if (!MoveAside(path, asideName)) {
-            Log("Preferences: " + path + " is unreadable (" + attempt.message + ") and could not be moved aside");
-            report(OpenResult::Failed);
-            return nullptr;
+            return fail("Preferences: " + path + " is unreadable (" + attempt.message + ") and could not be moved aside");
         }
         Log("Preferences: " + path + " was unreadable (" + attempt.message + "); kept as " + asideName
             + ", starting with empty preferences");
@@ -203,15 +211,11 @@ std::unique_ptr<SqlitePreferences> SqlitePreferences::Open(const std::string& pa
         attempt = TryOpen(path, cache);
     }
     if (attempt.outcome != OpenOutcome::Ok) {
-        Log("Preferences: cannot open " + path + " (" + attempt.message + ")");
-        report(OpenResult::Failed);
-        return nullptr;
+        return fail("Preferences: cannot open " + path + " (" + attempt.message + ")");
     }
     std::unique_ptr<SqlitePreferences> store(new SqlitePreferences(path, attempt.db, std::move(cache)));
     if (!store->PrepareStatements()) {
-        Log("Preferences: cannot prepare statements for " + path);
-        report(OpenResult::Failed);
-        return nullptr;
+        return fail("Preferences: cannot prepare statements for " + path);
     }
     report(recovered ? OpenResult::RecoveredCorrupt : OpenResult::Opened);
     return store;
@@ -379,9 +383,10 @@ std::unique_ptr<Preferences> OpenPreferencesStore(const std::string& dataDir)
             + "); settings are kept in memory for this run only");
         return std::make_unique<MemoryPreferences>();
     }
-    std::unique_ptr<SqlitePreferences> store = SqlitePreferences::Open((dir / "halcyra.db").string());
+    std::string failure;
+    std::unique_ptr<SqlitePreferences> store = SqlitePreferences::Open((dir / "halcyra.db").string(), nullptr, &failure);
     if (!store) {
-        Log("Preferences: settings are kept in memory for this run only");
+        Log(failure + "; settings are kept in memory for this run only");
         return std::make_unique<MemoryPreferences>();
     }
     return store;

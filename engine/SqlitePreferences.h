@@ -19,16 +19,18 @@ namespace engine {
 class SqlitePreferences : public Preferences {
 public:
     enum class OpenResult {
-        Opened,        // the file was read, or created empty
+        Opened,           // the file was read, or created empty
         RecoveredCorrupt, // the file was unreadable: kept aside, a fresh one started
-        Failed,        // no database could be opened or created here
+        Failed,           // no database could be opened or created here
     };
 
     // Opens (creating it when missing) the database at path. A file that is
     // not a readable preferences database is renamed to
     // path + ".corrupt-<unix time>" and a fresh one is started; both cases log
-    // one line. nullptr when no database can be opened at all.
-    static std::unique_ptr<SqlitePreferences> Open(const std::string& path, OpenResult* result = nullptr);
+    // one line. nullptr when no database can be opened at all; that is logged
+    // too, unless `failure` is given to take the line instead.
+    static std::unique_ptr<SqlitePreferences> Open(const std::string& path, OpenResult* result = nullptr,
+                                                   std::string* failure = nullptr);
 
     ~SqlitePreferences() override;
     SqlitePreferences(const SqlitePreferences&) = delete;

@@ -382,7 +382,7 @@ TEST(SqlitePreferencesTest, UnusablePlacesFallBackToMemoryWithoutTouchingAnythin
         LogCapture log;
         auto prefs = engine::OpenPreferencesStore(dataDir);
         ASSERT_NE(dynamic_cast<engine::MemoryPreferences*>(prefs.get()), nullptr);
-        EXPECT_FALSE(log.lines.empty());
+        EXPECT_EQ(log.lines.size(), 1u);
         prefs->SetString("settings/sound", "no");
         EXPECT_EQ(prefs->GetString("settings/sound"), "no");
     }
@@ -402,7 +402,7 @@ TEST(SqlitePreferencesTest, ReadOnlyDirectoryFallsBackToMemory)
     LogCapture log;
     auto prefs = engine::OpenPreferencesStore(dataDir);
     EXPECT_NE(dynamic_cast<engine::MemoryPreferences*>(prefs.get()), nullptr);
-    EXPECT_FALSE(log.lines.empty());
+    EXPECT_EQ(log.lines.size(), 1u);
     fs::permissions(dataDir, fs::perms::owner_all);
 }
 
