@@ -5,6 +5,7 @@
 
 #include "framework/app/VestrelApp.h"
 #include "framework/util/VestrelTools.h"
+#include "model/Card.h"
 #include "model/catalogue/AppTexts.h"
 
 namespace {
@@ -83,8 +84,9 @@ std::string AppTextProvider::GetAppSpecificText(const std::string& id, VestrelLa
         return "";
 
     std::string text(PickLanguage(it->texts, language));
-    // Only a few long tutorial texts are pre-broken; the others fit their labels.
+    // Only a few long tutorial texts are pre-broken, to a card's width; the
+    // others fit their labels.
     if (it->wrapChinese && language == VestrelLanguage::SimplifiedChinese)
-        return VestrelTools::FormatChineseOrJapaneseText(text, CHINESE_CHARACTERS_PER_LINE);
+        return VestrelTools::FormatChineseOrJapaneseText(text, Card::CHINESE_CHARACTERS_PER_LINE);
     return text;
 }

@@ -14,10 +14,6 @@
 // follow a language change when the catalogue is rebuilt.
 class AppTextProvider {
 public:
-    // Simplified Chinese tutorial texts are broken into lines this long, the
-    // width of a card.
-    static constexpr int CHINESE_CHARACTERS_PER_LINE = 12;
-
     // The display name; "" for an identifier outside 0..6.
     static std::string GetCategoryName(Category::Id id);
     // The one-line description; "" for an identifier outside 0..6.
