@@ -4,7 +4,9 @@
 #include "engine/input/EventSystem.h"
 #include "engine/render/CanvasTransform.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/ScrollView.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -52,6 +54,29 @@ bool TestDriver::IsTappable(const std::string& path)
         lastError = "node is covered at its centre by " + (hit ? hit->GetPath() : std::string("nothing that takes hits")) + ": " + path;
         return false;
     }
+    return true;
+}
+
+bool TestDriver::ScrollTo(const std::string& path)
+{
+    Node* node = Find(path);
+    if (!node) {
+        lastError = "no node at " + path;
+        return false;
+    }
+    ScrollView* scroll = node->GetParent() ? node->GetParent()->GetComponentInParent<ScrollView>() : nullptr;
+    if (!scroll || !scroll->GetContent()) {
+        lastError = "node is not inside a scroll view: " + path;
+        return false;
+    }
+    float hidden = scroll->GetContent()->GetWorldRect().height - scroll->GetViewport()->GetWorldRect().height;
+    if (hidden > 0) {
+        // Moving the content up by d lowers the position by d / hidden.
+        float delta = scroll->GetViewport()->GetWorldRect().Center().y - node->GetWorldRect().Center().y;
+        float wanted = scroll->GetVerticalNormalizedPosition() - delta / hidden;
+        scroll->SetVerticalNormalizedPosition(std::clamp(wanted, 0.0f, 1.0f));
+    }
+    backend.Frame();
     return true;
 }
 

@@ -38,6 +38,11 @@ public:
     // taking hits there is the node or one of its children).
     bool IsTappable(const std::string& path);
 
+    // Scrolls the scroll view holding the node so the node's centre comes
+    // as close to the viewport's centre as the content allows, then runs a
+    // frame. False when the node is missing or not inside a scroll view.
+    bool ScrollTo(const std::string& path);
+
     // Down in one frame, up in the next, at the node's point. False, with
     // nothing sent, when the node is not tappable.
     bool Tap(const std::string& path);

@@ -1,6 +1,7 @@
 // Stacking children along one axis.
 #include "engine/layout/BoxLayoutGroup.h"
 
+#include "engine/layout/ContentSizeFitter.h"
 #include "engine/layout/Layout.h"
 #include "engine/scene/Node.h"
 
@@ -50,9 +51,12 @@ std::vector<BoxLayoutGroup::Item> BoxLayoutGroup::Measure(float innerWidth, floa
             Vec2 pref = Layout::PreferredSize(*child, vertical ? ownCross : own.x);
             cross = vertical ? pref.x : pref.y;
         }
-        // 2. Main size.
+        // 2. Main size; a child sized to its own content counts with the
+        // size it is about to take.
         float main = ownMain;
-        if (controlMain) {
+        auto* fitter = child->GetComponent<ContentSizeFitter>();
+        bool fitted = fitter && fitter->IsEnabled() && (vertical ? fitter->GetFitHeight() : fitter->GetFitWidth());
+        if (controlMain || fitted) {
             Vec2 pref = Layout::PreferredSize(*child, vertical ? cross : own.x);
             main = vertical ? pref.y : pref.x;
         }

@@ -1,0 +1,82 @@
+// The frame loop as a backend sees it: the draw list in window pixels,
+// redrawing only when something changed, and the back key.
+#include "SceneFixture.h"
+
+#include "engine/input/Input.h"
+
+using namespace engine;
+using enginetest::SceneFixture;
+
+namespace {
+
+struct BackCounter : ComponentOf<BackCounter> {
+    int* count = nullptr;
+    void Update() override
+    {
+        if (Input::GetBackKeyUp())
+            ++*count;
+    }
+};
+
+class EngineTest : public SceneFixture { };
+
+}
+
+TEST_F(EngineTest, DrawListIsInWindowPixelsYDown)
+{
+    backend.SetWindowSize(540, 960); // half the reference
+    build = [](Node& c) {
+        Image& top = Widgets::CreateImage(c, "TopBar", Color(1, 0, 0, 1), 0, 200);
+        top.GetNode().SetAnchors({ 0, 1 }, { 1, 1 });
+        top.GetNode().SetPivot({ 0.5f, 1 });
+        Image& faded = Widgets::CreateImage(c, "Faded", Color(0, 0, 1, 0.5f), 100, 100);
+        faded.GetNode().SetAlpha(0.5f);
+    };
+    Load();
+    const auto& cmds = backend.GetDrawList().Commands();
+    ASSERT_EQ(cmds.size(), 2u);
+    EXPECT_EQ(cmds[0].rect, (Rect { 0, 0, 540, 100 })) << "the top of the canvas is the top of the window";
+    EXPECT_EQ(cmds[1].rect, (Rect { 245, 455, 50, 50 }));
+    EXPECT_FLOAT_EQ(cmds[1].color.a, 0.25f) << "node alpha multiplies the colour's";
+}
+
+TEST_F(EngineTest, RedrawsOnlyWhenSomethingChanged)
+{
+    Text* label = nullptr;
+    build = [&](Node& c) { label = &Widgets::CreateText(c, "Label", "Hello"); };
+    Load();
+    driver.AdvanceFrames(2);
+    EXPECT_FALSE(backend.GetEngine().NeedsRedraw()) << "idle";
+    label->SetText("Hello again");
+    driver.AdvanceFrames(1);
+    EXPECT_TRUE(backend.GetEngine().NeedsRedraw());
+    driver.AdvanceFrames(1);
+    EXPECT_FALSE(backend.GetEngine().NeedsRedraw());
+}
+
+TEST_F(EngineTest, BackKeyIsSeenOnceInTheFrameItIsReleased)
+{
+    int backs = 0;
+    build = [&](Node& c) { c.AddComponent<BackCounter>().count = &backs; };
+    Load();
+    driver.Back();
+    driver.AdvanceFrames(3);
+    EXPECT_EQ(backs, 1);
+}
+
+TEST_F(EngineTest, TouchesAndTheirPhasesAreReadable)
+{
+    std::vector<std::pair<int, TouchPhase>> seen;
+    struct Watcher : ComponentOf<Watcher> {
+        std::vector<std::pair<int, TouchPhase>>* seen = nullptr;
+        void Update() override
+        {
+            for (int i = 0; i < Input::GetTouchCount(); ++i)
+                seen->push_back({ Input::GetTouchCount(), Input::GetTouch(i).phase });
+        }
+    };
+    build = [&](Node& c) { c.AddComponent<Watcher>().seen = &seen; };
+    Load();
+    driver.TapAt(10, 10);
+    EXPECT_EQ(seen, (std::vector<std::pair<int, TouchPhase>> { { 1, TouchPhase::Began }, { 1, TouchPhase::Ended } }));
+}
