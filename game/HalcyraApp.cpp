@@ -3,6 +3,7 @@
 
 #include "engine/Services.h"
 #include "framework/app/AppSettings.h"
+#include "framework/text/TextProvider.h"
 #include "framework/util/VestrelTools.h"
 #include "game/HalcyraAppFeatures.h"
 #include "model/BagManager.h"
@@ -73,8 +74,13 @@ bool HalcyraApp::UpdateHiScores(const Match& match)
 
 void HalcyraApp::GetShareInfo(const std::string& result, std::string& shareText, std::string& appName)
 {
-    shareText = AppTextProvider::GetAppSpecificText("ShareApp") + result + " \n" + GetAppShareLink();
-    appName = AppTextProvider::GetAppSpecificText("AppName");
+    shareText = TextProvider::GetText("ShareApp") + result + " \n" + GetAppShareLink();
+    appName = TextProvider::GetText("AppName");
+}
+
+std::vector<AboutBlock> HalcyraApp::GetAppAboutBlocks()
+{
+    return TextProvider::GetAboutBlocks(TextProvider::GetText("AppName"), TextProvider::GetText("AboutThanks"));
 }
 
 std::string HalcyraApp::GetAppText(const std::string& id)

@@ -4,11 +4,13 @@
 #pragma once
 
 #include "framework/app/VestrelApp.h"
+#include "framework/legal/AboutBlock.h"
 #include "model/Category.h"
 #include "model/GameMode.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class BagManager;
 class Match;
@@ -78,6 +80,8 @@ public:
     // --- Hooks ---
 
     void GetShareInfo(const std::string& result, std::string& shareText, std::string& appName) override;
+    // The about screen's entries, with the translators' thanks.
+    std::vector<AboutBlock> GetAppAboutBlocks();
     std::string GetSceneToReturnFromAbout() override { return "Settings"; }
     std::string GetAppText(const std::string& id) override;
     void GetFeedbackInfo(std::string& idTextMainDescription) override { idTextMainDescription = "FeedbackDesc"; }

@@ -1,6 +1,7 @@
 // The game's application object: keys, tutorial flags, first start and hook answers.
 #include "ModelTestSupport.h"
 
+#include "framework/text/TextProvider.h"
 #include "game/HalcyraAppFeatures.h"
 #include "model/catalogue/AppTextProvider.h"
 
@@ -89,8 +90,10 @@ TEST_F(HalcyraAppTest, HookAnswers)
     std::string shareText;
     std::string appName;
     app->GetShareInfo("12", shareText, appName);
-    EXPECT_EQ(appName, AppTextProvider::GetAppSpecificText("AppName"));
-    EXPECT_EQ(shareText, AppTextProvider::GetAppSpecificText("ShareApp") + "12 \n" + app->GetAppShareLink());
+    EXPECT_EQ(appName, TextProvider::GetText("AppName"));
+    EXPECT_FALSE(appName.empty());
+    EXPECT_EQ(shareText, TextProvider::GetText("ShareApp") + "12 \n" + app->GetAppShareLink());
+    EXPECT_FALSE(app->GetAppAboutBlocks().empty());
     EXPECT_FALSE(app->HasBackgroundMusic());
     EXPECT_FALSE(app->HasAmbientSounds());
     EXPECT_FALSE(app->AllowExternalGallery());
