@@ -89,9 +89,9 @@ std::shared_ptr<engine::AudioClip> Finish(const char* name, std::vector<float> s
 
 std::shared_ptr<engine::AudioClip> HalcyraSoundSynth::CardFlip() {
     auto s = Silence(0.16);
-    AddNoise(s, 0.0, 800, 3200, 1.0, 0.012, 0.035);
-    AddNoise(s, 0.045, 700, 3000, 0.6, 0.008, 0.03);
-    AddPartial(s, 0.0, 190, 0.35, 0.006, 0.03, 150);
+    AddNoise(s, 0.0, 600, 2000, 4.0, 0.012, 0.035);
+    AddNoise(s, 0.045, 500, 1800, 2.4, 0.008, 0.03);
+    AddPartial(s, 0.0, 190, 0.25, 0.006, 0.03, 150);
     return Finish("CardFlip", std::move(s), 0.003, 0.03);
 }
 
