@@ -151,8 +151,14 @@ SdlBackend::NodeQuery SdlBackend::FindNode(const std::string& path) const
     if (!node)
         return q;
     q.status = NodeQuery::Status::Hidden;
-    if (!node->IsActiveInHierarchy() || node->GetWorldAlpha() <= 0)
+    if (!node->IsActiveInHierarchy()) {
+        q.reason = "is inactive";
         return q;
+    }
+    if (node->GetWorldAlpha() <= 0) {
+        q.reason = "is fully transparent";
+        return q;
+    }
     // The part of the node that clipping ancestors (scroll views) leave visible.
     Rect visible = node->GetWorldRect();
     for (Node* n = node->GetParent(); n; n = n->GetParent()) {
@@ -164,8 +170,10 @@ SdlBackend::NodeQuery SdlBackend::FindNode(const std::string& path) const
     const SDL_Rect& v = window.Viewport();
     CanvasTransform canvas = CanvasTransform::ForWindow(v.w, v.h);
     q.rect = canvas.ToWindow(visible).Intersect(Rect { 0, 0, float(v.w), float(v.h) });
-    if (q.rect.Empty())
+    if (q.rect.Empty()) {
+        q.reason = "is clipped away, off the screen or has no size";
         return q;
+    }
     // A player could not reach a node that something else covers.
     Node* hit = EventSystem::Raycast(*scenes, canvas.ToCanvas(q.rect.Center()));
     if (!hit || !hit->IsDescendantOf(*node)) {
@@ -250,8 +258,8 @@ int SdlBackend::Run(Engine& engine, RunOptions options)
                         NodeQuery q = options.findNode ? options.findNode(step.text) : NodeQuery {};
                         if (q.status == NodeQuery::Status::Missing)
                             fail(step, "no node \"" + step.text + "\" in the scene");
-                        else if (q.status == NodeQuery::Status::Hidden || q.rect.Empty())
-                            fail(step, "node \"" + step.text + "\" is not visible");
+                        else if (q.status == NodeQuery::Status::Hidden)
+                            fail(step, "node \"" + step.text + "\" " + q.reason);
                         else if (q.status == NodeQuery::Status::Covered)
                             fail(step, "node \"" + step.text + "\" is covered by "
                                      + (q.coveredBy.empty() ? std::string("something that takes no taps")

@@ -31,6 +31,7 @@ public:
         Status status = Status::Missing;
         Rect rect; // the visible part, window pixels (the draw list's space)
         std::string coveredBy; // path of the node over it (Covered)
+        std::string reason;    // why it is hidden (Hidden)
     };
 
     struct RunOptions {

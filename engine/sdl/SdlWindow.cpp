@@ -61,6 +61,8 @@ bool SdlWindow::Create(const Options& options)
     }
     SDL_RendererInfo info;
     software = SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    Log(std::string("Drawing with the ") + (info.name ? info.name : "unknown") + " renderer"
+        + (surface ? " off screen" : ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? ", vsync on" : "")));
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     UpdateLayout();
     return true;
