@@ -98,12 +98,31 @@ std::string Card::GetUserCardKeySelectedForPlay(int index)
     return UserCardKey(index, USERCARD_KEY_SELECTEDFORPLAY);
 }
 
+namespace {
+
+// The five keys of one user card, built once for a read.
+struct UserCardKeys {
+    explicit UserCardKeys(int index)
+        : description(Card::GetUserCardKeyDescription(index))
+        , year(Card::GetUserCardKeyYear(index))
+        , icon(Card::GetUserCardKeyIcon(index))
+        , subcategory(Card::GetUserCardKeySubcategory(index))
+        , selected(Card::GetUserCardKeySelectedForPlay(index))
+    {
+    }
+    bool AllStored(const engine::Preferences& prefs) const
+    {
+        return prefs.HasKey(description) && prefs.HasKey(year) && prefs.HasKey(icon) && prefs.HasKey(subcategory)
+            && prefs.HasKey(selected);
+    }
+    std::string description, year, icon, subcategory, selected;
+};
+
+}
+
 bool Card::IsUserCardInPreferences(int index)
 {
-    const engine::Preferences& prefs = engine::Services::Prefs();
-    return prefs.HasKey(GetUserCardKeyDescription(index)) && prefs.HasKey(GetUserCardKeyYear(index))
-        && prefs.HasKey(GetUserCardKeyIcon(index)) && prefs.HasKey(GetUserCardKeySubcategory(index))
-        && prefs.HasKey(GetUserCardKeySelectedForPlay(index));
+    return UserCardKeys(index).AllStored(engine::Services::Prefs());
 }
 
 int Card::GetNumUserCardsFromPreferences()
@@ -116,15 +135,15 @@ int Card::GetNumUserCardsFromPreferences()
 
 std::shared_ptr<Card> Card::ReadFromPreferences(int index)
 {
-    if (!IsUserCardInPreferences(index))
-        return nullptr;
     const engine::Preferences& prefs = engine::Services::Prefs();
-    std::string icon = prefs.GetString(GetUserCardKeyIcon(index), "");
+    UserCardKeys keys(index);
+    if (!keys.AllStored(prefs))
+        return nullptr;
+    std::string icon = prefs.GetString(keys.icon, "");
     if (icon.empty())
         icon = std::string(DEFAULT_ICON);
-    auto card = std::make_shared<Card>(prefs.GetString(GetUserCardKeyDescription(index), ""), std::move(icon),
-                                       Category::Id::User, prefs.GetString(GetUserCardKeySubcategory(index), ""),
-                                       prefs.GetString(GetUserCardKeySelectedForPlay(index), "no") == "yes");
-    card->SetYear(prefs.GetInt(GetUserCardKeyYear(index), 1));
+    auto card = std::make_shared<Card>(prefs.GetString(keys.description, ""), std::move(icon), Category::Id::User,
+                                       prefs.GetString(keys.subcategory, ""), prefs.GetString(keys.selected, "no") == "yes");
+    card->SetYear(prefs.GetInt(keys.year, 1));
     return card;
 }
