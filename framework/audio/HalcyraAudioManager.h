@@ -1,5 +1,10 @@
 // The game's audio manager: its six sound effects and one static play
 // operation per moment of the match that makes a sound.
+//
+//   HalcyraAudioManager::CreateInstance();   // once, before the app's first frame
+//   engine::SdlAudioOutput::Open(engine::Mixer::Default());
+//   ...
+//   HalcyraAudioManager::PlayCorrect();
 #pragma once
 
 #include "framework/audio/VestrelAudioManager.h"
