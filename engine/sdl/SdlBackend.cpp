@@ -209,13 +209,10 @@ int SdlBackend::Run(Engine& engine, RunOptions options)
         scripted = false;
         quit = true;
     };
+    std::string saveError;
     auto save = [&](const std::string& path) {
         Render(engine);
-        if (!window.SaveScreenshot(path)) {
-            std::fprintf(stderr, "Screenshot %s could not be written\n", path.c_str());
-            return false;
-        }
-        return true;
+        return window.SaveScreenshot(path, &saveError);
     };
 
     while (!quit) {
@@ -292,14 +289,17 @@ int SdlBackend::Run(Engine& engine, RunOptions options)
                         break;
                     case InputScript::Step::Kind::Shot:
                         if (!save(step.text))
-                            fail(step, "screenshot " + step.text + " could not be written");
+                            fail(step, "screenshot " + step.text + " could not be written: " + saveError);
                         break;
                     }
                 } else {
                     // The script is done: the final screenshot ends the run.
                     if (!options.screenshotPath.empty()) {
-                        if (!save(options.screenshotPath))
+                        if (!save(options.screenshotPath)) {
+                            std::fprintf(stderr, "Screenshot %s could not be written: %s\n",
+                                         options.screenshotPath.c_str(), saveError.c_str());
                             exitCode = 1;
+                        }
                         break;
                     }
                     scripted = false;

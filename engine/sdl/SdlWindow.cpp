@@ -113,18 +113,24 @@ void SdlWindow::BeginFrame()
 
 void SdlWindow::Present() { SDL_RenderPresent(renderer); }
 
-bool SdlWindow::SaveScreenshot(const std::string& path)
+bool SdlWindow::SaveScreenshot(const std::string& path, std::string* error)
 {
+    auto report = [&](const std::string& why) {
+        if (error)
+            *error = why;
+        else
+            Log("Screenshot " + path + " could not be written: " + why);
+    };
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, viewport.w, viewport.h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!shot) {
-        Log(std::string("Screenshot surface could not be created: ") + SDL_GetError());
+        report(SDL_GetError());
         return false;
     }
     // The rectangle is relative to the viewport, which is the canvas.
     SDL_Rect area { 0, 0, viewport.w, viewport.h };
     bool ok = SDL_RenderReadPixels(renderer, &area, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
     if (!ok)
-        Log(std::string("Screen could not be read: ") + SDL_GetError());
+        report(std::string("the screen could not be read: ") + SDL_GetError());
     if (ok) {
         // Opaque pixels only: a PNG with stray alpha looks washed out.
         SDL_SetSurfaceBlendMode(shot, SDL_BLENDMODE_NONE);
@@ -137,7 +143,7 @@ bool SdlWindow::SaveScreenshot(const std::string& path)
         SDL_UnlockSurface(shot);
         ok = IMG_SavePNG(shot, path.c_str()) == 0;
         if (!ok)
-            Log("Screenshot " + path + " could not be written: " + IMG_GetError());
+            report(IMG_GetError());
     }
     SDL_FreeSurface(shot);
     return ok;

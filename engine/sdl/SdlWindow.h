@@ -59,7 +59,8 @@ public:
     void BeginFrame();
     void Present();
     // Writes the canvas as drawn so far (call before Present) to a PNG file.
-    bool SaveScreenshot(const std::string& path);
+    // On failure the reason goes to `error`, or to the log when it is null.
+    bool SaveScreenshot(const std::string& path, std::string* error = nullptr);
 
 private:
     SDL_Window* window = nullptr;

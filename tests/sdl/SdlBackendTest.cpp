@@ -1,0 +1,116 @@
+// Scripted runs of the whole SDL backend on the gallery without a display:
+// taps reach widgets, shots are written, and a step that cannot be carried
+// out ends the run with a failure.
+#include "engine/sdl/SdlBackend.h"
+
+#include "engine/Engine.h"
+#include "engine/gallery/Gallery.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Text.h"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace engine;
+
+namespace {
+
+const std::string BUTTONS = "Canvas/Scroll/Viewport/Content/Buttons/";
+
+class SdlBackendTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Gallery::Register();
+        dir = std::filesystem::path(HALCYRA_BINARY_DIR) / "sdl_backend_test";
+        std::filesystem::create_directories(dir);
+    }
+
+    // Runs the gallery with a script; returns the run's exit code.
+    int RunGallery(const std::string& source, const std::string& screenshot = "")
+    {
+        SdlWindow::Options options;
+        options.headless = true;
+        options.width = 270;
+        options.height = 480;
+        EXPECT_TRUE(backend.Open(options));
+        engine = std::make_unique<Engine>(backend.Measurer(), backend.Pictures());
+        SceneManager::Instance()->LoadScene(Gallery::SCENE_NAME);
+        std::string error;
+        SdlBackend::RunOptions run;
+        run.script = InputScript::Parse(source, error);
+        EXPECT_TRUE(run.script) << error;
+        run.screenshotPath = screenshot;
+        return backend.Run(*engine, std::move(run));
+    }
+
+    std::string Text(const std::string& path)
+    {
+        Node* node = SceneManager::Instance()->Find(path);
+        engine::Text* text = node ? node->GetComponent<engine::Text>() : nullptr;
+        return text ? text->GetText() : "<no text at " + path + ">";
+    }
+
+    static void ExpectPicture(const std::filesystem::path& path, int width, int height)
+    {
+        SDL_Surface* png = IMG_Load(path.c_str());
+        ASSERT_NE(png, nullptr) << path << ": " << IMG_GetError();
+        EXPECT_EQ(png->w, width);
+        EXPECT_EQ(png->h, height);
+        SDL_FreeSurface(png);
+    }
+
+    void TearDown() override { engine.reset(); }
+
+    std::filesystem::path dir;
+    SdlBackend backend;
+    std::unique_ptr<Engine> engine;
+};
+
+TEST_F(SdlBackendTest, TapsReachTheButtonAndShotsAreSaved)
+{
+    std::filesystem::remove(dir / "mid.png");
+    std::filesystem::remove(dir / "end.png");
+    std::string script = "tap " + BUTTONS + "Button\n"
+                         "wait 0.2\n"
+                         "tap " + BUTTONS + "Button\n"
+                         "shot " + (dir / "mid.png").string() + "\n";
+    EXPECT_EQ(RunGallery(script, (dir / "end.png").string()), 0);
+    EXPECT_EQ(Text(BUTTONS + "Count"), "Clicks: 2");
+    ExpectPicture(dir / "mid.png", 270, 480);
+    ExpectPicture(dir / "end.png", 270, 480);
+}
+
+TEST_F(SdlBackendTest, DisabledButtonTakesTapsWithoutCounting)
+{
+    EXPECT_EQ(RunGallery("tap " + BUTTONS + "Disabled\n"), 0);
+    EXPECT_EQ(Text(BUTTONS + "Count"), "Clicks: 0");
+}
+
+struct FailingStep {
+    const char* name;
+    std::string script;
+};
+
+class SdlBackendFailureTest : public SdlBackendTest, public ::testing::WithParamInterface<FailingStep> { };
+
+TEST_P(SdlBackendFailureTest, StepThatCannotBeCarriedOutFailsTheRun)
+{
+    // Nothing after the failing step runs: the final screenshot is not written.
+    std::filesystem::path shot = dir / (std::string(GetParam().name) + ".png");
+    std::filesystem::remove(shot);
+    EXPECT_EQ(RunGallery(GetParam().script + "\ntap " + BUTTONS + "Button\n", shot.string()), 1);
+    EXPECT_EQ(Text(BUTTONS + "Count"), "Clicks: 0");
+    EXPECT_FALSE(std::filesystem::exists(shot));
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, SdlBackendFailureTest,
+                         ::testing::Values(FailingStep { "missing", "tap Canvas/NoSuchNode" },
+                                           FailingStep { "outside", "tap 1200 100" },
+                                           FailingStep { "unfocused", "type hello" },
+                                           FailingStep { "unwritable", "shot /nonexistent-folder/x.png" }),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}
