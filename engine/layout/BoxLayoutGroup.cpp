@@ -14,21 +14,21 @@ HorizontalLayoutGroup::HorizontalLayoutGroup() { SetAxisHorizontal(); }
 void BoxLayoutGroup::SetSpacing(float s)
 {
     spacing = s;
-    Node::MarkChanged();
+    Node::MarkLayoutChanged();
 }
 
 void BoxLayoutGroup::SetChildControlSize(bool width, bool height)
 {
     controlWidth = width;
     controlHeight = height;
-    Node::MarkChanged();
+    Node::MarkLayoutChanged();
 }
 
 void BoxLayoutGroup::SetChildForceExpand(bool width, bool height)
 {
     expandWidth = width;
     expandHeight = height;
-    Node::MarkChanged();
+    Node::MarkLayoutChanged();
 }
 
 std::vector<BoxLayoutGroup::Item> BoxLayoutGroup::Measure(float innerWidth, float innerHeight) const

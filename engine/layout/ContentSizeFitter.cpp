@@ -10,7 +10,7 @@ void ContentSizeFitter::SetFit(bool width, bool height)
 {
     fitWidth = width;
     fitHeight = height;
-    Node::MarkChanged();
+    Node::MarkLayoutChanged();
 }
 
 void ContentSizeFitter::Fit()

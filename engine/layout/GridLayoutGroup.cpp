@@ -11,26 +11,26 @@ namespace engine {
 void GridLayoutGroup::SetCellSize(Vec2 s)
 {
     cellSize = s;
-    Node::MarkChanged();
+    Node::MarkLayoutChanged();
 }
 
 void GridLayoutGroup::SetSpacing(Vec2 s)
 {
     spacing = s;
-    Node::MarkChanged();
+    Node::MarkLayoutChanged();
 }
 
 void GridLayoutGroup::SetFixedColumnCount(int columns)
 {
     constraint = Constraint::FixedColumnCount;
     constraintCount = std::max(1, columns);
-    Node::MarkChanged();
+    Node::MarkLayoutChanged();
 }
 
 void GridLayoutGroup::SetFlexible()
 {
     constraint = Constraint::Flexible;
-    Node::MarkChanged();
+    Node::MarkLayoutChanged();
 }
 
 int GridLayoutGroup::ColumnCount(float width) const

@@ -58,15 +58,16 @@ void Run(Node& root)
 
 void ForceUpdate()
 {
+    // Nothing that shapes a layout changed: the last pass still holds.
+    if (lastStamp == Node::LayoutStamp())
+        return;
     if (SceneManager* scenes = SceneManager::Instance())
         scenes->ForEachRoot([](Node& root) { RunNode(root); });
-    lastStamp = Node::ChangeStamp();
+    lastStamp = Node::LayoutStamp();
 }
 
 void RunIfChanged()
 {
-    if (lastStamp == Node::ChangeStamp())
-        return;
     ForceUpdate();
 }
 

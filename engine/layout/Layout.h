@@ -19,11 +19,14 @@ Vec2 PreferredSize(const Node& node, float width);
 // One full pass over `root` and its active descendants.
 void Run(Node& root);
 
-// A pass over every tree of the running scenes (the match screen's measuring
-// loop calls this once per sample); does nothing without an engine.
+// Brings every tree of the running scenes up to date at once (the match
+// screen's measuring loop calls this once per sample). The pass runs only
+// when something that shapes a layout changed since the last one (see
+// Node::LayoutStamp), so calling it again is nearly free. Does nothing
+// without an engine.
 void ForceUpdate();
 
-// The frame's pass: only when something changed since the last pass.
+// The frame's pass; the same rule.
 void RunIfChanged();
 
 }

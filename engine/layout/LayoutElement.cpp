@@ -8,19 +8,19 @@ namespace engine {
 void LayoutElement::SetIgnoreLayout(bool ignore)
 {
     ignoreLayout = ignore;
-    Node::MarkChanged();
+    Node::MarkLayoutChanged();
 }
 
 void LayoutElement::SetPreferredWidth(float w)
 {
     preferredWidth = w;
-    Node::MarkChanged();
+    Node::MarkLayoutChanged();
 }
 
 void LayoutElement::SetPreferredHeight(float h)
 {
     preferredHeight = h;
-    Node::MarkChanged();
+    Node::MarkLayoutChanged();
 }
 
 }

@@ -9,13 +9,13 @@ namespace engine {
 void LayoutGroup::SetPadding(Padding p)
 {
     padding = p;
-    Node::MarkChanged();
+    Node::MarkLayoutChanged();
 }
 
 void LayoutGroup::SetChildAlignment(Alignment a)
 {
     childAlignment = a;
-    Node::MarkChanged();
+    Node::MarkLayoutChanged();
 }
 
 std::vector<Node*> LayoutGroup::LayoutChildren() const

@@ -29,7 +29,8 @@ public:
 
     Node& GetNode() const { return *node; }
     bool IsEnabled() const { return enabled; }
-    void SetEnabled(bool enable) { enabled = enable; }
+    // A disabled component gets no Update, draws nothing and lays nothing out.
+    void SetEnabled(bool enable);
 
     // Lifecycle, in this order: Awake once, Start once before the first Update,
     // Update every frame while the node is active in the hierarchy and the

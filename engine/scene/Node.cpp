@@ -35,6 +35,14 @@ std::vector<Component*>& PendingStarts()
 
 }
 
+void Component::SetEnabled(bool enable)
+{
+    if (enabled == enable)
+        return;
+    enabled = enable;
+    Node::MarkLayoutChanged();
+}
+
 Node::Node(std::string n) : name(std::move(n)) { }
 
 Node::~Node()
@@ -75,7 +83,7 @@ Node& Node::AddChild(std::unique_ptr<Node> child, int index)
     if (index < 0 || index > GetChildCount())
         index = GetChildCount();
     children.insert(children.begin() + index, std::move(child));
-    MarkChanged();
+    MarkLayoutChanged();
     return ref;
 }
 
@@ -111,7 +119,7 @@ void Node::SetSiblingIndex(int index)
     auto moving = std::move(siblings[std::size_t(from)]);
     siblings.erase(siblings.begin() + from);
     siblings.insert(siblings.begin() + index, std::move(moving));
-    MarkChanged();
+    MarkLayoutChanged();
 }
 
 std::unique_ptr<Node> Node::Detach()
@@ -122,7 +130,7 @@ std::unique_ptr<Node> Node::Detach()
     std::unique_ptr<Node> self = std::move(*it);
     siblings.erase(it);
     parent = nullptr;
-    MarkChanged();
+    MarkLayoutChanged();
     return self;
 }
 
@@ -316,7 +324,7 @@ void Node::SetActive(bool active)
     if (activeSelf == active)
         return;
     activeSelf = active;
-    MarkChanged();
+    MarkLayoutChanged();
 }
 
 Component& Node::AttachComponent(std::unique_ptr<Component> component)
@@ -325,7 +333,7 @@ Component& Node::AttachComponent(std::unique_ptr<Component> component)
     Component& ref = *component;
     components.push_back(std::move(component));
     PendingStarts().push_back(&ref);
-    MarkChanged();
+    MarkLayoutChanged();
     return ref;
 }
 
@@ -335,7 +343,7 @@ void Node::SetAnchors(Vec2 min, Vec2 max)
         return;
     anchorMin = min;
     anchorMax = max;
-    MarkChanged();
+    MarkLayoutChanged();
 }
 
 void Node::Stretch()
@@ -344,7 +352,7 @@ void Node::Stretch()
     anchorMax = { 1, 1 };
     anchoredPosition = { 0, 0 };
     sizeDelta = { 0, 0 };
-    MarkChanged();
+    MarkLayoutChanged();
 }
 
 void Node::SetPivot(Vec2 p)
@@ -352,7 +360,7 @@ void Node::SetPivot(Vec2 p)
     if (pivot == p)
         return;
     pivot = p;
-    MarkChanged();
+    MarkLayoutChanged();
 }
 
 void Node::SetAnchoredPosition(Vec2 p)
@@ -368,7 +376,7 @@ void Node::SetSizeDelta(Vec2 s)
     if (sizeDelta == s)
         return;
     sizeDelta = s;
-    MarkChanged();
+    MarkLayoutChanged();
 }
 
 void Node::SetLocalScale(Vec2 s)
@@ -408,7 +416,7 @@ void Node::SetCanvasSize(Vec2 size)
     if (canvasSize == size)
         return;
     canvasSize = size;
-    MarkChanged();
+    MarkLayoutChanged();
 }
 
 Vec2 Node::GetParentSize() const

@@ -167,10 +167,20 @@ public:
     // Width/height of the parent's rect (the canvas size for a top-level node).
     Vec2 GetParentSize() const;
 
-    // Every change that can move or repaint something bumps this counter;
-    // layout and drawing compare it with the value they last saw.
+    // Every change that can move or repaint something bumps the change
+    // stamp; drawing compares it with the value it last drew. Changes that
+    // can alter a layout result (sizes, anchors, pivots, activation, the
+    // tree, texts, layout settings) also bump the layout stamp; positions,
+    // scales, rotations, alphas and colours do not, so moving a scroll
+    // view's content needs no new layout pass.
     static std::uint64_t ChangeStamp() { return changeStamp; }
+    static std::uint64_t LayoutStamp() { return layoutStamp; }
     static void MarkChanged() { ++changeStamp; }
+    static void MarkLayoutChanged()
+    {
+        ++changeStamp;
+        ++layoutStamp;
+    }
     // The size of the canvas top-level nodes are laid out in.
     static Vec2 GetCanvasSize() { return canvasSize; }
     static void SetCanvasSize(Vec2 size);
@@ -207,6 +217,7 @@ private:
     mutable Vec2 cachedSize;
 
     static inline std::uint64_t changeStamp = 1;
+    static inline std::uint64_t layoutStamp = 1;
     static inline Vec2 canvasSize { 1080, 1920 };
 };
 

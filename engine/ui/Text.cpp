@@ -18,13 +18,13 @@ void Text::SetText(std::string t)
     if (text == t)
         return;
     text = std::move(t);
-    Node::MarkChanged();
+    Node::MarkLayoutChanged();
 }
 
 void Text::SetFontSize(float size)
 {
     fontSize = size;
-    Node::MarkChanged();
+    Node::MarkLayoutChanged();
 }
 
 void Text::SetColor(Color c)
@@ -38,32 +38,32 @@ void Text::SetColor(Color c)
 void Text::SetAlignment(Alignment a)
 {
     alignment = a;
-    Node::MarkChanged();
+    Node::MarkLayoutChanged();
 }
 
 void Text::SetRichText(bool on)
 {
     richText = on;
-    Node::MarkChanged();
+    Node::MarkLayoutChanged();
 }
 
 void Text::SetWrap(bool on)
 {
     wrap = on;
-    Node::MarkChanged();
+    Node::MarkLayoutChanged();
 }
 
 void Text::SetLineSpacing(float s)
 {
     lineSpacing = s;
-    Node::MarkChanged();
+    Node::MarkLayoutChanged();
 }
 
 void Text::SetBestFit(bool on, float minSize)
 {
     bestFit = on;
     bestFitMin = minSize;
-    Node::MarkChanged();
+    Node::MarkLayoutChanged();
 }
 
 void Text::SetRaycastTarget(bool on)
