@@ -1,0 +1,140 @@
+// The match screen's controller: creates the match and carries out on screen
+// what its states ask for (card overlay, timeline, hand-over, scores, header),
+// and turns touches, animation ends and selector reports into state changes.
+#pragma once
+
+#include "framework/app/InterfaceScene.h"
+#include "model/Match.h"
+#include "model/MatchListener.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace engine {
+class Image;
+class Node;
+class Text;
+}
+
+class Card;
+class OverlayCardController;
+class OverlayMenuController;
+class OverlayScoreController;
+class OverlayTutorialController;
+class Player;
+class ScrollController;
+class SlotManager;
+class SlotSelectorController;
+
+class InterfaceGame : public engine::ComponentOf<InterfaceGame, InterfaceScene>, public MatchListener {
+public:
+    static inline const std::string TUTORIAL_COLOR = "EC7223";
+    static inline const std::string INITIAL_CARD_COLOR = "5E5E5E";
+
+    // The scene's parts the screen works with; the builder of the scene sets
+    // them before the screen starts. The tutorial overlay may be missing.
+    struct SceneParts {
+        engine::Node* slotContainer = nullptr;
+        ScrollController* scrollController = nullptr;
+        SlotManager* slotManager = nullptr;
+        engine::Node* rtViewport = nullptr;
+        engine::Text* headerPlayerName = nullptr;
+        engine::Image* headerPlayerColor = nullptr;
+        OverlayCardController* overlayCardController = nullptr;
+        OverlayScoreController* overlayScoreController = nullptr;
+        OverlayMenuController* overlayMenuController = nullptr;
+        OverlayTutorialController* overlayTutorialController = nullptr;
+        engine::Node* scoreButton = nullptr;
+        engine::Node* infoOld = nullptr;
+        engine::Node* infoNew = nullptr;
+    };
+
+    InterfaceGame() = default;
+    explicit InterfaceGame(const SceneParts& parts) : parts(parts) { }
+    // A copy shares the scene's parts but never the running match.
+    InterfaceGame(const InterfaceGame& other);
+    ~InterfaceGame() override;
+
+    void SetSceneParts(const SceneParts& value) { parts = value; }
+    const SceneParts& GetSceneParts() const { return parts; }
+
+    // --- Screen lifecycle ---
+
+    // The screen start, in order: scroll precalculation, freeing resources,
+    // tutorial, the match, the single-player header, the initial slots.
+    void Start() override;
+    // The base back-key step, then the score overlay or the menu closes.
+    void Update() override;
+    void OnDestroy() override;
+
+    // --- What the match asks (MatchListener) ---
+
+    void UpdatePlayerInformation(const Player* player) override;
+    void PlayEnterCardAnimation() override;
+    void ShowResultOverlay(bool correct) override;
+    void ShowChangePlayerOverlay() override;
+    void ShowScores(bool finish) override;
+    void InitializeCardOverlay(Card& card, const Player* player, Match& match) override;
+    void SetCardOverlayCatchesTouches(bool catches) override;
+    void HideCardOverlay() override;
+    void EnableSelectors(bool enable) override;
+    void DestroySelectors() override;
+    void OnMatchStateChanged(MatchState state) override;
+
+    // --- The screen's own controls and components ---
+
+    void OnTouchOverlay();
+    void OnFinishCardEnter();
+    void OnCardExit();
+    void OnChangePlayerExit();
+    // A selector's press animation has ended: acts only in Select.
+    void OnSlotSelected(SlotSelectorController* slotSelector, const Card* before, const Card* after);
+    void OnViewScores();
+    void OnMenu();
+    void ShowMenu(bool show);
+    void HideScores();
+    void HideScoreButton();
+    // The end of a minimise or maximise animation (for the tutorial).
+    void OnCardMinimized();
+    void OnCardMaximized();
+
+    void AdvanceTurn();
+    void PlaceCorrectCard(const Player* player);
+    void PlaceCard(const std::shared_ptr<Card>& card, const Player* player, SlotSelectorController* slotSelector);
+    void OnPlaceInitialCard();
+    int GetNumPlacedCards() const;
+    void FreeResources();
+
+    // Header for the solo and tutorial modes, kept for the whole match.
+    void UpdateSinglePlayerModeInformation(bool tutorial);
+
+    // --- Queries ---
+
+    Match* GetMatch() const { return match.get(); }
+    SlotManager* GetSlotManager() const { return parts.slotManager; }
+    ScrollController* GetScrollController() const { return parts.scrollController; }
+    engine::Node* GetSlotContainer() const { return parts.slotContainer; }
+    // The timeline's scroll viewport; its height sizes the end spacers.
+    engine::Node* GetRtViewport() const { return parts.rtViewport; }
+    OverlayCardController* GetOverlayCardController() const { return parts.overlayCardController; }
+    OverlayScoreController* GetOverlayScoreController() const { return parts.overlayScoreController; }
+    OverlayMenuController* GetOverlayMenuController() const { return parts.overlayMenuController; }
+    OverlayTutorialController* GetOverlayTutorialController() const { return parts.overlayTutorialController; }
+    bool IsScoreOverlayShown() const;
+    bool IsMenuShown() const;
+    // True while the released assets are still being unloaded.
+    bool IsFreeingResources() const { return freeingResources; }
+
+protected:
+    void RemapReferences(const engine::CloneMap& map) override;
+
+private:
+    SceneParts parts;
+    std::unique_ptr<Match> match;
+    // Set while the Match constructor runs: the match may already finish
+    // there (an empty deck), before `match` holds it.
+    bool finishedDuringCreation = false;
+    bool freeingResources = false;
+    std::uint64_t freeSequence = 0;
+};
