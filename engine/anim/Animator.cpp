@@ -6,7 +6,13 @@
 
 namespace engine {
 
-Animator::Animator(const Animator& other) : ComponentOf(other), clips(other.clips) { }
+Animator::Animator(const Animator& other) : ComponentOf(other), clips(other.clips), playOnStart(other.playOnStart) { }
+
+void Animator::Start()
+{
+    if (!playOnStart.empty() && current.empty())
+        SetTrigger(playOnStart);
+}
 
 void Animator::AddState(const std::string& trigger, AnimationClip clip)
 {

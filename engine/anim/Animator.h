@@ -26,6 +26,9 @@ public:
     void AddState(const std::string& trigger, AnimationClip clip);
     bool HasState(const std::string& trigger) const { return clips.count(trigger) > 0; }
     void SetTrigger(const std::string& trigger);
+    // A clip that starts by itself when the animator starts (a fade overlay
+    // playing as soon as it is created).
+    void SetPlayOnStart(const std::string& trigger) { playOnStart = trigger; }
 
     // Every clip end, with the clip's name.
     Event<const std::string&>& OnClipEnd() { return onClipEnd; }
@@ -37,6 +40,7 @@ public:
     const std::string& GetCurrentState() const { return current; }
     float GetTime() const { return time; }
 
+    void Start() override;
     void Update() override;
     bool IsAnimating() const override { return IsPlaying(); }
 
@@ -44,6 +48,7 @@ private:
     std::map<std::string, AnimationClip> clips;
     std::string current;
     float time = 0;
+    std::string playOnStart;
     Event<const std::string&> onClipEnd;
 };
 

@@ -108,6 +108,26 @@ TEST_F(AnimationTest, TemplateCopiesAnimateThemselvesAndStartUnbound)
     EXPECT_TRUE(ends.empty());
 }
 
+TEST_F(AnimationTest, CopyOfAFadeTemplatePlaysByItself)
+{
+    BuildCard();
+    Node& templ = canvas->AddChild("FadeTemplate");
+    templ.SetActive(false);
+    auto& fade = templ.AddComponent<Animator>();
+    fade.AddState("FadeOut", AnimationClip().Add("", AnimationClip::Property::Alpha, { { 0, 0 }, { 0.2f, 1 } }));
+    fade.SetPlayOnStart("FadeOut");
+    driver.AdvanceFrames(30);
+    EXPECT_FALSE(fade.IsPlaying()) << "the hidden template itself never starts";
+
+    Node& overlay = Node::Instantiate(templ, *canvas);
+    overlay.SetActive(true);
+    int finished = 0;
+    overlay.GetComponent<Animator>()->OnEnd("FadeOut", [&] { ++finished; });
+    driver.AdvanceTime(0.5f);
+    EXPECT_EQ(finished, 1);
+    EXPECT_FLOAT_EQ(overlay.GetAlpha(), 1);
+}
+
 TEST(EasingTest, CurvesStartAtZeroAndEndAtOne)
 {
     for (Ease e : { Ease::Linear, Ease::InQuad, Ease::OutQuad, Ease::InOutQuad, Ease::InCubic, Ease::OutCubic,

@@ -3,6 +3,7 @@
 #include "SceneFixture.h"
 
 #include "engine/input/Input.h"
+#include "engine/layout/Layout.h"
 
 using namespace engine;
 using enginetest::SceneFixture;
@@ -79,4 +80,30 @@ TEST_F(EngineTest, TouchesAndTheirPhasesAreReadable)
     Load();
     driver.TapAt(10, 10);
     EXPECT_EQ(seen, (std::vector<std::pair<int, TouchPhase>> { { 1, TouchPhase::Began }, { 1, TouchPhase::Ended } }));
+}
+
+TEST_F(EngineTest, ForcedLayoutShowsASizeChangeAtOnce)
+{
+    ScrollView* scroll = nullptr;
+    build = [&](Node& c) {
+        scroll = &Widgets::CreateScrollView(c, "Scroll", 800, 1000, 0);
+        for (int i = 0; i < 3; ++i)
+            Widgets::CreateNode(*scroll->GetContent(), "Slot" + std::to_string(i), 800, 400);
+    };
+    Load();
+    Node* content = scroll->GetContent();
+    Node& last = content->GetChild(2);
+    float before = last.GetWorldRect().y;
+    // The first slot shrinks: the others move up by the same amount once
+    // the layout is forced, without waiting for a frame.
+    content->GetChild(0).SetSize(800, 250);
+    Layout::ForceUpdate();
+    EXPECT_NEAR(last.GetWorldRect().y, before + 150, 0.01f);
+    EXPECT_NEAR(content->GetRectSize().y, 1050, 0.01f);
+    // Moving the content alone needs no new pass and keeps the layout.
+    auto stamp = Node::LayoutStamp();
+    scroll->SetVerticalNormalizedPosition(0);
+    EXPECT_EQ(Node::LayoutStamp(), stamp);
+    Layout::ForceUpdate();
+    EXPECT_NEAR(scroll->GetVerticalNormalizedPosition(), 0, 1e-4f);
 }
