@@ -51,8 +51,12 @@ void BM_CreateMatchDeck(benchmark::State& state)
     int players = static_cast<int>(state.range(0));
     if (players > 1) {
         config.SetMultiplayerMode();
-        for (int i = 0; i < players; ++i)
-            config.GetPlayers().emplace_back("P" + std::to_string(i), Player::GetAvailableColor(i));
+        // Names built with += : GCC 12 warns falsely about "P" + std::to_string at -O2.
+        for (int i = 0; i < players; ++i) {
+            std::string name = "P";
+            name += std::to_string(i);
+            config.GetPlayers().emplace_back(std::move(name), Player::GetAvailableColor(i));
+        }
     }
     size_t size = 0;
     for (auto _ : state) {
