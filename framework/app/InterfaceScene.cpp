@@ -54,6 +54,12 @@ engine::Node* InterfaceScene::GetMainCanvas() const
     return ShellPlatform::Get().FindFirstCanvas();
 }
 
+void InterfaceScene::AnnounceSceneStarted()
+{
+    if (VestrelApp* app = VestrelApp::Instance())
+        app->OnSceneStarted(this);
+}
+
 bool InterfaceScene::IsBackKeyReleased()
 {
     return ShellPlatform::Get().IsBackKeyReleased();

@@ -3,7 +3,8 @@
 // application object and the scene flow call on the current screen.
 //
 // A screen derives through engine::ComponentOf<InterfaceX, InterfaceScene>,
-// does its set-up in Start() and ends it with VestrelApp::OnSceneStarted(this);
+// does its set-up in Start() and ends it with AnnounceSceneStarted(), which
+// hands it to VestrelApp::OnSceneStarted;
 // its Update() calls InterfaceScene::Update() first, then adds its own
 // reaction to IsBackKeyReleased().
 #pragma once
@@ -56,6 +57,10 @@ public:
     void OnPopUpClosed(PopUpController& popUp);
 
     const std::vector<PopUpController*>& GetPopUps() const { return popUps; }
+
+    // The last step of every screen's Start: VestrelApp::OnSceneStarted(this)
+    // on the application object, when there is one.
+    void AnnounceSceneStarted();
 
 protected:
     InterfaceScene() = default;

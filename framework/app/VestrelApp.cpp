@@ -112,7 +112,8 @@ void VestrelApp::FirstTimeInitialization()
     InitializeAudioManager();
     // 13.
     FirstTimeSpecificInitialization();
-    // 14. The faded scene changes are taken with the scene flow.
+    // 14.
+    sceneFlow.SetFadeSceneTransitions(GetFadeSceneTransitions());
 }
 
 void VestrelApp::InitializeAudioManager()
@@ -132,6 +133,36 @@ void VestrelApp::ResolutionChanged()
 {
     if (currentInterfaceScene)
         currentInterfaceScene->OnSceneResolutionChanged();
+}
+
+// --- Scene flow ---
+
+void VestrelApp::LoadAppScene(const std::string& sceneName)
+{
+    if (_instance)
+        _instance->sceneFlow.LoadAppScene(sceneName);
+    else
+        SceneFlow::LoadSceneWithoutApp(sceneName);
+}
+
+void VestrelApp::FinalLoadScene(const std::string& sceneName)
+{
+    if (_instance)
+        _instance->sceneFlow.FinalLoadScene(sceneName);
+    else
+        SceneFlow::LoadSceneWithoutApp(sceneName);
+}
+
+void VestrelApp::OnSceneStarted(InterfaceScene* sceneInterface) { sceneFlow.OnSceneStarted(sceneInterface); }
+
+void VestrelApp::OnFeedbackClickBack() { LoadAppScene(START_SCENE_NAME); }
+
+void VestrelApp::LoadFeedbackScene() { LoadAppScene(FEEDBACK_SCENE_NAME); }
+
+void VestrelApp::LoadKnowOurAppsScene(const std::string& sceneToReturn)
+{
+    SetSceneToReturnFromApps(sceneToReturn);
+    LoadAppScene(APPS_SCENE_NAME);
 }
 
 bool VestrelApp::ShouldShowFeedbackHeart() { return showAskFeedback && numAppStarts > 4; }

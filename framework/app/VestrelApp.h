@@ -3,6 +3,8 @@
 // through which a game specialises the framework.
 #pragma once
 
+#include "framework/app/SceneFlow.h"
+#include "framework/app/SceneTransition.h"
 #include "framework/text/VestrelLanguage.h"
 
 #include <string>
@@ -11,6 +13,10 @@
 #include <vector>
 
 class InterfaceScene;
+
+namespace engine {
+class Node;
+}
 
 class VestrelApp {
 public:
@@ -35,6 +41,13 @@ public:
 
     // The line the debug log starts with.
     static inline const std::string CREATION_LOG_LINE = "[VestrelApp] Enters";
+
+    // The framework's own screens.
+    static inline const std::string START_SCENE_NAME = "Start";
+    static inline const std::string ABOUT_SCENE_NAME = "About";
+    static inline const std::string FEEDBACK_SCENE_NAME = "Feedback";
+    static inline const std::string APPS_SCENE_NAME = "Apps";
+    static inline const std::string GDPR_SCENE_NAME = "Agreement";
 
     VestrelApp();
     virtual ~VestrelApp();
@@ -82,6 +95,13 @@ public:
     // Six hexadecimal digits; "" leaves the recent-tasks entry alone.
     virtual std::string GetAppColor() = 0;
     virtual bool ShouldFadeInAllSceneTransitions() { return false; }
+    // The scene changes covered by fades; taken once at first start.
+    virtual std::vector<SceneTransition> GetFadeSceneTransitions() { return {}; }
+    // Every screen calls it as the last step of its start (through
+    // InterfaceScene::AnnounceSceneStarted): it becomes the current screen.
+    virtual void OnSceneStarted(InterfaceScene* sceneInterface);
+    // The feedback screen's back: "Start".
+    virtual void OnFeedbackClickBack();
     virtual bool IsDebugLogEnabled() { return false; }
 
     // --- Properties; every setter of a stored one writes the store at once ---
@@ -102,6 +122,27 @@ public:
     void SetSceneToReturnFromApps(const std::string& value) { sceneToReturnFromApps = value; }
     InterfaceScene* GetCurrentInterfaceScene() const { return currentInterfaceScene; }
     void SetCurrentInterfaceScene(InterfaceScene* value) { currentInterfaceScene = value; }
+
+    // --- Scene flow: every scene change of the app goes through LoadAppScene ---
+
+    // Records the change, fades it when it is listed, then loads the scene at
+    // the end of the frame. Without an application object it only loads.
+    static void LoadAppScene(const std::string& sceneName);
+    // The load itself, after any fade: OnBeforeLoadScene, then the engine.
+    static void FinalLoadScene(const std::string& sceneName);
+    bool ShouldFade() const { return sceneFlow.ShouldFade(); }
+    void StartFadeOut(const std::string& sceneName) { sceneFlow.StartFadeOut(sceneName); }
+    void OnFinishFadeOut(const std::string& sceneName, engine::Node& overlay) { sceneFlow.OnFinishFadeOut(sceneName, overlay); }
+    void StartFadeIn() { sceneFlow.StartFadeIn(); }
+    void OnFinishFadeIn(engine::Node& overlay) { sceneFlow.OnFinishFadeIn(overlay); }
+    bool IsFading() const { return sceneFlow.IsFading(); }
+    // The transition under way, the fade list and the overlay templates.
+    SceneFlow& GetSceneFlow() { return sceneFlow; }
+    const SceneFlow& GetSceneFlow() const { return sceneFlow; }
+
+    void LoadFeedbackScene();
+    // Remembers where the app list returns to, then opens it.
+    void LoadKnowOurAppsScene(const std::string& sceneToReturn);
 
     // --- Debug log ---
 
@@ -155,6 +196,7 @@ private:
     std::vector<std::string> DebugLogLines;
     std::string sceneToReturnFromApps;
     InterfaceScene* currentInterfaceScene = nullptr;
+    SceneFlow sceneFlow { *this };
 
     bool destroyed = false;
 
