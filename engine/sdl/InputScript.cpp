@@ -66,6 +66,22 @@ std::optional<InputScript> InputScript::Parse(std::string_view source, std::stri
                 step.kind = Step::Kind::TapNode;
                 step.text = std::string(rest);
             }
+        } else if (command == "drag") {
+            std::vector<float> numbers;
+            std::string_view left = rest;
+            while (!left.empty()) {
+                size_t gap = left.find_first_of(" \t");
+                std::optional<float> n = Number(left.substr(0, gap));
+                if (!n)
+                    break;
+                numbers.push_back(*n);
+                left = gap == std::string_view::npos ? std::string_view {} : Trim(left.substr(gap));
+            }
+            if (numbers.size() != 4 || !left.empty())
+                return fail("drag needs X Y DX DY");
+            step.kind = Step::Kind::Drag;
+            step.point = { numbers[0], numbers[1] };
+            step.delta = { numbers[2], numbers[3] };
         } else if (command == "back") {
             if (!rest.empty())
                 return fail("back takes nothing after it");

@@ -1,6 +1,7 @@
 // A scripted run of the game: one step a line, as a player would act.
 //   tap NODE-PATH   press and release on the middle of a node
 //   tap X Y         press and release at canvas position X, Y (1080 x 1920, top-left origin)
+//   drag X Y DX DY  press at X, Y, move by DX, DY over a fifth of a second, release
 //   back            press the back key
 //   type TEXT       type TEXT into the focused text input
 //   wait SECONDS    let the game run for that long
@@ -20,10 +21,11 @@ namespace engine {
 class InputScript {
 public:
     struct Step {
-        enum class Kind { TapNode, TapPoint, Back, Type, Wait, Shot };
+        enum class Kind { TapNode, TapPoint, Drag, Back, Type, Wait, Shot };
         Kind kind = Kind::Wait;
         std::string text; // node path, typed text or file name
-        Vec2 point;       // TapPoint
+        Vec2 point;       // TapPoint, Drag: canvas position
+        Vec2 delta;       // Drag: canvas distance
         float seconds = 0;
         int line = 0;     // 1-based line in the script
     };

@@ -24,6 +24,8 @@ constexpr float SETTLE_LIMIT_SECONDS = 3.0f;
 constexpr int IDLE_WAKE_MS = 1000;
 // Without vsync an animating loop is held to about 60 frames a second.
 constexpr Uint32 FRAME_MS = 16;
+// A scripted drag moves over this many frames (a fifth of a second).
+constexpr int DRAG_FRAMES = 12;
 
 }
 
@@ -202,6 +204,9 @@ int SdlBackend::Run(Engine& engine, RunOptions options)
     bool sleptLast = false;
     bool firstFrame = true;
     bool toastShown = false;
+    // A scripted drag in progress: frames moved so far (-1: none).
+    int dragFrame = -1;
+    Vec2 dragFrom, dragTo;
 
     auto fail = [&](const InputScript::Step& step, const std::string& why) {
         std::fprintf(stderr, "Script line %d: %s\n", step.line, why.c_str());
@@ -241,7 +246,17 @@ int SdlBackend::Run(Engine& engine, RunOptions options)
         if (device->QuitRequested())
             break;
 
-        if (scripted) {
+        if (scripted && dragFrame >= 0) {
+            // One move per frame, then the release.
+            if (++dragFrame <= DRAG_FRAMES) {
+                input.QueueMove(dragFrom + (dragTo - dragFrom) * (float(dragFrame) / DRAG_FRAMES));
+            } else {
+                input.QueueUp(dragTo);
+                dragFrame = -1;
+            }
+            if (window.Headless())
+                continue;
+        } else if (scripted) {
             double now = device->RealtimeSinceStartup();
             bool resting = !engine.NeedsRedraw() && !input.HasPending();
             bool ready = waitUntil >= 0 ? now >= waitUntil : (resting || now >= restDeadline);
@@ -273,6 +288,19 @@ int SdlBackend::Run(Engine& engine, RunOptions options)
                             fail(step, "point outside the 1080 x 1920 canvas");
                         else
                             input.QueueTap(p);
+                        break;
+                    }
+                    case InputScript::Step::Kind::Drag: {
+                        const SDL_Rect& v = window.Viewport();
+                        float k = float(v.w) / SdlWindow::CANVAS_WIDTH;
+                        dragFrom = step.point * k;
+                        dragTo = (step.point + step.delta) * k;
+                        if (dragFrom.x < 0 || dragFrom.y < 0 || dragFrom.x >= v.w || dragFrom.y >= v.h)
+                            fail(step, "drag starts outside the 1080 x 1920 canvas");
+                        else {
+                            input.QueueDown(dragFrom);
+                            dragFrame = 0;
+                        }
                         break;
                     }
                     case InputScript::Step::Kind::Back:

@@ -156,6 +156,10 @@ void SdlInputTranslator::QueueTap(Vec2 p)
     queue.push_back({ Change::Up, 0, p });
 }
 
+void SdlInputTranslator::QueueDown(Vec2 p) { queue.push_back({ Change::Down, 0, p }); }
+void SdlInputTranslator::QueueMove(Vec2 p) { queue.push_back({ Change::Move, 0, p }); }
+void SdlInputTranslator::QueueUp(Vec2 p) { queue.push_back({ Change::Up, 0, p }); }
+
 void SdlInputTranslator::QueueKey(Key key)
 {
     pending.keysPressed.push_back(key);

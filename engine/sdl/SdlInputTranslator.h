@@ -26,6 +26,10 @@ public:
 
     // Queues a press and release at a canvas position (scripted taps).
     void QueueTap(Vec2 canvasPosition);
+    // The pieces of a scripted drag with touch 0, one call per frame.
+    void QueueDown(Vec2 canvasPosition);
+    void QueueMove(Vec2 canvasPosition);
+    void QueueUp(Vec2 canvasPosition);
     void QueueKey(Key key);
     void QueueText(const std::string& utf8);
 

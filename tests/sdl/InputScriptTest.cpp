@@ -16,6 +16,7 @@ TEST(InputScriptTest, ParsesEveryStepKind)
                                                            "\n"
                                                            "tap 540 960.5\r\n"
                                                            "tap Panel 2\n"
+                                                           "drag 540 1500 0 -700.5\n"
                                                            "back\n"
                                                            "type  Año 中文 🏀\n"
                                                            "wait 1.5\n"
@@ -23,7 +24,7 @@ TEST(InputScriptTest, ParsesEveryStepKind)
                                                            error);
     ASSERT_TRUE(script) << error;
     const auto& s = script->Steps();
-    ASSERT_EQ(s.size(), 7u);
+    ASSERT_EQ(s.size(), 8u);
     EXPECT_EQ(s[0].kind, Kind::TapNode);
     EXPECT_EQ(s[0].text, "Canvas/Buttons/Play Button");
     EXPECT_EQ(s[0].line, 2);
@@ -32,13 +33,16 @@ TEST(InputScriptTest, ParsesEveryStepKind)
     // A path that merely ends in a number is still a path.
     EXPECT_EQ(s[2].kind, Kind::TapNode);
     EXPECT_EQ(s[2].text, "Panel 2");
-    EXPECT_EQ(s[3].kind, Kind::Back);
-    EXPECT_EQ(s[4].kind, Kind::Type);
-    EXPECT_EQ(s[4].text, "Año 中文 🏀");
-    EXPECT_EQ(s[5].kind, Kind::Wait);
-    EXPECT_FLOAT_EQ(s[5].seconds, 1.5f);
-    EXPECT_EQ(s[6].kind, Kind::Shot);
-    EXPECT_EQ(s[6].text, "out/gallery.png");
+    EXPECT_EQ(s[3].kind, Kind::Drag);
+    EXPECT_EQ(s[3].point, (engine::Vec2 { 540, 1500 }));
+    EXPECT_EQ(s[3].delta, (engine::Vec2 { 0, -700.5f }));
+    EXPECT_EQ(s[4].kind, Kind::Back);
+    EXPECT_EQ(s[5].kind, Kind::Type);
+    EXPECT_EQ(s[5].text, "Año 中文 🏀");
+    EXPECT_EQ(s[6].kind, Kind::Wait);
+    EXPECT_FLOAT_EQ(s[6].seconds, 1.5f);
+    EXPECT_EQ(s[7].kind, Kind::Shot);
+    EXPECT_EQ(s[7].text, "out/gallery.png");
 }
 
 TEST(InputScriptTest, BadStepsNameTheirLine)
@@ -55,6 +59,8 @@ TEST(InputScriptTest, BadStepsNameTheirLine)
         { "\n\nshot", "Script line 3: shot needs a file name" },
         { "type", "Script line 1: type needs the text to type" },
         { "back now", "Script line 1: back takes nothing after it" },
+        { "drag 1 2 3", "Script line 1: drag needs X Y DX DY" },
+        { "drag 1 2 3 4 5", "Script line 1: drag needs X Y DX DY" },
     };
     for (const Case& c : cases) {
         std::string error;

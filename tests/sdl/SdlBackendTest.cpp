@@ -83,6 +83,15 @@ TEST_F(SdlBackendTest, TapsReachTheButtonAndShotsAreSaved)
     ExpectPicture(dir / "end.png", 270, 480);
 }
 
+TEST_F(SdlBackendTest, DragScrollsTheGallery)
+{
+    EXPECT_EQ(RunGallery("drag 540 1500 0 -700\n"), 0);
+    Rect viewport = SceneManager::Instance()->Find("Canvas/Scroll/Viewport")->GetWorldRect();
+    Rect texts = SceneManager::Instance()->Find("Canvas/Scroll/Viewport/Content/Texts")->GetWorldRect();
+    // The content moved up (canvas y grows upwards): its first section left the top.
+    EXPECT_GT(texts.YMax(), viewport.YMax() + 300);
+}
+
 TEST_F(SdlBackendTest, DisabledButtonTakesTapsWithoutCounting)
 {
     EXPECT_EQ(RunGallery("tap " + BUTTONS + "Disabled\n"), 0);
