@@ -246,3 +246,60 @@ TEST_F(SceneFlowTest, UnfadedArrivalCreatesNoOverlay)
 }
 
 }
+
+namespace {
+
+class AppRoutesTest : public ShellTest { };
+
+TEST_F(AppRoutesTest, FrameworkRoutesGoThroughLoadAppScene)
+{
+    ShellTestApp app(journal);
+    ASSERT_TRUE(app.Awake());
+
+    app.LoadKnowOurAppsScene("Settings");
+    EXPECT_EQ(app.GetSceneToReturnFromApps(), "Settings");
+    app.LoadFeedbackScene();
+    app.OnFeedbackClickBack();
+
+    EXPECT_THAT(journal, ElementsAre("before Apps", "load Apps", "before Feedback", "load Feedback", "before Start",
+                                     "load Start"));
+    EXPECT_EQ(*app.GetSceneFlow().GetCurrentSceneTransition(), SceneTransition("Start", "Start"));
+}
+
+TEST_F(AppRoutesTest, WithoutAnAppTheSceneOnlyLoads)
+{
+    ASSERT_EQ(VestrelApp::Instance(), nullptr);
+    VestrelApp::LoadAppScene("Settings");
+    VestrelApp::FinalLoadScene("About");
+    EXPECT_THAT(journal, ElementsAre("load Settings", "load About"));
+}
+
+// An app whose game fades one change: the first start takes the list once.
+class FadingApp : public ShellTestApp {
+public:
+    using ShellTestApp::ShellTestApp;
+    std::vector<SceneTransition> GetFadeSceneTransitions() override
+    {
+        ++asked;
+        return { SceneTransition("Start", "Settings") };
+    }
+    int asked = 0;
+};
+
+TEST_F(AppRoutesTest, FirstStartTakesTheFadeListOnce)
+{
+    FadingApp app(journal);
+    ASSERT_TRUE(app.Awake());
+    EXPECT_TRUE(app.GetSceneFlow().GetFadeSceneTransitions().empty());
+    app.Start();
+    app.Start();
+    EXPECT_EQ(app.asked, 1);
+    EXPECT_THAT(app.GetSceneFlow().GetFadeSceneTransitions(), ElementsAre(SceneTransition("Start", "Settings")));
+
+    // A screen announcing its start becomes the current one.
+    RecordingScreen& screen = AddScreen();
+    screen.AnnounceSceneStarted();
+    EXPECT_EQ(app.GetCurrentInterfaceScene(), &screen);
+}
+
+}
