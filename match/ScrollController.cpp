@@ -1,0 +1,150 @@
+// Centring slots of the timeline on its centre line.
+#include "match/ScrollController.h"
+
+#include "engine/Time.h"
+#include "engine/input/Input.h"
+#include "engine/layout/Layout.h"
+#include "engine/scene/CloneMap.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/ScrollView.h"
+#include "match/SlotManager.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cfloat>
+#include <cmath>
+
+void ScrollController::ForceTimelineLayout()
+{
+    // Only the scroll view's sub-tree moves while measuring: the rest of the
+    // screen was laid out once before the loop.
+    engine::Layout::Run(scrollRect->GetNode());
+}
+
+void ScrollController::PrecalculateScrollPositions()
+{
+    assert(slotContainer && scrollRect && middleLine && slotManager && "ScrollController: not wired");
+    assert(GetTotalNumberOfSlots() == 0 && "ScrollController: measuring needs an empty timeline");
+    // The view and the centre line get their real places first.
+    engine::Layout::ForceUpdate();
+    engine::Layout::Run(scrollRect->GetNode());
+    for (int n = 1; n <= MAX_SLOTS; ++n) {
+        // 1.
+        std::vector<float>& levels = bestScrollLevels[n];
+        levels.assign(n, 1.0f);
+        // 2. A mock timeline: spacers at both ends, gaps at odd and cards at
+        // even indices between them.
+        for (int index = 0; index < n; ++index) {
+            if (index == 0 || index == n - 1)
+                slotManager->CreateEmpty(index, n);
+            else if (index % 2 == 1)
+                slotManager->CreateSelector(index, nullptr);
+            else
+                slotManager->CreateCard(index, nullptr, nullptr, true);
+        }
+        // 3. Sample the level in steps; the first (lowest) level wins ties.
+        for (int i = 0; i < n; ++i) {
+            float best = 1;
+            float bestDistance = FLT_MAX;
+            for (float e = 0; e <= 1; e += SCROLL_CALCULATION_PRECISION) {
+                ForceTimelineLayout();
+                scrollRect->SetVerticalNormalizedPosition(e);
+                engine::Vec2 d = middleLine->GetWorldPosition() - slotContainer->GetChild(i).GetWorldPosition();
+                float distance = std::sqrt(d.x * d.x + d.y * d.y);
+                if (distance < bestDistance) {
+                    bestDistance = distance;
+                    best = e;
+                }
+            }
+            levels[i] = best;
+        }
+        // 4.
+        DestroyAllSlots();
+    }
+}
+
+float ScrollController::GetBestScrollLevel(int numSlots, int slotIndex) const
+{
+    // 1. Measured.
+    if (slotIndex >= 0 && slotIndex < numSlots && numSlots <= MAX_SLOTS
+        && int(bestScrollLevels[numSlots].size()) == numSlots)
+        return bestScrollLevels[numSlots][slotIndex];
+    // 2., 3. The ends.
+    if (slotIndex == 0 || slotIndex == 1)
+        return 1;
+    if (slotIndex == numSlots - 1 || slotIndex == numSlots - 2)
+        return 0;
+    // 4. A straight line from index 1 (top) to index numSlots - 2 (bottom).
+    // Below 4 slots that line has no length (and no index outside the
+    // timeline is meaningful): keep the top.
+    if (numSlots <= 3)
+        return 1;
+    float level = 1.0f - float(slotIndex - 1) / float(numSlots - 3);
+    return std::clamp(level, 0.0f, 1.0f);
+}
+
+void ScrollController::CenterOnSlot(int index)
+{
+    engine::Layout::ForceUpdate();
+    if (scrollRect)
+        engine::Layout::Run(scrollRect->GetNode());
+    targetScrollLevel = GetBestScrollLevel(GetTotalNumberOfSlots(), index);
+    // A fling still running would fight the glide.
+    if (scrollRect)
+        scrollRect->StopMovement();
+    centeringSlot = true;
+}
+
+int ScrollController::GetTotalNumberOfSlots() const { return slotContainer ? slotContainer->GetChildCount() : 0; }
+
+void ScrollController::DestroyAllSlots()
+{
+    // Destroy takes each node out of the container at once.
+    for (int i = GetTotalNumberOfSlots() - 1; i >= 0; --i)
+        slotContainer->GetChild(i).Destroy();
+}
+
+bool ScrollController::ReadScrollLevel(float& level) const
+{
+    engine::Node* content = scrollRect ? scrollRect->GetContent() : nullptr;
+    if (!content)
+        return false;
+    engine::Rect c = content->GetWorldRect();
+    engine::Rect v = scrollRect->GetViewport()->GetWorldRect();
+    float hidden = c.height - v.height;
+    // Content exactly as tall as the view: every level is the same place.
+    if (std::abs(hidden) < 0.5f)
+        return false;
+    level = (v.y - c.y) / hidden;
+    return true;
+}
+
+void ScrollController::Update()
+{
+    if (!centeringSlot || !scrollRect)
+        return;
+    // 1. A finger that just went down takes over.
+    if (engine::Input::GetTouchCount() == 1 && engine::Input::GetTouch(0).phase == engine::TouchPhase::Began) {
+        centeringSlot = false;
+        return;
+    }
+    // 2. Arrived (or nowhere to go).
+    float current = 0;
+    if (!ReadScrollLevel(current) || std::abs(targetScrollLevel - current) < CENTER_PRECISION) {
+        centeringSlot = false;
+        return;
+    }
+    // 3. A step of the way, and the spacers a unit shorter.
+    float t = std::clamp(CENTER_SMOOTH * engine::Time::DeltaTime(), 0.0f, 1.0f);
+    scrollRect->SetVerticalNormalizedPosition(current + (targetScrollLevel - current) * t);
+    if (slotManager)
+        slotManager->ShrinkEmptySlots(GetTotalNumberOfSlots());
+}
+
+void ScrollController::RemapReferences(const engine::CloneMap& map)
+{
+    map.Remap(slotContainer);
+    map.Remap(scrollRect);
+    map.Remap(middleLine);
+    map.Remap(slotManager);
+}

@@ -1,0 +1,70 @@
+// Brings a slot of the timeline to the centre line with a smooth glide. The
+// best scroll level of every slot of every timeline up to MAX_SLOTS slots
+// is measured on mock timelines when the match screen starts; longer
+// timelines use a straight line from the first gap to the last.
+//
+// Wiring: SetSlotContainer, SetScrollRect, SetMiddleLine, SetSlotManager
+// (TimelineLook does it). The match screen calls PrecalculateScrollPositions()
+// first thing, then CenterOnSlot(index) whenever a slot should come to the line.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <array>
+#include <vector>
+
+namespace engine {
+class Node;
+class ScrollView;
+}
+class SlotManager;
+
+class ScrollController : public engine::ComponentOf<ScrollController> {
+public:
+    static constexpr float CENTER_SMOOTH = 2.0f;
+    static constexpr float SCROLL_CALCULATION_PRECISION = 0.01f;
+    static constexpr float CENTER_PRECISION = 0.001f;
+    static constexpr int MAX_CARD_SLOTS = 5;
+    static constexpr int MAX_SLOTS = 2 * MAX_CARD_SLOTS + 3;
+
+    void SetSlotContainer(engine::Node* node) { slotContainer = node; }
+    void SetScrollRect(engine::ScrollView* view) { scrollRect = view; }
+    engine::ScrollView* GetScrollRect() const { return scrollRect; }
+    void SetMiddleLine(engine::Node* node) { middleLine = node; }
+    void SetSlotManager(SlotManager* manager) { slotManager = manager; }
+
+    // Measures bestScrollLevels on mock timelines of 1 to MAX_SLOTS slots;
+    // the container must be empty, and is empty again afterwards.
+    void PrecalculateScrollPositions();
+    // The level (0 bottom, 1 top) that centres slot `slotIndex` of a
+    // `numSlots`-slot timeline.
+    float GetBestScrollLevel(int numSlots, int slotIndex) const;
+    // Starts (or retargets) the glide towards slot `index`.
+    void CenterOnSlot(int index);
+    void StopCenteringSlot() { centeringSlot = false; }
+    bool IsCenteringSlot() const { return centeringSlot; }
+    float GetTargetScrollLevel() const { return targetScrollLevel; }
+    int GetTotalNumberOfSlots() const;
+    // Destroys every slot, last first.
+    void DestroyAllSlots();
+
+    // The glide, one step per frame.
+    void Update() override;
+    bool IsAnimating() const override { return centeringSlot; }
+    void RemapReferences(const engine::CloneMap& map) override;
+
+private:
+    // The layout pass the measuring loop forces for each sample.
+    void ForceTimelineLayout();
+    // The content's normalised position, also when it is shorter than the
+    // view (the scroll view then reports only 0 or 1).
+    bool ReadScrollLevel(float& level) const;
+
+    engine::Node* slotContainer = nullptr;
+    engine::ScrollView* scrollRect = nullptr;
+    engine::Node* middleLine = nullptr;
+    bool centeringSlot = false;
+    SlotManager* slotManager = nullptr;
+    float targetScrollLevel = 1;
+    std::array<std::vector<float>, MAX_SLOTS + 1> bestScrollLevels;
+};

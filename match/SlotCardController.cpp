@@ -1,0 +1,69 @@
+// Filling a card slot of the timeline from its card.
+#include "match/SlotCardController.h"
+
+#include "engine/Color.h"
+#include "engine/scene/CloneMap.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/app/VestrelApp.h"
+#include "framework/util/VestrelColorTools.h"
+#include "framework/util/VestrelTools.h"
+#include "model/Card.h"
+#include "model/Category.h"
+
+namespace {
+
+bool IsSimplifiedChinese()
+{
+    VestrelApp* app = VestrelApp::Instance();
+    return app && app->GetLanguage() == VestrelLanguage::SimplifiedChinese;
+}
+
+}
+
+void SlotCardController::InitializeCard(std::shared_ptr<Card> newCard, const Player* newPlayer)
+{
+    card = std::move(newCard);
+    player = newPlayer;
+    if (card) {
+        if (textDate)
+            textDate->SetText(card->GetYearAsString());
+        if (textDescription) {
+            const std::string& description = card->GetDescription();
+            textDescription->SetText(IsSimplifiedChinese()
+                    ? VestrelTools::FormatChineseOrJapaneseText(description, Card::CHINESE_CHARACTERS_PER_LINE)
+                    : description);
+        }
+        if (imageIcon) {
+            // A missing picture leaves the panel plain rather than a white box.
+            const engine::Sprite& sprite = card->GetIcon();
+            imageIcon->SetSprite(sprite);
+            imageIcon->SetColor(sprite ? engine::Color::White() : engine::Color::Clear());
+        }
+        // A dealt card knows its category object; a card that never went
+        // through a deck still has the colour of its identifier.
+        std::string colorName = Category::GetColorString(card->GetCategoryId());
+        engine::Color color = card->GetCategory() ? card->GetCategory()->GetColor()
+                                                  : VestrelColorTools::StringToColor(colorName);
+        if (imagePanel)
+            imagePanel->SetColor(color);
+        if (imageRing)
+            imageRing->SetColor(color);
+        // Black or white, whichever reads on that colour.
+        if (textDescription && color.a > 0)
+            textDescription->SetColor(VestrelColorTools::GetContrastColor(VestrelColorTools::ColorToString(color)));
+    }
+    // The placing player's colour is deliberately not used here.
+    if (imageCircle)
+        imageCircle->SetColor(engine::Color::White());
+}
+
+void SlotCardController::RemapReferences(const engine::CloneMap& map)
+{
+    map.Remap(textDate);
+    map.Remap(textDescription);
+    map.Remap(imageCircle);
+    map.Remap(imageIcon);
+    map.Remap(imagePanel);
+    map.Remap(imageRing);
+}

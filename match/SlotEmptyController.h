@@ -1,0 +1,34 @@
+// The spacer at each end of the timeline: tall at the start so the first
+// gap sits on the centre line, shrinking as the timeline grows.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+class Node;
+}
+
+class SlotEmptyController : public engine::ComponentOf<SlotEmptyController> {
+public:
+    // No spacer gets shorter than this (UI units).
+    static constexpr float MIN_HEIGHT = 175;
+
+    // Height = (viewport height - 100) / 2, remembered as the initial height.
+    // The width is left as it is; numTotalSlots is not used.
+    void InitializeEmpty(const engine::Node& viewport, int numTotalSlots);
+    // One unit shorter, unless that goes below MIN_HEIGHT or below
+    // initialHeight - 40 x numTotalSlots.
+    void Shrink(int numTotalSlots);
+    // MIN_HEIGHT for a timeline of 6 slots or more; nothing otherwise.
+    void FinalShrink(int numTotalSlots);
+
+    float GetInitialHeight() const { return initialHeight; }
+    float GetHeight() const;
+
+private:
+    // Spacers keep equal vertical anchors (also once the layout placed them),
+    // so the size delta is the height.
+    void SetHeight(float height);
+
+    float initialHeight = 0;
+};
