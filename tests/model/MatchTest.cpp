@@ -55,6 +55,7 @@ TEST_F(MatchTest, TwoPlayersTwoRounds)
     AddPlayers(2);
     Config().SetNumRounds(2);
     Config().GetPlayers()[0].SetScore(7); // a new match resets the scores
+    prefs.reads.clear();
     Match match(Config(), screen);
     EXPECT_EQ(match.GetDeck().size(), 4u);
     EXPECT_EQ(Config().GetPlayers()[0].GetScore(), 0);
@@ -92,9 +93,11 @@ TEST_F(MatchTest, TwoPlayersTwoRounds)
     std::vector<std::string> tail(screen.calls.end() - 5, screen.calls.end());
     EXPECT_EQ(tail, (std::vector<std::string> { "scores final", "destroy selectors", "hide card", "state Finish",
                                                 "state ChangePlayer" }));
-    // Multiplayer stores no high score.
+    // Multiplayer neither stores nor consults a high score.
     EXPECT_FALSE(prefs.HasKey("hiscores/multistandard"));
     EXPECT_FALSE(prefs.HasKey("hiscores/solostandard"));
+    EXPECT_EQ(prefs.reads.count("hiscores/solostandard"), 0u);
+    EXPECT_EQ(prefs.reads.count("hiscores/multistandard"), 0u);
 }
 
 TEST_F(MatchTest, TurnsAndHandOversOfAThreePlayerMatch)

@@ -22,6 +22,7 @@
 #include <deque>
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,16 @@ private:
 // counts the outermost transactions, to show a multi-key change is one unit.
 class TransactionCheckingPreferences : public engine::MemoryPreferences {
 public:
+    std::string GetString(std::string_view key, std::string_view defaultValue = "") const override
+    {
+        reads.emplace(key);
+        return MemoryPreferences::GetString(key, defaultValue);
+    }
+    int GetInt(std::string_view key, int defaultValue = 0) const override
+    {
+        reads.emplace(key);
+        return MemoryPreferences::GetInt(key, defaultValue);
+    }
     void SetString(std::string_view key, std::string_view value) override
     {
         CheckWrite(key);
@@ -91,6 +102,8 @@ public:
 
     bool checking = false;
     int outerTransactions = 0;
+    // Every key read through GetString or GetInt.
+    mutable std::set<std::string, std::less<>> reads;
 
 private:
     void CheckWrite(std::string_view key)
