@@ -166,9 +166,10 @@ int BagManager::GetSelectedCategoriesCount() const
 
 int BagManager::GetSelectedCategoriesCount(const MatchConfig& matchConfig) const
 {
-    return static_cast<int>(std::count_if(categories.begin(), categories.end(), [&](const std::shared_ptr<Category>& category) {
-        return matchConfig.IsCategorySelected(category->GetId());
-    }));
+    return static_cast<int>(std::count_if(categories.begin(), categories.end(),
+                                          [&](const std::shared_ptr<Category>& category) {
+                                              return matchConfig.IsCategorySelected(category->GetId());
+                                          }));
 }
 
 CardList BagManager::CreateMatchDeck(MatchConfig& matchConfig)
@@ -230,10 +231,11 @@ void BagManager::ShuffleSort(CardList& cards)
         return a->GetTimesUsed() < b->GetTimesUsed();
     });
     // 2. Shuffle every run of equal use counts in place.
+    auto uses = [&](int index) { return cards[static_cast<size_t>(index)]->GetTimesUsed(); };
     int count = static_cast<int>(cards.size());
     for (int first = 0; first < count;) {
         int last = first;
-        while (last + 1 < count && cards[static_cast<size_t>(last + 1)]->GetTimesUsed() == cards[static_cast<size_t>(first)]->GetTimesUsed())
+        while (last + 1 < count && uses(last + 1) == uses(first))
             ++last;
         if (last > first)
             VestrelTools::ShuffleInterval(cards, first, last);
