@@ -18,7 +18,7 @@ cat > "$work/gallery.script" <<STEPS
 shot $out
 drag 540 1500 0 -700
 shot $base-2.png
-drag 540 1500 0 -700
+drag 540 1500 0 -1200
 STEPS
 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
   ./build/release/halcyra --data-dir "$work/data" --scene Gallery --script "$work/gallery.script" \

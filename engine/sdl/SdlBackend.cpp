@@ -48,6 +48,8 @@ SdlBackend::~SdlBackend()
 bool SdlBackend::Open(const SdlWindow::Options& options)
 {
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    // Chinese compositions often pass the 32 bytes of the plain editing event.
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log(std::string("SDL video could not start: ") + SDL_GetError());
         return false;

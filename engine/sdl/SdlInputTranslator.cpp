@@ -129,7 +129,9 @@ bool SdlInputTranslator::Handle(const SDL_Event& e)
         return true;
 #if SDL_VERSION_ATLEAST(2, 0, 22)
     case SDL_TEXTEDITING_EXT:
+        // Long compositions come in this form; the text is ours to free.
         composition = e.editExt.text ? e.editExt.text : "";
+        SDL_free(e.editExt.text);
         return true;
 #endif
     case SDL_WINDOWEVENT:

@@ -155,6 +155,12 @@ TEST_F(SdlInputTranslatorTest, KeysTextAndComposition)
     EXPECT_EQ(frame.typedText, "中");
     EXPECT_EQ(frame.compositionText, "");
     EXPECT_TRUE(input.TakeFrame().keysPressed.empty());
+    // A composition longer than the plain event holds arrives in the extended one.
+    SDL_Event longEditing {};
+    longEditing.type = SDL_TEXTEDITING_EXT;
+    longEditing.editExt.text = SDL_strdup("zhong hua ren min gong he guo wan sui");
+    input.Handle(longEditing);
+    EXPECT_EQ(input.TakeFrame().compositionText, "zhong hua ren min gong he guo wan sui");
 }
 
 }
