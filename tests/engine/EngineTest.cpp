@@ -5,6 +5,9 @@
 #include "engine/input/Input.h"
 #include "engine/layout/Layout.h"
 
+#include <algorithm>
+#include <cmath>
+
 using namespace engine;
 using enginetest::SceneFixture;
 
@@ -106,4 +109,34 @@ TEST_F(EngineTest, ForcedLayoutShowsASizeChangeAtOnce)
     EXPECT_EQ(Node::LayoutStamp(), stamp);
     Layout::ForceUpdate();
     EXPECT_NEAR(scroll->GetVerticalNormalizedPosition(), 0, 1e-4f);
+}
+
+// The match screen's way of finding the scroll position that centres a slot:
+// force a layout, set a position, compare world positions.
+TEST_F(EngineTest, MeasuringLoopFindsThePositionThatCentresASlot)
+{
+    ScrollView* scroll = nullptr;
+    Node* middle = nullptr;
+    build = [&](Node& c) {
+        scroll = &Widgets::CreateScrollView(c, "Scroll", 1000, 1000, 0);
+        middle = &Widgets::CreateNode(c, "MiddleLine", 1000, 4); // at the viewport's centre
+        for (int i = 0; i < 5; ++i)
+            Widgets::CreateNode(*scroll->GetContent(), "Slot" + std::to_string(i), 1000, 500);
+    };
+    Load();
+    // Slot i's centre is 250 + 500 i below the content top; hidden length 1500.
+    for (int i = 0; i < 5; ++i) {
+        float best = 1, bestDistance = 1e30f;
+        for (float e = 0; e <= 1; e += 0.01f) {
+            Layout::ForceUpdate();
+            scroll->SetVerticalNormalizedPosition(e);
+            float d = std::abs(middle->GetWorldPosition().y - scroll->GetContent()->GetChild(i).GetWorldPosition().y);
+            if (d < bestDistance) {
+                bestDistance = d;
+                best = e;
+            }
+        }
+        float ideal = std::clamp(1 - (250 + 500 * i - 500) / 1500.0f, 0.0f, 1.0f);
+        EXPECT_NEAR(best, ideal, 0.011f) << "slot " << i;
+    }
 }

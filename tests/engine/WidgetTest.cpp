@@ -297,3 +297,25 @@ TEST_F(ScrollTest, FlingGlidesAndStopsWithinTheEnds)
     EXPECT_FALSE(driver.Tap("Canvas/Scroll/Viewport/Content/Row20"));
     EXPECT_EQ(clicks, 1);
 }
+
+TEST_F(WidgetTest, TwoFingersPressTwoButtonsIndependently)
+{
+    int left = 0, right = 0;
+    build = [&](Node& c) {
+        Widgets::CreateButton(c, "Left", "L", [&] { ++left; }).GetNode().SetAnchoredPosition({ -300, 0 });
+        Widgets::CreateButton(c, "Right", "R", [&] { ++right; }).GetNode().SetAnchoredPosition({ 300, 0 });
+    };
+    Load();
+    Vec2 l, r;
+    ASSERT_TRUE(driver.ScreenPointOf("Canvas/Left", l));
+    ASSERT_TRUE(driver.ScreenPointOf("Canvas/Right", r));
+    InputState both, leftUp, rightUp;
+    both.touches = { { 1, l, TouchPhase::Began }, { 2, r, TouchPhase::Began } };
+    leftUp.touches = { { 1, l, TouchPhase::Ended }, { 2, r, TouchPhase::Stationary } };
+    rightUp.touches = { { 2, { r.x, r.y + 300 }, TouchPhase::Ended } }; // slid off before lifting
+    backend.Frame(both);
+    backend.Frame(leftUp);
+    backend.Frame(rightUp);
+    EXPECT_EQ(left, 1);
+    EXPECT_EQ(right, 0);
+}
