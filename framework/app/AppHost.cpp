@@ -3,6 +3,7 @@
 
 #include "engine/scene/Node.h"
 #include "framework/app/ClickCorrector.h"
+#include "framework/app/ShellPlatform.h"
 #include "framework/app/VestrelApp.h"
 
 AppHost::AppHost(std::unique_ptr<VestrelApp> application)
@@ -10,11 +11,7 @@ AppHost::AppHost(std::unique_ptr<VestrelApp> application)
 {
 }
 
-AppHost::~AppHost()
-{
-    if (platformInstalled && &ShellPlatform::Get() == &platform)
-        ShellPlatform::Install(nullptr);
-}
+AppHost::~AppHost() = default;
 
 std::unique_ptr<engine::Component> AppHost::Clone() const
 {
@@ -33,9 +30,7 @@ void AppHost::Awake()
             node.Destroy();
         return;
     }
-    ShellPlatform::Install(&platform);
-    platformInstalled = true;
-    platform.KeepAcrossSceneLoads(GetNode());
+    ShellPlatform::Get().KeepAcrossSceneLoads(GetNode());
     if (!ClickCorrector::Instance() && !GetNode().GetComponent<ClickCorrector>())
         GetNode().AddComponent<ClickCorrector>();
 }

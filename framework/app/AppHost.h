@@ -1,15 +1,14 @@
 // The engine component that carries the application object: it lives on a
-// node kept across scene loads, runs the object's creation, first start and
-// per-frame steps, and installs the engine-backed shell platform through
-// which scene changes reach the engine's scene service. It also makes sure
-// the one click corrector of the process exists.
+// node kept across scene loads and runs the object's creation, first start
+// and per-frame steps; the object's scene changes reach the engine's scene
+// service through the shell platform. It also makes sure the one click
+// corrector of the process exists.
 //
 //   engine::Node& host = sceneRoot.AddChild("App");
 //   host.AddComponent<AppHost>(std::make_unique<HalcyraApp>());
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "framework/app/EngineShellPlatform.h"
 
 #include <memory>
 
@@ -33,6 +32,4 @@ public:
 
 private:
     std::unique_ptr<VestrelApp> app;
-    EngineShellPlatform platform;
-    bool platformInstalled = false;
 };

@@ -1,39 +1,18 @@
-// The installed shell platform and the detached fallback used before an
-// engine exists (unit tests of plain logic, tools).
+// The installed shell platform, the engine-backed one by default.
 #include "framework/app/ShellPlatform.h"
 
 #include "engine/scene/Node.h"
+#include "framework/app/EngineShellPlatform.h"
 #include "framework/app/InterfaceScene.h"
-#include "framework/app/VestrelApp.h"
 
 namespace {
 
-// No engine: no scene to show, nothing loads. A load request is logged so a
-// missing installation is noticed at once.
-class DetachedPlatform : public ShellPlatform {
-public:
-    std::string GetActiveSceneName() const override { return activeScene; }
-    void LoadScene(const std::string& sceneName) override
-    {
-        VestrelApp::AddLineToLog("[ShellPlatform] No engine to load scene \"" + sceneName + "\"");
-        activeScene = sceneName;
-    }
-    std::vector<engine::Node*> GetSceneRoots() const override { return {}; }
-    engine::Node* FindFirstCanvas() const override { return nullptr; }
-    bool IsBackKeyReleased() const override { return false; }
-    bool HasEventSystem() const override { return false; }
-    int GetDragThreshold() const override { return 0; }
-    void SetDragThreshold(int) override { }
-    void KeepAcrossSceneLoads(engine::Node&) override { }
-    std::vector<Asset> LoadAllAssets(const std::string&) override { return {}; }
-
-private:
-    std::string activeScene;
-};
-
-DetachedPlatform& Detached()
+// Until something else is installed the shell talks to whatever engine is
+// running (none in tests of plain logic: then there is no scene and a load
+// request only logs).
+EngineShellPlatform& Default()
 {
-    static DetachedPlatform platform;
+    static EngineShellPlatform platform;
     return platform;
 }
 
@@ -43,7 +22,7 @@ ShellPlatform* installed = nullptr;
 
 ShellPlatform& ShellPlatform::Get()
 {
-    return installed ? *installed : Detached();
+    return installed ? *installed : Default();
 }
 
 void ShellPlatform::Install(ShellPlatform* platform)

@@ -2,7 +2,7 @@
 // resources, behind one narrow interface: the name of the active scene, the
 // scene load request, the roots and first canvas of the loaded scene, the
 // back key, the drag threshold, objects kept across scene loads, and asset
-// lists. The engine-backed one is installed by AppHost; tests install fakes.
+// lists. The engine-backed one serves unless a test installs a fake.
 #pragma once
 
 #include "engine/resources/PictureSource.h"
@@ -55,9 +55,9 @@ public:
     // Every asset stored at `route`, in load order; empty when there is none.
     virtual std::vector<Asset> LoadAllAssets(const std::string& route) = 0;
 
-    // The installed platform; a detached one (no scene, nothing to load) until
-    // something is installed. Installing does not take ownership; nullptr
-    // restores the detached one.
+    // The installed platform; the one over the running engine until something
+    // else is installed. Installing does not take ownership; nullptr restores
+    // the engine's.
     static ShellPlatform& Get();
     static void Install(ShellPlatform* platform);
 

@@ -150,6 +150,25 @@ TEST_F(AppHostTest, BackKeyReachesTheScreen)
     EXPECT_THAT(journal, ElementsAre("ShellA back"));
 }
 
+TEST_F(AppHostTest, BackKeyInTheEngineClosesTheTopmostPopUpFirst)
+{
+    backend.LoadScene("ShellA");
+    engine::Node& canvas = *driver.Find("Canvas");
+    engine::Node& node = canvas.AddChild("Menu");
+    node.SetActive(false);
+    auto& popUp = node.AddComponent<RecordingPopUp>(&journal, true);
+    backend.Frame();
+    popUp.ShowPopUp();
+    EXPECT_EQ(popUp.GetInterfaceScene(), Screen());
+    journal.clear();
+
+    driver.Back();
+    EXPECT_THAT(journal, ElementsAre("Menu cancel shown"));
+    EXPECT_EQ(driver.Find("Canvas/Menu"), nullptr);
+    driver.Back();
+    EXPECT_THAT(journal, ElementsAre("Menu cancel shown", "ShellA back"));
+}
+
 TEST_F(AppHostTest, HostBroughtByALaterSceneGoesAwayAndTheFirstAppStays)
 {
     duplicateHostIn = "ShellB";
