@@ -23,13 +23,23 @@ int MemoryPreferences::GetInt(std::string_view key, int defaultValue) const
     return defaultValue;
 }
 
+void MemoryPreferences::RememberBeforeWrite(std::string_view key)
+{
+    if (journals.empty())
+        return;
+    auto it = values.find(key);
+    journals.back().push_back({ std::string(key), it == values.end() ? std::nullopt : std::optional<Value>(it->second) });
+}
+
 void MemoryPreferences::SetString(std::string_view key, std::string_view value)
 {
+    RememberBeforeWrite(key);
     values.insert_or_assign(std::string(key), Value(std::string(value)));
 }
 
 void MemoryPreferences::SetInt(std::string_view key, int value)
 {
+    RememberBeforeWrite(key);
     values.insert_or_assign(std::string(key), Value(value));
 }
 
@@ -38,24 +48,39 @@ bool MemoryPreferences::HasKey(std::string_view key) const { return values.find(
 void MemoryPreferences::DeleteKey(std::string_view key)
 {
     auto it = values.find(key);
-    if (it != values.end())
-        values.erase(it);
+    if (it == values.end())
+        return;
+    RememberBeforeWrite(key);
+    values.erase(it);
 }
 
-void MemoryPreferences::BeginTransaction() { snapshots.push_back(values); }
+void MemoryPreferences::BeginTransaction() { journals.emplace_back(); }
 
 void MemoryPreferences::CommitTransaction()
 {
-    if (!snapshots.empty())
-        snapshots.pop_back();
+    if (journals.empty())
+        return;
+    // An inner commit hands its records to the enclosing transaction, which
+    // may still roll everything back.
+    auto finished = std::move(journals.back());
+    journals.pop_back();
+    if (!journals.empty())
+        journals.back().insert(journals.back().end(), std::make_move_iterator(finished.begin()),
+                               std::make_move_iterator(finished.end()));
 }
 
 void MemoryPreferences::RollbackTransaction()
 {
-    if (snapshots.empty())
+    if (journals.empty())
         return;
-    values = std::move(snapshots.back());
-    snapshots.pop_back();
+    auto journal = std::move(journals.back());
+    journals.pop_back();
+    for (auto it = journal.rbegin(); it != journal.rend(); ++it) {
+        if (it->previous)
+            values.insert_or_assign(it->key, *it->previous);
+        else
+            values.erase(it->key);
+    }
 }
 
 }

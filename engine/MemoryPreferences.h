@@ -5,6 +5,7 @@
 #include "engine/Preferences.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -28,9 +29,18 @@ public:
     const std::map<std::string, Value, std::less<>>& Entries() const { return values; }
 
 private:
+    // What a key held before a write inside a transaction; nullopt = absent.
+    struct UndoRecord {
+        std::string key;
+        std::optional<Value> previous;
+    };
+
+    void RememberBeforeWrite(std::string_view key);
+
     std::map<std::string, Value, std::less<>> values;
-    // Snapshots taken at each open transaction, restored on rollback.
-    std::vector<std::map<std::string, Value, std::less<>>> snapshots;
+    // One undo journal per open transaction, replayed backwards on rollback.
+    // Journals keep transactions cheap however large the store is.
+    std::vector<std::vector<UndoRecord>> journals;
 };
 
 }
