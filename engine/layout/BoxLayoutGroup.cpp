@@ -54,8 +54,8 @@ std::vector<BoxLayoutGroup::Item> BoxLayoutGroup::Measure(float innerWidth, floa
         // 2. Main size; a child sized to its own content counts with the
         // size it is about to take.
         float main = ownMain;
-        auto* fitter = child->GetComponent<ContentSizeFitter>();
-        bool fitted = fitter && fitter->IsEnabled() && (vertical ? fitter->GetFitHeight() : fitter->GetFitWidth());
+        const ContentSizeFitter* fitter = ContentSizeFitter::Of(*child);
+        bool fitted = fitter && (vertical ? fitter->GetFitHeight() : fitter->GetFitWidth());
         if (controlMain || fitted) {
             Vec2 pref = Layout::PreferredSize(*child, vertical ? cross : own.x);
             main = vertical ? pref.y : pref.x;

@@ -6,6 +6,14 @@
 
 namespace engine {
 
+const ContentSizeFitter* ContentSizeFitter::Of(const Node& node)
+{
+    for (auto& c : node.GetComponents())
+        if (c->GetLayoutRole() == LayoutRole::Fitter && c->IsEnabled())
+            return static_cast<const ContentSizeFitter*>(c.get());
+    return nullptr;
+}
+
 void ContentSizeFitter::SetFit(bool width, bool height)
 {
     fitWidth = width;

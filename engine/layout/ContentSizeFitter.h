@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class Node;
+
 class ContentSizeFitter : public ComponentOf<ContentSizeFitter> {
 public:
     ContentSizeFitter() = default;
@@ -18,6 +20,9 @@ public:
 
     // Applies the fit now; the layout pass calls it before arranging the node.
     void Fit();
+    LayoutRole GetLayoutRole() const override { return LayoutRole::Fitter; }
+    // The enabled fitter of a node, or nullptr.
+    static const ContentSizeFitter* Of(const Node& node);
 
 private:
     bool fitWidth = false;

@@ -16,12 +16,13 @@ std::uint64_t lastStamp = 0;
 void RunNode(Node& node)
 {
     // 1. Size the node to its content, 2. place its children, 3. go down.
-    for (auto& c : node.GetComponents())
-        if (auto* fitter = dynamic_cast<ContentSizeFitter*>(c.get()); fitter && fitter->IsEnabled())
-            fitter->Fit();
-    for (auto& c : node.GetComponents())
-        if (auto* group = dynamic_cast<LayoutGroup*>(c.get()); group && group->IsEnabled())
-            group->Arrange();
+    const auto& components = node.GetComponents();
+    for (auto& c : components)
+        if (c->GetLayoutRole() == Component::LayoutRole::Fitter && c->IsEnabled())
+            static_cast<ContentSizeFitter*>(c.get())->Fit();
+    for (auto& c : components)
+        if (c->GetLayoutRole() == Component::LayoutRole::Group && c->IsEnabled())
+            static_cast<LayoutGroup*>(c.get())->Arrange();
     for (int i = 0; i < node.GetChildCount(); ++i) {
         Node& child = node.GetChild(i);
         if (child.IsActiveSelf())
@@ -42,7 +43,7 @@ Vec2 PreferredSize(const Node& node, float width)
             break;
         }
     }
-    if (auto* element = node.GetComponent<LayoutElement>()) {
+    if (const LayoutElement* element = LayoutElement::Of(node)) {
         if (element->GetPreferredWidth() >= 0)
             measured.x = element->GetPreferredWidth();
         if (element->GetPreferredHeight() >= 0)

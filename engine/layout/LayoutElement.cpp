@@ -5,6 +5,14 @@
 
 namespace engine {
 
+const LayoutElement* LayoutElement::Of(const Node& node)
+{
+    for (auto& c : node.GetComponents())
+        if (c->GetLayoutRole() == LayoutRole::Element)
+            return static_cast<const LayoutElement*>(c.get());
+    return nullptr;
+}
+
 void LayoutElement::SetIgnoreLayout(bool ignore)
 {
     ignoreLayout = ignore;

@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class Node;
+
 class LayoutElement : public ComponentOf<LayoutElement> {
 public:
     bool GetIgnoreLayout() const { return ignoreLayout; }
@@ -15,6 +17,9 @@ public:
     float GetPreferredHeight() const { return preferredHeight; }
     void SetPreferredWidth(float w);
     void SetPreferredHeight(float h);
+    LayoutRole GetLayoutRole() const override { return LayoutRole::Element; }
+    // The layout element of a node, or nullptr.
+    static const LayoutElement* Of(const Node& node);
 
 private:
     bool ignoreLayout = false;

@@ -27,7 +27,7 @@ std::vector<Node*> LayoutGroup::LayoutChildren() const
         Node& child = node.GetChild(i);
         if (!child.IsActiveSelf())
             continue;
-        if (auto* element = child.GetComponent<LayoutElement>(); element && element->GetIgnoreLayout())
+        if (const LayoutElement* element = LayoutElement::Of(child); element && element->GetIgnoreLayout())
             continue;
         result.push_back(&child);
     }

@@ -26,6 +26,7 @@ public:
     // `width` wide.
     virtual Vec2 ComputePreferredSize(float width) const = 0;
     std::optional<Vec2> GetPreferredSize(float width) const override { return ComputePreferredSize(width); }
+    LayoutRole GetLayoutRole() const override { return LayoutRole::Group; }
 
     // The children that take part, in child order.
     std::vector<Node*> LayoutChildren() const;

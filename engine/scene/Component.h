@@ -74,6 +74,10 @@ public:
     // under a content size fitter, for a node `width` wide; none when the
     // component has no opinion (a text answers its measured size).
     virtual std::optional<Vec2> GetPreferredSize(float /*width*/) const { return std::nullopt; }
+    // What the layout pass treats this component as; lets the pass find
+    // groups, fitters and layout elements without a type look-up per node.
+    enum class LayoutRole { None, Group, Fitter, Element };
+    virtual LayoutRole GetLayoutRole() const { return LayoutRole::None; }
     // Something keeps changing (an animation playing, a fling): the frame
     // loop must keep drawing.
     virtual bool IsAnimating() const { return false; }
