@@ -22,6 +22,7 @@ constexpr float SCRIPT_STEP_SECONDS = 1.0f / 60.0f;
 constexpr float SETTLE_LIMIT_SECONDS = 3.0f;
 // When idle the loop still wakes this often so a clock on screen stays right.
 constexpr int IDLE_WAKE_MS = 1000;
+constexpr Uint32 HEADLESS_NAP_MS = 100;
 // Without vsync an animating loop is held to about 60 frames a second.
 constexpr Uint32 FRAME_MS = 16;
 // A scripted drag moves over this many frames (a fifth of a second).
@@ -227,8 +228,12 @@ int SdlBackend::Run(Engine& engine, RunOptions options)
         bool busy = firstFrame || scripted || engine.NeedsRedraw() || input.HasPending() || toastVisible || forceDraw;
         SDL_Event e;
         if (!busy) {
-            // Nothing moves: sleep until the player does something.
-            if (SDL_WaitEventTimeout(&e, IDLE_WAKE_MS))
+            // Nothing moves: sleep until the player does something. Without a
+            // window SDL can only wait by polling every millisecond, and nobody
+            // but a signal can reach us, so nap instead.
+            if (window.Headless())
+                SDL_Delay(HEADLESS_NAP_MS);
+            else if (SDL_WaitEventTimeout(&e, IDLE_WAKE_MS))
                 HandleEvent(e);
             sleptLast = true;
         }
