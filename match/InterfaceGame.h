@@ -6,6 +6,7 @@
 #include "framework/app/InterfaceScene.h"
 #include "model/Match.h"
 #include "model/MatchListener.h"
+#include "match/SlotListener.h"
 
 #include <cstdint>
 #include <memory>
@@ -27,7 +28,9 @@ class ScrollController;
 class SlotManager;
 class SlotSelectorController;
 
-class InterfaceGame : public engine::ComponentOf<InterfaceGame, InterfaceScene>, public MatchListener {
+class InterfaceGame : public engine::ComponentOf<InterfaceGame, InterfaceScene>,
+                      public MatchListener,
+                      public SlotListener {
 public:
     static inline const std::string TUTORIAL_COLOR = "EC7223";
     static inline const std::string INITIAL_CARD_COLOR = "5E5E5E";
@@ -89,7 +92,7 @@ public:
     void OnCardExit();
     void OnChangePlayerExit();
     // A selector's press animation has ended: acts only in Select.
-    void OnSlotSelected(SlotSelectorController* slotSelector, const Card* before, const Card* after);
+    void OnSlotSelected(SlotSelectorController* slotSelector, Card* before, Card* after) override;
     void OnViewScores();
     void OnMenu();
     void ShowMenu(bool show);

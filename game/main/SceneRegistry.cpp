@@ -5,6 +5,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/gallery/Gallery.h"
 #include "framework/app/Scenes.h"
+#include "match/GameScene.h"
 
 const std::string SceneRegistry::DEFAULT_SCENE = Scenes::START;
 const std::string SceneRegistry::FALLBACK_SCENE = "Gallery";
@@ -12,6 +13,7 @@ const std::string SceneRegistry::FALLBACK_SCENE = "Gallery";
 void SceneRegistry::RegisterAll()
 {
     engine::Gallery::Register();
+    GameScene::Register();
     // The screens register here as they are written, one builder per name.
 }
 

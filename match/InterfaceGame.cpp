@@ -1,0 +1,464 @@
+// The match screen: screen start, the turn flow on the card overlay and the
+// timeline, hand-over, scores, menu and back key.
+#include "match/InterfaceGame.h"
+
+#include "engine/anim/Sequence.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/CloneMap.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/app/Scenes.h"
+#include "framework/app/VestrelApp.h"
+#include "framework/audio/HalcyraAudioManager.h"
+#include "framework/text/TextProvider.h"
+#include "framework/util/VestrelColorTools.h"
+#include "game/HalcyraApp.h"
+#include "match/InterfaceGameTutorial.h"
+#include "match/OverlayCardController.h"
+#include "match/OverlayMenuController.h"
+#include "match/OverlayScoreController.h"
+#include "match/ScrollController.h"
+#include "match/SlotManager.h"
+#include "match/SlotSelectorController.h"
+#include "model/BagManager.h"
+#include "model/MatchConfig.h"
+#include "model/Player.h"
+#include "model/Tools.h"
+
+#include <optional>
+
+namespace {
+
+const std::string SOLO_COLOR = "449FD8";
+
+// Waits, frame by frame, until the engine has let go of what nothing holds.
+engine::Sequence WaitForUnload(engine::AsyncOperation operation, bool* freeing)
+{
+    while (!operation.IsDone())
+        co_await engine::NextFrame {};
+    *freeing = false;
+}
+
+void SetHeader(engine::Text* name, engine::Image* patch, const std::string& text, engine::Color color)
+{
+    if (patch)
+        patch->SetColor(color);
+    if (name) {
+        name->SetText(text);
+        // The name sits on the colour: black or white, whichever reads.
+        name->SetColor(VestrelColorTools::GetContrastColor(VestrelColorTools::ColorToString(color)));
+    }
+}
+
+}
+
+InterfaceGame::InterfaceGame(const InterfaceGame& other)
+    : engine::ComponentOf<InterfaceGame, InterfaceScene>(other)
+    , MatchListener(other)
+    , SlotListener(other)
+    , parts(other.parts)
+{
+}
+
+InterfaceGame::~InterfaceGame() = default;
+
+void InterfaceGame::RemapReferences(const engine::CloneMap& map)
+{
+    InterfaceScene::RemapReferences(map);
+    map.Remap(parts.slotContainer);
+    map.Remap(parts.scrollController);
+    map.Remap(parts.slotManager);
+    map.Remap(parts.rtViewport);
+    map.Remap(parts.headerPlayerName);
+    map.Remap(parts.headerPlayerColor);
+    map.Remap(parts.overlayCardController);
+    map.Remap(parts.overlayScoreController);
+    map.Remap(parts.overlayMenuController);
+    map.Remap(parts.overlayTutorialController);
+    map.Remap(parts.scoreButton);
+    map.Remap(parts.infoOld);
+    map.Remap(parts.infoNew);
+}
+
+// --- Screen lifecycle ---
+
+void InterfaceGame::Start()
+{
+    HalcyraApp* app = HalcyraApp::Instance();
+    MatchConfig* config = app ? app->GetMatchConfig() : nullptr;
+
+    // 1. The best scroll position of every short timeline, measured on mock slots.
+    if (parts.scrollController)
+        parts.scrollController->PrecalculateScrollPositions();
+
+    // 2. Drop the pictures of the previous screens.
+    FreeResources();
+
+    // 3, 4. A tutorial left running by an earlier match stops; a new one
+    // starts when the app is in a tutorial.
+    InterfaceGameTutorial* tutorial = InterfaceGameTutorial::Instance();
+    if (tutorial)
+        tutorial->DestroyTutorial();
+    bool inTutorial = app && app->IsInTutorial();
+    if (inTutorial && tutorial)
+        tutorial->StartTutorial(*this);
+
+    // 5. The match: its construction shows the initial card at once.
+    if (!config || !app->GetBagManager()) {
+        VestrelApp::AddLineToLog("[InterfaceGame] No match configuration: the match screen stays empty");
+    } else {
+        finishedDuringCreation = false;
+        match = std::make_unique<Match>(*config, *this);
+    }
+
+    // 6. Solo and tutorial headers stay for the whole match.
+    if (config && config->GetGameMode() != GameMode::Id::MultiStandard)
+        UpdateSinglePlayerModeInformation(inTutorial);
+
+    // 7. Spacer, gap, spacer, centred on the gap.
+    if (parts.slotManager)
+        parts.slotManager->CreateInitialSlots();
+    if (parts.scrollController)
+        parts.scrollController->CenterOnSlot(1);
+
+    // A deck left empty by the catalogue finished the match inside its
+    // construction, before this screen held it: show the end now.
+    if (match && finishedDuringCreation) {
+        ShowScores(true);
+        DestroySelectors();
+        HideCardOverlay();
+    }
+
+    // 8.
+    AnnounceSceneStarted();
+}
+
+void InterfaceGame::Update()
+{
+    InterfaceScene::Update();
+    if (!IsBackKeyReleased())
+        return;
+    if (IsScoreOverlayShown())
+        HideScores();
+    else if (IsMenuShown())
+        ShowMenu(false);
+}
+
+void InterfaceGame::OnDestroy()
+{
+    if (freeSequence)
+        engine::Sequences::Stop(freeSequence);
+    freeSequence = 0;
+    InterfaceScene::OnDestroy();
+}
+
+void InterfaceGame::FreeResources()
+{
+    if (HalcyraApp* app = HalcyraApp::Instance())
+        if (BagManager* bags = app->GetBagManager())
+            bags->FreeResources();
+    std::optional<engine::AsyncOperation> operation = Tools::UnloadResources();
+    if (!operation)
+        return;
+    freeingResources = true;
+    freeSequence = engine::Sequences::Start(WaitForUnload(*operation, &freeingResources), &GetNode());
+}
+
+void InterfaceGame::UpdateSinglePlayerModeInformation(bool tutorial)
+{
+    SetHeader(parts.headerPlayerName, parts.headerPlayerColor, TextProvider::GetText(tutorial ? "GameTutorial" : "GameSoloMode"),
+        VestrelColorTools::StringToColor(tutorial ? TUTORIAL_COLOR : SOLO_COLOR));
+}
+
+// --- What the match asks ---
+
+void InterfaceGame::UpdatePlayerInformation(const Player* player)
+{
+    if (player)
+        SetHeader(parts.headerPlayerName, parts.headerPlayerColor, player->GetName(), player->GetColor());
+    else
+        SetHeader(parts.headerPlayerName, parts.headerPlayerColor, TextProvider::GetText("GameInitialCard"),
+            VestrelColorTools::StringToColor(INITIAL_CARD_COLOR));
+}
+
+void InterfaceGame::PlayEnterCardAnimation()
+{
+    HalcyraAudioManager::PlayCardEnter();
+    if (parts.overlayCardController)
+        parts.overlayCardController->SetTrigger(OverlayCardController::TRIGGER_ENTER);
+}
+
+void InterfaceGame::ShowResultOverlay(bool correct)
+{
+    HalcyraAudioManager::PlayCardFlip();
+    if (parts.overlayCardController)
+        parts.overlayCardController->SetTrigger(
+            correct ? OverlayCardController::TRIGGER_SHOW_RESULT_OK : OverlayCardController::TRIGGER_SHOW_RESULT_ERROR);
+    if (correct)
+        HalcyraAudioManager::PlayCorrect();
+    else
+        HalcyraAudioManager::PlayIncorrect();
+}
+
+void InterfaceGame::ShowChangePlayerOverlay()
+{
+    if (!match)
+        return;
+    MatchConfig& config = match->GetMatchConfig();
+    // 1. Nobody to hand the device to.
+    if (config.GetNumberOfPlayers() == 1) {
+        // A one-player roster still names its player in the header.
+        if (config.GetGameMode() == GameMode::Id::MultiStandard)
+            UpdatePlayerInformation(&match->GetCurrentPlayer());
+        AdvanceTurn();
+        return;
+    }
+    // 2. The hand-over texts, then the overlay.
+    bool firstTurn = match->IsFirstPlayerAndRound();
+    const Player& player = match->GetCurrentPlayer();
+    if (parts.overlayCardController) {
+        parts.overlayCardController->InitializeChangePlayer(
+            TextProvider::GetText(firstTurn ? "GameFirstTurnDesc" : "GameChangeTurnDesc"), player.GetName(),
+            firstTurn ? TextProvider::GetText("GameFirstTurnDescEnd") : std::string(), &player);
+        parts.overlayCardController->SetTrigger(OverlayCardController::TRIGGER_SHOW_CHANGE_PLAYER);
+    }
+}
+
+void InterfaceGame::ShowScores(bool finish)
+{
+    if (!match) {
+        // Still inside the match's construction: Start shows the end.
+        if (finish)
+            finishedDuringCreation = true;
+        return;
+    }
+    if (OverlayScoreController* scores = parts.overlayScoreController) {
+        scores->GetNode().SetActive(true);
+        scores->InitializeScores(*match, finish, [this] { HideScores(); });
+    }
+    if (!finish)
+        return;
+    if (parts.infoNew)
+        parts.infoNew->SetActive(false);
+    if (parts.infoOld)
+        parts.infoOld->SetActive(false);
+    // Counted while the selectors still exist.
+    if (parts.slotManager && parts.slotContainer)
+        parts.slotManager->FinalShrinkEmptySlots(parts.slotContainer->GetChildCount());
+}
+
+void InterfaceGame::InitializeCardOverlay(Card& card, const Player* player, Match& currentMatch)
+{
+    if (parts.overlayCardController)
+        parts.overlayCardController->Initialize(card, player, currentMatch);
+}
+
+void InterfaceGame::SetCardOverlayCatchesTouches(bool catches)
+{
+    if (parts.overlayCardController)
+        parts.overlayCardController->SetCatchTouches(catches);
+}
+
+void InterfaceGame::HideCardOverlay()
+{
+    if (parts.overlayCardController)
+        parts.overlayCardController->GetNode().SetActive(false);
+}
+
+void InterfaceGame::EnableSelectors(bool enable)
+{
+    if (parts.slotManager)
+        parts.slotManager->EnableSelectors(enable);
+}
+
+void InterfaceGame::DestroySelectors()
+{
+    if (parts.slotManager)
+        parts.slotManager->DestroySelectors();
+}
+
+void InterfaceGame::OnMatchStateChanged(MatchState state)
+{
+    if (InterfaceGameTutorial* tutorial = InterfaceGameTutorial::Instance())
+        tutorial->OnStateChanged(state);
+}
+
+// --- Turn flow ---
+
+void InterfaceGame::OnTouchOverlay()
+{
+    OverlayCardController* overlay = parts.overlayCardController;
+    if (!match || !overlay)
+        return;
+    switch (match->GetState()) {
+    case Match::State::InitialCard:
+        // Lays the card at once; a second touch before the exit has ended
+        // finds a card on the timeline and lays nothing.
+        OnPlaceInitialCard();
+        overlay->SetTrigger(OverlayCardController::TRIGGER_INITIAL_EXIT);
+        HalcyraAudioManager::PlayCardExit();
+        break;
+    case Match::State::ShowingCard:
+        overlay->SetTrigger(OverlayCardController::TRIGGER_MINIMIZE);
+        overlay->SetIsMaximized(false);
+        HalcyraAudioManager::PlaySelectCard();
+        match->SetState(Match::State::Select);
+        break;
+    case Match::State::Select:
+        if (overlay->GetIsMaximized()) {
+            overlay->SetTrigger(OverlayCardController::TRIGGER_MINIMIZE);
+            overlay->SetIsMaximized(false);
+        } else {
+            overlay->SetTrigger(OverlayCardController::TRIGGER_MAXIMIZE);
+            overlay->SetIsMaximized(true);
+        }
+        HalcyraAudioManager::PlaySelectCard();
+        break;
+    case Match::State::Correct:
+    case Match::State::Incorrect:
+        overlay->SetTrigger(OverlayCardController::TRIGGER_EXIT);
+        HalcyraAudioManager::PlayCardExit();
+        break;
+    case Match::State::ChangePlayer:
+        overlay->SetTrigger(OverlayCardController::TRIGGER_HIDE_CHANGE_PLAYER);
+        break;
+    case Match::State::Start:
+    case Match::State::Finish:
+        break;
+    }
+}
+
+void InterfaceGame::OnFinishCardEnter()
+{
+    if (match && match->GetState() == Match::State::InitialCard && parts.overlayCardController)
+        parts.overlayCardController->SetTrigger(OverlayCardController::TRIGGER_INITIAL_ENTER);
+}
+
+void InterfaceGame::OnCardExit()
+{
+    if (!match)
+        return;
+    Match::State state = match->GetState();
+    // Only the exits of the initial card and of a verdict lead on.
+    if (state != Match::State::InitialCard && state != Match::State::Correct && state != Match::State::Incorrect)
+        return;
+    if (state == Match::State::Correct)
+        PlaceCorrectCard(&match->GetCurrentPlayer());
+    match->SetState(Match::State::ChangePlayer);
+}
+
+void InterfaceGame::OnChangePlayerExit()
+{
+    if (!match || match->GetState() != Match::State::ChangePlayer)
+        return;
+    UpdatePlayerInformation(&match->GetCurrentPlayer());
+    AdvanceTurn();
+}
+
+void InterfaceGame::OnSlotSelected(SlotSelectorController* slotSelector, Card* before, Card* after)
+{
+    // A second gap whose press animation ends after a choice was made.
+    if (!match || match->GetState() != Match::State::Select)
+        return;
+    SetCardOverlayCatchesTouches(true);
+    bool correct = match->CheckCard(before, after);
+    match->SetLastSelectedSlot(slotSelector);
+    match->SetState(correct ? Match::State::Correct : Match::State::Incorrect);
+    EnableSelectors(false);
+}
+
+void InterfaceGame::AdvanceTurn()
+{
+    if (!match)
+        return;
+    match->SetState(Match::State::ShowingCard);
+    if (parts.slotManager)
+        parts.slotManager->UpdateSelectorsColor(match->GetCurrentPlayer());
+}
+
+void InterfaceGame::PlaceCorrectCard(const Player* player)
+{
+    if (!match || !match->GetCurrentCard())
+        return;
+    PlaceCard(match->GetCurrentCard(), player, match->GetLastSelectedSlot());
+    if (parts.slotManager) {
+        parts.slotManager->ReorderCardSlots();
+        parts.slotManager->HideImpossibleSelectorSlots();
+    }
+}
+
+void InterfaceGame::PlaceCard(const std::shared_ptr<Card>& card, const Player* player, SlotSelectorController* slotSelector)
+{
+    if (!parts.slotManager)
+        return;
+    int index = parts.slotManager->InsertCard(card, player, slotSelector);
+    if (parts.scrollController)
+        parts.scrollController->CenterOnSlot(index);
+}
+
+void InterfaceGame::OnPlaceInitialCard()
+{
+    if (GetNumPlacedCards() == 0)
+        PlaceCorrectCard(nullptr);
+}
+
+int InterfaceGame::GetNumPlacedCards() const
+{
+    return parts.slotManager ? parts.slotManager->GetNumCardSlots() : 0;
+}
+
+// --- Scores, menu, header buttons ---
+
+bool InterfaceGame::IsScoreOverlayShown() const
+{
+    return parts.overlayScoreController && parts.overlayScoreController->GetNode().IsActiveSelf();
+}
+
+bool InterfaceGame::IsMenuShown() const
+{
+    return parts.overlayMenuController && parts.overlayMenuController->GetNode().IsActiveSelf();
+}
+
+void InterfaceGame::OnViewScores()
+{
+    if (IsScoreOverlayShown())
+        HideScores();
+    else
+        ShowScores(false);
+}
+
+void InterfaceGame::OnMenu()
+{
+    ShowMenu(true);
+}
+
+void InterfaceGame::ShowMenu(bool show)
+{
+    if (parts.overlayMenuController)
+        parts.overlayMenuController->GetNode().SetActive(show);
+}
+
+void InterfaceGame::HideScores()
+{
+    if (parts.overlayScoreController)
+        parts.overlayScoreController->GetNode().SetActive(false);
+}
+
+void InterfaceGame::HideScoreButton()
+{
+    if (parts.scoreButton)
+        parts.scoreButton->SetActive(false);
+}
+
+void InterfaceGame::OnCardMinimized()
+{
+    if (InterfaceGameTutorial* tutorial = InterfaceGameTutorial::Instance())
+        tutorial->OnCardMinimized();
+}
+
+void InterfaceGame::OnCardMaximized()
+{
+    if (InterfaceGameTutorial* tutorial = InterfaceGameTutorial::Instance())
+        tutorial->OnCardMaximized();
+}

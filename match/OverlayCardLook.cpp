@@ -1,0 +1,301 @@
+// The card overlay's scene content: layout, colours and animations.
+#include "match/OverlayCardLook.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Widgets.h"
+#include "framework/text/TextProvider.h"
+#include "match/OverlayCardController.h"
+#include "match/OverlayLook.h"
+
+#include <string>
+
+using engine::AnimationClip;
+using engine::Color;
+using engine::Ease;
+using engine::Image;
+using engine::Node;
+using engine::Text;
+namespace Widgets = engine::Widgets;
+using OverlayLook::INK;
+using OverlayLook::PAPER;
+using OverlayLook::DIM;
+using OverlayLook::KeyLabel;
+using OverlayLook::Label;
+using OverlayLook::Shape;
+
+namespace {
+
+const Color SHADOW = Color::FromBytes(0, 0, 0, 0x48);
+const Color PLACEHOLDER = Color::FromBytes(0xB8, 0xB8, 0xB8);
+const Color CORRECT = Color::FromBytes(0x1E, 0x9E, 0x57);
+const Color INCORRECT = Color::FromBytes(0xD6, 0x30, 0x31);
+
+constexpr float CARD_WIDTH = 740;
+constexpr float CARD_HEIGHT = 1060;
+constexpr float CARD_RADIUS = 48;
+
+// Paths below the overlay's root, for the animations.
+const std::string CARD = "Card";
+const std::string FLIPPER = "Card/Flipper";
+const std::string FRONT = "Card/Flipper/CardFront";
+const std::string BACK = "Card/Flipper/CardBack";
+const std::string BACK_FRAME = "Card/Flipper/CardBack";
+const std::string CORRECT_INDICATOR = "Card/Flipper/CorrectIndicator";
+const std::string INCORRECT_INDICATOR = "Card/Flipper/IncorrectIndicator";
+const std::string DIMMER = "ImageOverlay";
+const std::string CHANGE_PLAYER = "ChangePlayer";
+
+// A picture with a plain stand-in for when the card's picture is missing.
+Image& Icon(Node& parent, const std::string& name, float size, float y, Node*& placeholder)
+{
+    Image& icon = Shape(parent, name, Color::White(), size, size);
+    icon.SetPreserveAspect(true);
+    icon.GetNode().SetAnchoredPosition({ 0, y });
+    Image& stand = Shape(parent, name + "Placeholder", PLACEHOLDER, size * 0.8f, size * 0.8f, Image::Shape::Circle);
+    stand.GetNode().SetAnchoredPosition({ 0, y });
+    Text& mark = Widgets::CreateStretched(stand.GetNode(), "Mark").AddComponent<Text>("?", size * 0.45f, Color::White());
+    mark.SetAlignment(engine::Alignment::MiddleCenter);
+    stand.GetNode().SetActive(false);
+    placeholder = &stand.GetNode();
+    return icon;
+}
+
+void BuildFront(Node& flipper, OverlayCardController& c)
+{
+    Image& front = Shape(flipper, "CardFront", Color::FromBytes(0x8C, 0x8C, 0x8C), CARD_WIDTH, CARD_HEIGHT,
+        Image::Shape::RoundedRectangle, CARD_RADIUS);
+    // The card takes the touches that reach it while the dimming area lets
+    // them through.
+    front.SetRaycastTarget(true);
+    Node& node = front.GetNode();
+    c.cardFront = &node;
+    c.imageBackgroundFront = &front;
+
+    Image& pill = Shape(node, "CategoryPill", Color(0, 0, 0, 0.16f), 600, 80, Image::Shape::RoundedRectangle, 40);
+    pill.GetNode().SetAnchoredPosition({ 0, 440 });
+    c.imageCategoryPillFront = &pill;
+    c.textCardCategoryFront = &Label(pill.GetNode(), "Category", 38, Color::White(), 560, 70, 0, 18);
+
+    Image& plate = Shape(node, "IconPlate", Color(1, 1, 1, 0.92f), 470, 470, Image::Shape::Circle);
+    plate.GetNode().SetAnchoredPosition({ 0, 130 });
+    c.iconCardDescriptionFront = &Icon(node, "Icon", 330, 130, c.iconPlaceholderFront);
+
+    c.textCardDescriptionFront = &Label(node, "Description", 52, Color::White(), 660, 300, -270, 24);
+    c.textRound = &Label(node, "Round", 34, Color::White(), 620, 56, -470, 18);
+}
+
+void BuildBack(Node& flipper, OverlayCardController& c)
+{
+    // The frame around the paper turns green or red with the verdict.
+    Image& frame = Shape(flipper, "CardBack", INK, CARD_WIDTH, CARD_HEIGHT, Image::Shape::RoundedRectangle, CARD_RADIUS);
+    Node& node = frame.GetNode();
+    frame.SetRaycastTarget(true);
+    c.cardBack = &node;
+    Image& paper = Shape(node, "Paper", PAPER, CARD_WIDTH - 36, CARD_HEIGHT - 36, Image::Shape::RoundedRectangle, CARD_RADIUS - 16);
+    Node& p = paper.GetNode();
+
+    Image& band = Shape(p, "Band", Color::FromBytes(0x8C, 0x8C, 0x8C), CARD_WIDTH - 36, 150, Image::Shape::RoundedRectangle,
+        CARD_RADIUS - 16);
+    band.GetNode().SetAnchoredPosition({ 0, (CARD_HEIGHT - 36) / 2 - 75 });
+    c.imageBandBack = &band;
+    c.textCardCategoryBack = &Label(band.GetNode(), "Category", 38, Color::White(), 600, 70, 0, 18);
+
+    c.iconCardDescriptionBack = &Icon(p, "Icon", 170, 250, c.iconPlaceholderBack);
+    c.textCardDateBack = &Label(p, "Year", 230, INK, 660, 260, 30, 80);
+    c.textCardDescriptionBack = &Label(p, "Description", 40, INK, 620, 230, -215, 22);
+    node.SetActive(false);
+}
+
+Node& Indicator(Node& flipper, const std::string& name, Color color, const std::string& mark, const std::string& key)
+{
+    Image& pill = Shape(flipper, name, color, 600, 120, Image::Shape::RoundedRectangle, 60);
+    Node& node = pill.GetNode();
+    node.SetAnchoredPosition({ 0, -CARD_HEIGHT / 2 + 110 });
+    Text& glyph = Widgets::CreateText(node, "Mark", mark, 64, Color::White(), 90, 90);
+    glyph.GetNode().SetAnchoredPosition({ -230, 0 });
+    glyph.SetAlignment(engine::Alignment::MiddleCenter);
+    Text& text = KeyLabel(node, "Label", key, 50, Color::White(), 440, 96, 0);
+    text.GetNode().SetAnchoredPosition({ 40, 0 });
+    node.SetActive(false);
+    return node;
+}
+
+void BuildChangePlayer(Node& root, OverlayCardController& c)
+{
+    Image& panel = Shape(root, "ChangePlayer", PAPER, 920, 720, Image::Shape::RoundedRectangle, 56);
+    Node& node = panel.GetNode();
+    node.SetAnchoredPosition({ 0, -40 });
+    Text& device = Widgets::CreateText(node, "Device", "📲", 110, Color::White(), 160, 140);
+    device.GetNode().SetAnchoredPosition({ 0, 250 });
+    device.SetAlignment(engine::Alignment::MiddleCenter);
+    c.textChangePlayerDesc = &Label(node, "Desc", 52, INK, 820, 150, 95, 24);
+    Image& namePill = Shape(node, "NamePill", INK, 800, 150, Image::Shape::RoundedRectangle, 75);
+    namePill.GetNode().SetAnchoredPosition({ 0, -70 });
+    c.imageChangePlayerColor = &namePill;
+    c.textChangePlayerName = &Label(namePill.GetNode(), "Name", 76, Color::White(), 740, 130, 0, 28);
+    c.textChangePlayerDescEnd = &Label(node, "DescEnd", 52, INK, 820, 110, -230, 24);
+    node.SetActive(false);
+}
+
+// --- Animations ---
+
+// The card moving from one pose to another between t0 and t1 (held at
+// `from` before t0).
+void Move(AnimationClip& clip, const OverlayCardLook::Pose& from, const OverlayCardLook::Pose& to, float t0, float t1, Ease ease)
+{
+    auto keys = [&](float a, float b) {
+        std::vector<AnimationClip::Key> k { { 0, a } };
+        if (t0 > 0)
+            k.push_back({ t0, a });
+        k.push_back({ t1, b, ease });
+        return k;
+    };
+    clip.Add(CARD, AnimationClip::Property::PositionX, keys(from.position.x, to.position.x));
+    clip.Add(CARD, AnimationClip::Property::PositionY, keys(from.position.y, to.position.y));
+    clip.Add(CARD, AnimationClip::Property::Scale, keys(from.scale, to.scale));
+    clip.Add(CARD, AnimationClip::Property::Rotation, keys(from.rotation, to.rotation));
+    clip.Add(CARD, AnimationClip::Property::Alpha, keys(from.alpha, to.alpha));
+}
+
+void Fade(AnimationClip& clip, const std::string& path, float from, float to, float t1, Ease ease = Ease::OutQuad)
+{
+    clip.Add(path, AnimationClip::Property::Alpha, { { 0, from }, { t1, to, ease } });
+}
+
+// The face shown: the front until the verdict turns the card over.
+void ShowFront(AnimationClip& clip, float time)
+{
+    clip.AddActive(FRONT, time, true);
+    clip.AddActive(BACK, time, false);
+    clip.AddActive(CORRECT_INDICATOR, time, false);
+    clip.AddActive(INCORRECT_INDICATOR, time, false);
+    clip.Add(FLIPPER, AnimationClip::Property::ScaleX, { { 0, 1 } });
+}
+
+AnimationClip Enter()
+{
+    AnimationClip clip;
+    Move(clip, OverlayCardLook::OFFSCREEN, OverlayCardLook::CENTER, 0, 0.35f, Ease::OutBack);
+    Fade(clip, DIMMER, 0, 1, 0.25f);
+    ShowFront(clip, 0);
+    clip.AddActive(CHANGE_PLAYER, 0, false);
+    return clip;
+}
+
+// A gentle nod that invites the touch which lays the initial card.
+AnimationClip InitialEnter()
+{
+    AnimationClip clip;
+    clip.Add(CARD, AnimationClip::Property::Scale, { { 0, 1 }, { 0.15f, 1.035f, Ease::OutQuad }, { 0.3f, 1, Ease::InOutQuad } });
+    return clip;
+}
+
+AnimationClip Resize(bool minimize)
+{
+    AnimationClip clip;
+    const OverlayCardLook::Pose& from = minimize ? OverlayCardLook::CENTER : OverlayCardLook::CORNER;
+    const OverlayCardLook::Pose& to = minimize ? OverlayCardLook::CORNER : OverlayCardLook::CENTER;
+    Move(clip, from, to, 0, 0.3f, Ease::InOutCubic);
+    Fade(clip, DIMMER, minimize ? 1.0f : 0.0f, minimize ? 0.0f : 1.0f, 0.3f);
+    return clip;
+}
+
+// Back to the middle, then the card turns over to its year and the verdict.
+AnimationClip Result(bool correct)
+{
+    AnimationClip clip;
+    Move(clip, OverlayCardLook::CORNER, OverlayCardLook::CENTER, 0, 0.2f, Ease::OutCubic);
+    Fade(clip, DIMMER, 0, 1, 0.2f);
+    ShowFront(clip, 0);
+    clip.Add(FLIPPER, AnimationClip::Property::ScaleX, { { 0, 1 }, { 0.2f, 1 }, { 0.3f, 0, Ease::InQuad }, { 0.4f, 1, Ease::OutQuad } });
+    clip.AddActive(FRONT, 0.3f, false);
+    clip.AddActive(BACK, 0.3f, true);
+    const std::string& indicator = correct ? CORRECT_INDICATOR : INCORRECT_INDICATOR;
+    clip.AddActive(indicator, 0.3f, true);
+    clip.Add(indicator, AnimationClip::Property::Scale, { { 0, 0.6f }, { 0.3f, 0.6f }, { 0.4f, 1, Ease::OutBack } });
+    clip.AddColor(BACK_FRAME, { { 0, correct ? CORRECT : INCORRECT } });
+    return clip;
+}
+
+// Into the timeline: small and fading towards the centre line.
+AnimationClip Exit()
+{
+    AnimationClip clip;
+    Move(clip, OverlayCardLook::CENTER, OverlayCardLook::INTO_TIMELINE, 0, 0.35f, Ease::InCubic);
+    Fade(clip, DIMMER, 1, 0, 0.3f);
+    return clip;
+}
+
+AnimationClip ShowChangePlayer()
+{
+    AnimationClip clip;
+    clip.AddActive(CHANGE_PLAYER, 0, true);
+    Fade(clip, CHANGE_PLAYER, 0, 1, 0.2f);
+    clip.Add(CHANGE_PLAYER, AnimationClip::Property::Scale, { { 0, 0.85f }, { 0.3f, 1, Ease::OutBack } });
+    Fade(clip, DIMMER, 0, 1, 0.2f);
+    clip.Add(CARD, AnimationClip::Property::Alpha, { { 0, 0 } });
+    return clip;
+}
+
+AnimationClip HideChangePlayer()
+{
+    AnimationClip clip;
+    Fade(clip, CHANGE_PLAYER, 1, 0, 0.25f, Ease::InQuad);
+    clip.Add(CHANGE_PLAYER, AnimationClip::Property::Scale, { { 0, 1 }, { 0.25f, 0.92f, Ease::InQuad } });
+    Fade(clip, DIMMER, 1, 0, 0.25f, Ease::InQuad);
+    clip.AddActive(CHANGE_PLAYER, 0.25f, false);
+    return clip;
+}
+
+}
+
+namespace OverlayCardLook {
+
+void AddAnimations(engine::Animator& animator)
+{
+    animator.AddState(OverlayCardController::TRIGGER_ENTER, Enter());
+    animator.AddState(OverlayCardController::TRIGGER_INITIAL_ENTER, InitialEnter());
+    animator.AddState(OverlayCardController::TRIGGER_INITIAL_EXIT, Exit());
+    animator.AddState(OverlayCardController::TRIGGER_MINIMIZE, Resize(true));
+    animator.AddState(OverlayCardController::TRIGGER_MAXIMIZE, Resize(false));
+    animator.AddState(OverlayCardController::TRIGGER_SHOW_RESULT_OK, Result(true));
+    animator.AddState(OverlayCardController::TRIGGER_SHOW_RESULT_ERROR, Result(false));
+    animator.AddState(OverlayCardController::TRIGGER_EXIT, Exit());
+    animator.AddState(OverlayCardController::TRIGGER_SHOW_CHANGE_PLAYER, ShowChangePlayer());
+    animator.AddState(OverlayCardController::TRIGGER_HIDE_CHANGE_PLAYER, HideChangePlayer());
+}
+
+OverlayCardController& Build(Node& parent, InterfaceGame* interfaceGame)
+{
+    Node& root = Widgets::CreateStretched(parent, ROOT_NAME);
+    auto& controller = root.AddComponent<OverlayCardController>();
+    controller.interfaceGame = interfaceGame;
+
+    // The dimming area behind the card catches every touch while it is on.
+    Image& dimmer = Widgets::CreateImage(root, "ImageOverlay", DIM);
+    dimmer.GetNode().Stretch();
+    dimmer.GetNode().SetAlpha(0);
+    controller.imageOverlay = &dimmer;
+
+    Node& card = root.AddChild("Card");
+    card.SetSize(CARD_WIDTH, CARD_HEIGHT);
+    card.SetAnchoredPosition(OFFSCREEN.position);
+    card.SetRotation(OFFSCREEN.rotation);
+    Node& flipper = Widgets::CreateStretched(card, "Flipper");
+    Image& shadow = Shape(flipper, "Shadow", SHADOW, CARD_WIDTH, CARD_HEIGHT, Image::Shape::RoundedRectangle, CARD_RADIUS);
+    shadow.GetNode().SetAnchoredPosition({ 0, -14 });
+    BuildFront(flipper, controller);
+    BuildBack(flipper, controller);
+    controller.correctIndicator = &Indicator(flipper, "CorrectIndicator", CORRECT, "✅", "GameResultCorrect");
+    controller.incorrectIndicator = &Indicator(flipper, "IncorrectIndicator", INCORRECT, "❌", "GameResultInCorrect");
+
+    BuildChangePlayer(root, controller);
+
+    auto& animator = root.AddComponent<engine::Animator>();
+    AddAnimations(animator);
+    controller.animator = &animator;
+    return controller;
+}
+
+}

@@ -1,0 +1,44 @@
+// Builds the match screen's card overlay in code: the dimming area that
+// catches touches, the card (front in the category's colour with the large
+// picture, back with the year and the verdict), the hand-over panel, and the
+// overlay's animations with their triggers.
+#pragma once
+
+#include "engine/Geometry.h"
+
+namespace engine {
+class AnimationClip;
+class Animator;
+class Node;
+}
+class InterfaceGame;
+class OverlayCardController;
+
+namespace OverlayCardLook {
+
+inline constexpr const char* ROOT_NAME = "CardOverlay";
+
+// Where the card rests: shown large, minimised to the lower right corner
+// (the timeline stays visible), before it enters, and as it goes into the
+// timeline.
+struct Pose {
+    engine::Vec2 position;
+    float scale = 1;
+    float rotation = 0;
+    float alpha = 1;
+};
+inline constexpr Pose CENTER { { 0, -70 }, 1, 0, 1 };
+inline constexpr Pose CORNER { { 400, -650 }, 0.3f, 0, 1 };
+inline constexpr Pose OFFSCREEN { { 0, -1750 }, 1, -6, 1 };
+inline constexpr Pose INTO_TIMELINE { { 0, -90 }, 0.12f, 0, 0 };
+
+// Every animation lasts at most this long.
+inline constexpr float LONGEST_ANIMATION = 0.4f;
+
+// The overlay stretched over `parent`, wired to `interfaceGame`.
+OverlayCardController& Build(engine::Node& parent, InterfaceGame* interfaceGame);
+
+// The ten triggers on the overlay's animator.
+void AddAnimations(engine::Animator& animator);
+
+}

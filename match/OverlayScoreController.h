@@ -1,0 +1,49 @@
+// The score overlay: one line per player with a trophy for every top scorer
+// of a finished multiplayer match, or the solo score with the best one.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <functional>
+#include <vector>
+
+namespace engine {
+class Node;
+class Text;
+}
+
+class Match;
+class Player;
+class PlayerScoreController;
+
+class OverlayScoreController : public engine::ComponentOf<OverlayScoreController> {
+public:
+    // Set in the scene.
+    engine::Node* lineContainer = nullptr;
+    // An inactive line carrying a PlayerScoreController.
+    engine::Node* lineTemplate = nullptr;
+    engine::Node* panelSinglePlayer = nullptr;
+    engine::Node* panelMultiplayer = nullptr;
+    engine::Node* titleCurrentPoints = nullptr;
+    engine::Node* titleFinalPoints = nullptr;
+    engine::Text* textSinglePlayerCurrentScore = nullptr;
+    engine::Text* textSinglePlayerMaxScore = nullptr;
+
+    // Fills the overlay for `match`; `finish` for the final table. The
+    // player lines are built on the first call and kept; `onOk` runs when
+    // OK is pressed.
+    void InitializeScores(const Match& match, bool finish, std::function<void()> onOk);
+    // Bound to the OK button.
+    void OnOk();
+
+    const std::vector<PlayerScoreController*>& GetPlayerScoreControllers() const { return playerScoreControllers; }
+
+    void RemapReferences(const engine::CloneMap& map) override;
+
+private:
+    void CreateLines(const std::vector<Player>& players);
+
+    std::function<void()> onOk;
+    std::vector<PlayerScoreController*> playerScoreControllers;
+    bool linesCreated = false;
+};

@@ -1,0 +1,104 @@
+// The score overlay's scene content.
+#include "match/OverlayScoreLook.h"
+
+#include "engine/layout/BoxLayoutGroup.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Widgets.h"
+#include "match/OverlayLook.h"
+#include "match/OverlayScoreController.h"
+#include "match/PlayerScoreController.h"
+
+using engine::Color;
+using engine::Image;
+using engine::Node;
+using engine::Text;
+using namespace OverlayLook;
+
+namespace {
+
+constexpr float LINE_WIDTH = 840;
+constexpr float LINE_HEIGHT = 108;
+
+// One player's line: colour dot, name, score, trophy.
+Node& BuildLineTemplate(Node& holder)
+{
+    Image& background = Shape(holder, "ScoreLine", Color(0, 0, 0, 0.05f), LINE_WIDTH, LINE_HEIGHT,
+        Image::Shape::RoundedRectangle, LINE_HEIGHT / 2);
+    Node& line = background.GetNode();
+    auto& controller = line.AddComponent<PlayerScoreController>();
+    Image& dot = Shape(line, "Color", INK, 64, 64, Image::Shape::Circle);
+    dot.GetNode().SetAnchoredPosition({ -LINE_WIDTH / 2 + 60, 0 });
+    controller.imagePlayer = &dot;
+    Text& name = Label(line, "Name", 48, INK, 480, 90, 0, 22);
+    name.GetNode().SetAnchoredPosition({ -95, 0 });
+    name.SetAlignment(engine::Alignment::MiddleLeft);
+    name.SetWrap(false);
+    controller.textName = &name;
+    Text& score = Label(line, "Score", 58, INK, 130, 90, 0, 24);
+    score.GetNode().SetAnchoredPosition({ 240, 0 });
+    score.SetAlignment(engine::Alignment::MiddleRight);
+    controller.textScore = &score;
+    Text& trophy = Label(line, "Trophy", 64, Color::White(), 96, 96, 0);
+    trophy.SetText("🏆");
+    trophy.GetNode().SetAnchoredPosition({ LINE_WIDTH / 2 - 70, 0 });
+    controller.trophy = &trophy.GetNode();
+    trophy.GetNode().SetActive(false);
+    return line;
+}
+
+}
+
+namespace OverlayScoreLook {
+
+OverlayScoreController& Build(Node& parent)
+{
+    Node& root = engine::Widgets::CreateStretched(parent, ROOT_NAME);
+    auto& controller = root.AddComponent<OverlayScoreController>();
+    Dimmer(root);
+    Image& panel = Shape(root, "Panel", PAPER, 920, 1400, Image::Shape::RoundedRectangle, 56);
+    Node& p = panel.GetNode();
+    p.SetAnchoredPosition({ 0, -40 });
+
+    Text& current = KeyLabel(p, "TitleCurrentPoints", "GameScore", 64, INK, 820, 110, 600);
+    Text& final = KeyLabel(p, "TitleFinalPoints", "FinalGameScore", 64, INK, 820, 110, 600);
+    controller.titleCurrentPoints = &current.GetNode();
+    controller.titleFinalPoints = &final.GetNode();
+    current.GetNode().SetActive(false);
+    final.GetNode().SetActive(false);
+
+    // Multiplayer: the lines, top down in roster order.
+    Node& multi = engine::Widgets::CreateNode(p, "PanelMultiplayer", LINE_WIDTH, 1000);
+    multi.SetAnchoredPosition({ 0, 20 });
+    controller.panelMultiplayer = &multi;
+    Node& lines = engine::Widgets::CreateStretched(multi, "Lines");
+    auto& group = lines.AddComponent<engine::VerticalLayoutGroup>();
+    group.SetSpacing(14);
+    group.SetChildAlignment(engine::Alignment::UpperCenter);
+    controller.lineContainer = &lines;
+    Node& templates = p.AddChild("Templates");
+    templates.SetActive(false);
+    controller.lineTemplate = &BuildLineTemplate(templates);
+
+    // Solo: this match's score and the best one.
+    Node& solo = engine::Widgets::CreateNode(p, "PanelSinglePlayer", LINE_WIDTH, 1000);
+    solo.SetAnchoredPosition({ 0, 20 });
+    controller.panelSinglePlayer = &solo;
+    KeyLabel(solo, "CurrentTitle", "GameCurrentScore", 56, QUIET, 800, 90, 400);
+    controller.textSinglePlayerCurrentScore = &Label(solo, "CurrentScore", 200, INK, 800, 240, 220, 60);
+    KeyLabel(solo, "MaxTitle", "GameHiScore", 56, QUIET, 800, 90, -20);
+    controller.textSinglePlayerMaxScore = &Label(solo, "MaxScore", 150, ACCENT, 800, 200, -180, 50);
+    solo.SetActive(false);
+
+    engine::Button& ok = engine::Widgets::CreateButton(p, "Ok", "OK", [&controller] { controller.OnOk(); }, 440, 130);
+    ok.GetNode().SetAnchoredPosition({ 0, -590 });
+    if (auto* image = ok.GetNode().GetComponent<Image>()) {
+        image->SetColor(ACCENT);
+        image->SetShape(Image::Shape::RoundedRectangle, 65);
+    }
+    root.SetActive(false);
+    return controller;
+}
+
+}

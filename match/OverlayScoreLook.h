@@ -1,0 +1,18 @@
+// Builds the match screen's score overlay in code: a panel over a dimmed
+// screen with the player lines (multiplayer) or the solo score and the best
+// score, and an OK button.
+#pragma once
+
+namespace engine {
+class Node;
+}
+class OverlayScoreController;
+
+namespace OverlayScoreLook {
+
+inline constexpr const char* ROOT_NAME = "ScoreOverlay";
+
+// The overlay stretched over `parent`, switched off.
+OverlayScoreController& Build(engine::Node& parent);
+
+}
