@@ -18,7 +18,9 @@ void Retint(engine::Image* image, const char* alphaDigits)
     if (!image)
         return;
     std::string text = VestrelColorTools::ColorToString(image->GetColor()) + alphaDigits;
-    image->SetColor(VestrelColorTools::Color32ToColor(VestrelColorTools::StringToColor32(text)));
+    // Read with its alpha (Color32ToColor would make it opaque).
+    engine::Color32 c = VestrelColorTools::StringToColor32(text);
+    image->SetColor(engine::Color::FromBytes(c.r, c.g, c.b, c.a));
 }
 
 }
