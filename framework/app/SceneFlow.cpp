@@ -123,6 +123,10 @@ void SceneFlow::OnSceneStarted(InterfaceScene* sceneInterface)
 {
     // 1.
     app.SetCurrentInterfaceScene(sceneInterface);
+    // Overlays of the previous scene went with it, finished or not: a fade
+    // cut short by a further change must not leave IsFading() set for good.
+    fadingIn = false;
+    fadingOut = false;
     // 2. The transition that led here is still recorded.
     if (fadeInOverlay && GetLiveInterfaceScene() && ShouldFade())
         StartFadeIn();

@@ -232,6 +232,27 @@ TEST_F(SceneFlowTest, FadedArrivalPlaysTheFadeInAndRemovesIt)
     EXPECT_EQ(FindOverlay("FadeIn"), nullptr);
 }
 
+TEST_F(SceneFlowTest, FadeCutShortByAnotherChangeDoesNotStayFading)
+{
+    flow.SetFadeSceneTransitions({ SceneTransition("Start", "Settings") });
+    UseOverlays();
+    StartScreen();
+    flow.LoadAppScene("Settings");
+    // Settings starts and its fade-in begins...
+    FindOverlay("FadeOut")->GetComponent<VestrelAnimationController>()->OnAnimationFinished();
+    platform.sceneRoot.GetChild(0).Destroy();
+    platform.activeScene = "Settings";
+    flow.OnSceneStarted(&AddScreen("Settings"));
+    ASSERT_TRUE(flow.IsFadingIn());
+
+    // ...but the player leaves before it ends: the overlay goes with the scene.
+    flow.LoadAppScene("About");
+    platform.sceneRoot.GetChild(0).Destroy();
+    platform.activeScene = "About";
+    flow.OnSceneStarted(&AddScreen("About"));
+    EXPECT_FALSE(flow.IsFading());
+}
+
 TEST_F(SceneFlowTest, UnfadedArrivalCreatesNoOverlay)
 {
     flow.SetFadeSceneTransitions({ SceneTransition("Start", "Settings") });
