@@ -36,9 +36,17 @@ int HexDigit(char c)
 }
 
 // A piece of a line that is never split unless it alone is wider than the
-// line: a word with its trailing spaces, or one wide character.
+// line: a word with its trailing spaces, or one wide character. Its pieces
+// are measured once, whole, when the unit is complete.
+struct Piece {
+    std::string text;
+    Color color;
+    bool space = false;
+    float width = 0;
+};
+
 struct Unit {
-    std::vector<std::pair<std::string, Color>> pieces;
+    std::vector<Piece> pieces;
     float width = 0;         // with trailing spaces
     float trailingSpace = 0; // width of the trailing spaces
     bool newlineAfter = false;
@@ -132,20 +140,22 @@ TextBlock Build(std::string_view text, const TextSettings& settings, const TextM
     bool inSpaces = false;
     bool lastWide = false;
     auto finishUnit = [&] {
+        for (Piece& p : unit.pieces) {
+            p.width = measurer.Width(p.text, size);
+            unit.width += p.width;
+            if (p.space)
+                unit.trailingSpace += p.width;
+        }
         if (!unit.pieces.empty() || unit.newlineAfter)
             units.push_back(std::move(unit));
         unit = Unit();
         inSpaces = false;
     };
     auto addChar = [&](std::string_view bytes, Color color, bool space) {
-        if (!unit.pieces.empty() && unit.pieces.back().second == color)
-            unit.pieces.back().first += bytes;
+        if (!unit.pieces.empty() && unit.pieces.back().color == color && unit.pieces.back().space == space)
+            unit.pieces.back().text += bytes;
         else
-            unit.pieces.push_back({ std::string(bytes), color });
-        float w = measurer.Width(bytes, size);
-        unit.width += w;
-        if (space)
-            unit.trailingSpace += w;
+            unit.pieces.push_back({ std::string(bytes), color, space, 0 });
     };
     for (auto& seg : segments) {
         std::string_view s = seg.text;
@@ -185,8 +195,7 @@ TextBlock Build(std::string_view text, const TextSettings& settings, const TextM
     TextLine line;
     float lineWidth = 0; // including trailing spaces of the last unit
     float lastTrailing = 0;
-    auto addPiece = [&](const std::string& t, Color c) {
-        float w = measurer.Width(t, size);
+    auto addPiece = [&](const std::string& t, Color c, float w) {
         if (!line.runs.empty() && line.runs.back().color == c) {
             line.runs.back().text += t;
             line.runs.back().width += w;
@@ -209,20 +218,20 @@ TextBlock Build(std::string_view text, const TextSettings& settings, const TextM
             endLine();
         if (line.runs.empty() && visible > limit + 0.001f) {
             // 3. A unit wider than the line breaks between its characters.
-            for (auto& [t, c] : u.pieces) {
-                for (std::size_t pos = 0; pos < t.size();) {
+            for (const Piece& p : u.pieces) {
+                for (std::size_t pos = 0; pos < p.text.size();) {
                     std::size_t start = pos;
-                    Utf8::Next(t, pos);
-                    std::string ch = t.substr(start, pos - start);
+                    Utf8::Next(p.text, pos);
+                    std::string ch = p.text.substr(start, pos - start);
                     float w = measurer.Width(ch, size);
-                    if (!line.runs.empty() && lineWidth + w > limit + 0.001f && ch != " ")
+                    if (!line.runs.empty() && lineWidth + w > limit + 0.001f && !p.space)
                         endLine();
-                    addPiece(ch, c);
+                    addPiece(ch, p.color, w);
                 }
             }
         } else {
-            for (auto& [t, c] : u.pieces)
-                addPiece(t, c);
+            for (const Piece& p : u.pieces)
+                addPiece(p.text, p.color, p.width);
         }
         lastTrailing = u.trailingSpace;
         if (u.newlineAfter)

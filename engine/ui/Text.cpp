@@ -18,13 +18,13 @@ void Text::SetText(std::string t)
     if (text == t)
         return;
     text = std::move(t);
-    Node::MarkLayoutChanged();
+    Changed();
 }
 
 void Text::SetFontSize(float size)
 {
     fontSize = size;
-    Node::MarkLayoutChanged();
+    Changed();
 }
 
 void Text::SetColor(Color c)
@@ -32,38 +32,46 @@ void Text::SetColor(Color c)
     if (color == c)
         return;
     color = c;
+    // The runs carry the colour: a new layout, but the same sizes.
+    ++version;
     Node::MarkChanged();
+}
+
+void Text::Changed()
+{
+    ++version;
+    Node::MarkLayoutChanged();
 }
 
 void Text::SetAlignment(Alignment a)
 {
     alignment = a;
-    Node::MarkLayoutChanged();
+    Changed();
 }
 
 void Text::SetRichText(bool on)
 {
     richText = on;
-    Node::MarkLayoutChanged();
+    Changed();
 }
 
 void Text::SetWrap(bool on)
 {
     wrap = on;
-    Node::MarkLayoutChanged();
+    Changed();
 }
 
 void Text::SetLineSpacing(float s)
 {
     lineSpacing = s;
-    Node::MarkLayoutChanged();
+    Changed();
 }
 
 void Text::SetBestFit(bool on, float minSize)
 {
     bestFit = on;
     bestFitMin = minSize;
-    Node::MarkLayoutChanged();
+    Changed();
 }
 
 void Text::SetRaycastTarget(bool on)
@@ -88,26 +96,41 @@ float Text::GetShownFontSize() const
 {
     if (!bestFit)
         return fontSize;
-    Vec2 size = GetNode().GetRectSize();
-    return TextLayout::FitFontSize(text, Settings(size.x), size.x, size.y, bestFitMin, fontSize, CurrentTextMeasurer());
+    return GetLayout().fontSize;
 }
 
-TextBlock Text::GetLayout() const
+const TextBlock& Text::GetLayout() const
 {
     Vec2 size = GetNode().GetRectSize();
+    const TextMeasurer& m = CurrentTextMeasurer();
+    LayoutCache& c = layoutCache;
+    if (c.version == version && c.size == size && c.measurer == &m)
+        return c.block;
     TextSettings s = Settings(size.x);
-    s.fontSize = GetShownFontSize();
-    return TextLayout::Build(text, s, CurrentTextMeasurer());
+    if (bestFit)
+        s.fontSize = TextLayout::FitFontSize(text, s, size.x, size.y, bestFitMin, fontSize, m);
+    c.block = TextLayout::Build(text, s, m);
+    c.version = version;
+    c.size = size;
+    c.measurer = &m;
+    return c.block;
 }
 
 std::optional<Vec2> Text::GetPreferredSize(float width) const
 {
     const TextMeasurer& m = CurrentTextMeasurer();
+    PreferredCache& c = preferredCache;
+    if (c.version == version && c.width == width && c.measurer == &m)
+        return c.size;
     TextSettings unwrapped = Settings(0);
     unwrapped.wrap = false;
     float naturalWidth = TextLayout::Build(text, unwrapped, m).width;
     TextBlock wrapped = TextLayout::Build(text, Settings(width), m);
-    return Vec2 { std::ceil(naturalWidth), std::ceil(wrapped.height) };
+    c.size = Vec2 { std::ceil(naturalWidth), std::ceil(wrapped.height) };
+    c.version = version;
+    c.width = width;
+    c.measurer = &m;
+    return c.size;
 }
 
 void Text::Draw(DrawContext& ctx) const
@@ -118,7 +141,7 @@ void Text::Draw(DrawContext& ctx) const
     Rect world = node.GetWorldRect();
     if (ctx.IsCulled(world))
         return;
-    TextBlock block = GetLayout();
+    const TextBlock& block = GetLayout();
     Rect local = node.GetLocalRect();
     float hFraction = LayoutMath::HorizontalFraction(alignment);
     float vFraction = LayoutMath::VerticalFraction(alignment);

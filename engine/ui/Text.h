@@ -10,6 +10,7 @@
 #include "engine/scene/Component.h"
 #include "engine/text/TextLayout.h"
 
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -43,7 +44,7 @@ public:
     // The font size the text is drawn at (smaller than GetFontSize with best fit).
     float GetShownFontSize() const;
     // The lines as laid out in the node's current rect.
-    TextBlock GetLayout() const;
+    const TextBlock& GetLayout() const;
 
     bool IsRaycastTarget() const override { return raycastTarget; }
     void Draw(DrawContext& ctx) const override;
@@ -51,6 +52,25 @@ public:
 
 private:
     TextSettings Settings(float width) const;
+    void Changed();
+
+    // The last layout and the last measurement, valid while the settings
+    // (counted by `version`), the rect size and the measurer stay the same.
+    struct LayoutCache {
+        std::uint64_t version = 0;
+        Vec2 size { -1, -1 };
+        const TextMeasurer* measurer = nullptr;
+        TextBlock block;
+    };
+    struct PreferredCache {
+        std::uint64_t version = 0;
+        float width = -1;
+        const TextMeasurer* measurer = nullptr;
+        Vec2 size;
+    };
+    std::uint64_t version = 1;
+    mutable LayoutCache layoutCache;
+    mutable PreferredCache preferredCache;
 
     std::string text;
     float fontSize = 40;

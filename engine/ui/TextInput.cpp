@@ -137,7 +137,7 @@ void TextInput::Draw(DrawContext& ctx) const
         return;
     // The caret: a thin bar after the last line of the shown text.
     const Node& textNode = textComponent->GetNode();
-    TextBlock block = textComponent->GetLayout();
+    const TextBlock& block = textComponent->GetLayout();
     Rect local = textNode.GetLocalRect();
     float lastWidth = block.lines.empty() ? 0 : block.lines.back().width;
     float h = LayoutMath::HorizontalFraction(textComponent->GetAlignment());

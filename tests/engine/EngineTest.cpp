@@ -58,6 +58,34 @@ TEST_F(EngineTest, RedrawsOnlyWhenSomethingChanged)
     EXPECT_FALSE(backend.GetEngine().NeedsRedraw());
 }
 
+TEST_F(EngineTest, LabelChangesReachTheDrawList)
+{
+    Text* label = nullptr;
+    build = [&](Node& c) { label = &Widgets::CreateText(c, "Label", "Hello", 40, Color::Black(), 1000, 100); };
+    Load();
+    auto textCommand = [&]() -> const DrawCommand* {
+        for (auto& cmd : backend.GetDrawList().Commands())
+            if (cmd.kind == DrawCommand::Kind::Text)
+                return &cmd;
+        return nullptr;
+    };
+    label->SetColor(Color(1, 0, 0, 1));
+    driver.AdvanceFrames(1);
+    ASSERT_NE(textCommand(), nullptr);
+    EXPECT_EQ(textCommand()->color, Color(1, 0, 0, 1));
+    label->SetText("Hola");
+    driver.AdvanceFrames(1);
+    EXPECT_EQ(textCommand()->text, "Hola");
+    // Narrowing the rect re-wraps the text: two runs of one word each.
+    label->GetNode().SetSize(60, 100);
+    label->SetText("ab cd");
+    driver.AdvanceFrames(1);
+    int runs = 0;
+    for (auto& cmd : backend.GetDrawList().Commands())
+        runs += cmd.kind == DrawCommand::Kind::Text;
+    EXPECT_EQ(runs, 2);
+}
+
 TEST_F(EngineTest, BackKeyIsSeenOnceInTheFrameItIsReleased)
 {
     int backs = 0;
