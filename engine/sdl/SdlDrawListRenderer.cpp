@@ -189,6 +189,11 @@ void SdlDrawListRenderer::DrawText(const DrawCommand& d)
     if (d.text.empty() || d.fontSize <= 0)
         return;
     int pixelSize = std::clamp(int(std::lround(d.fontSize)), 1, MAX_TEXT_PIXEL_SIZE);
+    // A very long line is rendered smaller and stretched, so its texture stays
+    // within what every renderer can hold.
+    float expectedWidth = d.rect.width * float(pixelSize) / d.fontSize;
+    if (expectedWidth > MAX_TEXT_TEXTURE_WIDTH)
+        pixelSize = std::max(1, int(float(pixelSize) * MAX_TEXT_TEXTURE_WIDTH / expectedWidth));
     SDL_Color colour { Channel(d.color.r), Channel(d.color.g), Channel(d.color.b), 255 };
     const TextTextureCache::Entry& line = texts.Get(d.text, pixelSize, colour);
     if (line.width <= 0 || line.height <= 0)
@@ -200,11 +205,30 @@ void SdlDrawListRenderer::DrawText(const DrawCommand& d)
         dest.x = std::round(dest.x);
         dest.y = std::round(dest.y);
     }
+    // Only the part on screen is copied: renderers cannot stretch to tens of
+    // thousands of pixels, which a very long line would need.
+    SDL_Rect part { 0, 0, line.width, line.height };
+    const SDL_Rect* source = nullptr;
+    if (d.rotation == 0.0f) {
+        SDL_Rect view;
+        SDL_RenderGetViewport(renderer, &view);
+        float left = std::max(dest.x, 0.0f), right = std::min(dest.x + dest.w, float(view.w));
+        if (right <= left)
+            return;
+        if (left > dest.x || right < dest.x + dest.w) {
+            part.x = std::clamp(int(std::floor((left - dest.x) / stretch)), 0, line.width - 1);
+            int end = std::clamp(int(std::ceil((right - dest.x) / stretch)), part.x + 1, line.width);
+            part.w = end - part.x;
+            dest.x += part.x * stretch;
+            dest.w = part.w * stretch;
+            source = &part;
+        }
+    }
     Color untinted(1, 1, 1, d.color.a);
     if (line.ink)
-        Blit({ line.ink, nullptr, dest }, line.inkTinted ? untinted : d.color, d.rotation, d.rotationCenter);
+        Blit({ line.ink, source, dest }, line.inkTinted ? untinted : d.color, d.rotation, d.rotationCenter);
     if (line.colour)
-        Blit({ line.colour, nullptr, dest }, untinted, d.rotation, d.rotationCenter);
+        Blit({ line.colour, source, dest }, untinted, d.rotation, d.rotationCenter);
 }
 
 void SdlDrawListRenderer::PushClip(const Rect& r)

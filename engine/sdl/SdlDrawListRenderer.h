@@ -28,6 +28,7 @@ public:
     // Largest font size drawn from a texture of its own size; larger text is
     // rendered at this size and stretched.
     static constexpr int MAX_TEXT_PIXEL_SIZE = 400;
+    static constexpr float MAX_TEXT_TEXTURE_WIDTH = 8192;
 
 private:
     struct Piece {

@@ -166,6 +166,23 @@ TEST_F(SdlDrawListRendererTest, TextIsTintedButEmojiAreNot)
     }
 }
 
+TEST_F(SdlDrawListRendererTest, HugeTextStaysWithinTextureLimits)
+{
+    if (!sdltest::AllFacesInstalled())
+        GTEST_SKIP() << "the three fonts are not installed";
+    // A pasted page of text on one line: drawn from a shrunk texture, not a failure.
+    std::string text(2000, 'W');
+    float width = rasterizer.Width(text, 60);
+    DrawList list;
+    list.AddText(text, 60, { 0, 0, width, 80 }, Color(1, 0, 0, 1));
+    Draw(list);
+    bool drawn = false;
+    for (int x = 0; x < 100 && !drawn; ++x)
+        drawn = Red(x, 40) > 0;
+    EXPECT_TRUE(drawn);
+    EXPECT_LE(texts->BytesUsed(), size_t(8192) * 100 * 4 + 64);
+}
+
 TEST_F(SdlDrawListRendererTest, PicturesLoadByPathAndUnload)
 {
     if (!sdltest::AllFacesInstalled())
