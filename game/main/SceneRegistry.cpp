@@ -6,6 +6,8 @@
 #include "engine/gallery/Gallery.h"
 #include "framework/app/Scenes.h"
 #include "match/GameScene.h"
+#include "setup/SetupScenes.h"
+#include "match/GameScene.h"
 
 const std::string SceneRegistry::DEFAULT_SCENE = Scenes::START;
 const std::string SceneRegistry::FALLBACK_SCENE = "Gallery";
@@ -13,6 +15,7 @@ const std::string SceneRegistry::FALLBACK_SCENE = "Gallery";
 void SceneRegistry::RegisterAll()
 {
     engine::Gallery::Register();
+    SetupScenes::Register();
     GameScene::Register();
     // The screens register here as they are written, one builder per name.
 }
