@@ -126,6 +126,7 @@ void BM_IdleFrameGallery(benchmark::State& state)
 {
     Gallery::Register();
     HeadlessBackend backend;
+    backend.Pictures().AddPicture("Cards\\basketball");
     backend.LoadScene(Gallery::SCENE_NAME);
     backend.Frame();
     backend.Frame();
@@ -134,18 +135,22 @@ void BM_IdleFrameGallery(benchmark::State& state)
 }
 BENCHMARK(BM_IdleFrameGallery)->Unit(benchmark::kMicrosecond);
 
-// A frame in which something changed: layout and the whole draw list again.
-void BM_ChangedFrameGallery(benchmark::State& state)
+// A frame in which a label changed: its layout, the layout pass and the
+// whole draw list again.
+void BM_LabelChangeFrameGallery(benchmark::State& state)
 {
     Gallery::Register();
     HeadlessBackend backend;
+    backend.Pictures().AddPicture("Cards\\basketball");
     backend.LoadScene(Gallery::SCENE_NAME);
     backend.Frame();
+    Text* count = backend.Scenes().Find("Canvas/Scroll/Viewport/Content/Buttons/Count")->GetComponent<Text>();
+    int n = 0;
     for (auto _ : state) {
-        Node::MarkChanged();
+        count->SetText("Clicks: " + std::to_string(++n));
         backend.Frame();
     }
 }
-BENCHMARK(BM_ChangedFrameGallery)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LabelChangeFrameGallery)->Unit(benchmark::kMicrosecond);
 
 }
