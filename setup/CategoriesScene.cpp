@@ -1,0 +1,143 @@
+// Builds the categories screen.
+#include "setup/CategoriesScene.h"
+
+#include "engine/layout/ContentSizeFitter.h"
+#include "engine/layout/GridLayoutGroup.h"
+#include "engine/layout/LayoutElement.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Widgets.h"
+#include "setup/CategoryItemController.h"
+#include "setup/InterfaceCategories.h"
+#include "setup/SetupLook.h"
+
+using engine::Color;
+using engine::Node;
+using namespace SetupLook;
+namespace Widgets = engine::Widgets;
+
+namespace {
+
+constexpr float TILE_WIDTH = 490;
+constexpr float TILE_HEIGHT = 250;
+constexpr float SPACING = 30;
+constexpr float COUNT_WIDTH = 150;
+
+void CreateRounds(Node& page, InterfaceCategories& screen)
+{
+    Node& wrapper = Widgets::CreateNode(page, "Rounds", 1010, 250);
+    Place(wrapper, 0.5f, 1, 0, -1360);
+    engine::Text& desc = CreateLabel(wrapper, "Description", "NumberOfRoundsDesc", 54, INK, 780, 100);
+    desc.SetAlignment(engine::Alignment::MiddleLeft);
+    Place(desc.GetNode(), 0, 1, 10, 0);
+    engine::Image& badge = CreatePanel(wrapper, "Badge", INK, 170, 110, 55);
+    Place(badge.GetNode(), 1, 1, -10, 0);
+    engine::Text& value = CreateLabel(badge.GetNode(), "Value", "", 70, PAGE, 150, 100);
+    Place(value.GetNode(), 0.5f, 0.5f, 0, 0);
+    screen.textNumRounds = &value;
+
+    engine::Slider& slider = Widgets::CreateSlider(wrapper, "Slider", 2, 24, true, 990, 120);
+    Place(slider.GetNode(), 0.5f, 0, 0, 0);
+    Node& s = slider.GetNode();
+    s.Find("Background")->GetComponent<engine::Image>()->SetColor(SOCKET);
+    s.Find("Fill Area/Fill")->GetComponent<engine::Image>()->SetColor(ACCENT);
+    Node& handle = *s.Find("Handle");
+    handle.GetComponent<engine::Image>()->SetColor(INK);
+    engine::Image& dot = CreatePanel(handle, "Dot", Color::White(), 50, 50);
+    dot.SetShape(engine::Image::Shape::Circle);
+    slider.OnValueChanged().AddListener([&screen](float) { screen.OnSliderRoundsChanged(); });
+    screen.sliderRounds = &slider;
+    screen.numRoundsWrapper = &wrapper;
+
+    engine::Image& warning = CreatePanel(page, "Warning", ACCENT.WithAlpha(0.15f), 1010, 250, 36);
+    Place(warning.GetNode(), 0.5f, 1, 0, -1360);
+    engine::Text& text = CreateLabel(warning.GetNode(), "Text", "CategoriesNotEnoughCards", 52, INK, 930, 210);
+    text.SetWrap(true);
+    Place(text.GetNode(), 0.5f, 0.5f, 0, 0);
+    screen.warningMessage = &warning.GetNode();
+}
+
+}
+
+CategoryItemController& CategoriesScene::CreateCategoryTile(Node& parent)
+{
+    engine::Image& background = Widgets::CreateImage(parent, "Category", Color::White(), TILE_WIDTH, TILE_HEIGHT);
+    background.SetShape(engine::Image::Shape::RoundedRectangle, 36);
+    Node& tile = background.GetNode();
+    auto& controller = tile.AddComponent<CategoryItemController>();
+    controller.imageBackground = &background;
+    controller.rectTransform = &tile;
+    controller.layoutElement = &tile.AddComponent<engine::LayoutElement>();
+
+    engine::Image& icon = CreatePanel(tile, "Icon", Color::White(), 150, 150, 0);
+    icon.SetPreserveAspect(true);
+    Place(icon.GetNode(), 0, 0.5f, 28, 0);
+    controller.icon = &icon;
+
+    engine::Text& name = Widgets::CreateText(tile, "Name", "", 52, Color::White(), 100, 100);
+    Node& nameNode = name.GetNode();
+    nameNode.SetAnchors({ 0, 0 }, { 1, 1 });
+    nameNode.SetSizeDelta({ -310, -110 });
+    nameNode.SetAnchoredPosition({ 45, 35 });
+    name.SetAlignment(engine::Alignment::MiddleLeft);
+    name.SetBestFit(true, 24);
+    controller.textName = &name;
+
+    engine::Image& count = CreatePanel(tile, "NumCards", INK.WithAlpha(0.45f), COUNT_WIDTH, 64, 32);
+    Node& countNode = count.GetNode();
+    countNode.SetAnchors({ 1, 0 }, { 1, 0 });
+    countNode.SetPivot({ 1, 0 });
+    countNode.SetAnchoredPosition({ -20, 20 });
+    controller.rectTransformNumCards = &countNode;
+    Node& countLabel = Widgets::CreateStretched(countNode, "Text");
+    countLabel.SetSizeDelta({ -24, -8 });
+    engine::Text& countText = countLabel.AddComponent<engine::Text>("", 40, Color::White());
+    countText.SetAlignment(engine::Alignment::MiddleCenter);
+    countText.SetWrap(false);
+    countText.SetBestFit(true, 20);
+    controller.textNumCards = &countText;
+
+    // The tick: a faint socket, and a white disc with a tick while selected.
+    engine::Image& socket = CreatePanel(tile, "Tick", Color::White().WithAlpha(0.35f), 84, 84);
+    socket.SetShape(engine::Image::Shape::Circle);
+    Place(socket.GetNode(), 1, 1, -18, -18);
+    engine::Image& check = CreatePanel(socket.GetNode(), "Checkmark", Color::White(), 84, 84);
+    check.SetShape(engine::Image::Shape::Circle);
+    DrawCheck(check.GetNode(), "Check", 56, INK);
+
+    engine::Button& edit = CreateRoundButton(tile, "Edit", "✏️", Color::White(), 130,
+                                             [&controller] { controller.OnClickEdit(); });
+    Place(edit.GetNode(), 1, 0, -130, 85);
+    controller.buttonEdit = &edit.GetNode();
+
+    // The whole tile is the tick's touch area.
+    auto& toggle = tile.AddComponent<engine::Toggle>();
+    toggle.SetGraphic(&check.GetNode());
+    toggle.OnValueChanged().AddListener([&controller](bool on) { controller.OnToggleValueChanged(on); });
+    controller.checkCategory = &toggle;
+    return controller;
+}
+
+void CategoriesScene::Build(Node& sceneRoot)
+{
+    Node& page = CreatePage(sceneRoot);
+    auto& screen = page.AddComponent<InterfaceCategories>();
+    CreateTitleBar(page, "CategoriesTitle", [&screen] { screen.OnClickBack(); });
+
+    Node& container = Widgets::CreateNode(page, "Categories", 2 * TILE_WIDTH + SPACING, 100);
+    Place(container, 0.5f, 1, 0, -TITLE_BAR_HEIGHT - 20);
+    auto& grid = container.AddComponent<engine::GridLayoutGroup>();
+    grid.SetCellSize({ TILE_WIDTH, TILE_HEIGHT });
+    grid.SetSpacing({ SPACING, SPACING });
+    grid.SetFixedColumnCount(2);
+    // Room between the last row and the user's tile below it.
+    grid.SetPadding({ 0, 0, 0, SPACING });
+    container.AddComponent<engine::ContentSizeFitter>(false, true);
+    screen.containerCategories = &container;
+    screen.gridLayoutGroup = &grid;
+    screen.tileTemplate = [](Node& parent) -> CategoryItemController& { return CategoriesScene::CreateCategoryTile(parent); };
+
+    CreateRounds(page, screen);
+
+    engine::Button& next = CreateNextButton(page, "GameNew", [&screen] { screen.OnClickNext(); });
+    screen.buttonOk = &next.GetNode();
+}

@@ -1,0 +1,129 @@
+// One tile of the categories screen.
+#include "setup/CategoryItemController.h"
+
+#include "engine/Services.h"
+#include "engine/layout/GridLayoutGroup.h"
+#include "engine/layout/Layout.h"
+#include "engine/layout/LayoutElement.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "framework/util/VestrelColorTools.h"
+#include "game/HalcyraApp.h"
+#include "model/MatchConfig.h"
+#include "setup/SetupLook.h"
+
+#include <cassert>
+
+namespace {
+
+MatchConfig& Config()
+{
+    HalcyraApp* app = HalcyraApp::Instance();
+    assert(app && app->GetMatchConfig() && "the categories screen runs under a started application object");
+    return *app->GetMatchConfig();
+}
+
+}
+
+std::string CategoryItemController::FormatNumCards(int numCardsTotal, int numCardsSelected)
+{
+    if (numCardsTotal == numCardsSelected)
+        return "\u00D7" + std::to_string(numCardsTotal);
+    return "x" + std::to_string(numCardsSelected) + " (" + std::to_string(numCardsTotal) + ")";
+}
+
+void CategoryItemController::InitializeWithCategory(std::shared_ptr<Category> shown, CategoryAction click, CategoryAction edit,
+                                                    int numCardsTotal, int numCardsSelected,
+                                                    engine::GridLayoutGroup* gridLayoutGroup)
+{
+    assert(shown && "a category tile needs its category");
+    // 1. What the tile shows and whom it tells.
+    category = std::move(shown);
+    onClick = std::move(click);
+    onEdit = std::move(edit);
+    if (textName)
+        textName->SetText(category->GetName());
+
+    // 2. The count; the long form needs a wider box.
+    if (textNumCards)
+        textNumCards->SetText(FormatNumCards(numCardsTotal, numCardsSelected));
+    if (numCardsTotal != numCardsSelected && rectTransformNumCards) {
+        engine::Vec2 size = rectTransformNumCards->GetSizeDelta();
+        rectTransformNumCards->SetSizeDelta({ size.x * 2, size.y });
+        engine::Vec2 position = rectTransformNumCards->GetAnchoredPosition();
+        rectTransformNumCards->SetAnchoredPosition({ position.x - 20, position.y });
+    }
+
+    // 3. The category's colour, dimmed until the tick says otherwise.
+    if (imageBackground)
+        imageBackground->SetColor(category->GetColor());
+    if (textName)
+        textName->SetColor(VestrelColorTools::GetContrastColor(VestrelColorTools::ColorToString(category->GetColor())));
+    UpdateColor(false);
+
+    // 4. The picture.
+    if (icon)
+        icon->SetSprite(category->GetIcon());
+
+    // 5. The tick; turning it on runs the change handler like a tap would.
+    bool selected = Config().IsCategorySelected(category->GetId());
+    if (checkCategory) {
+        if (checkCategory->GetIsOn() == selected)
+            UpdateColor(selected);
+        else
+            checkCategory->SetIsOn(selected);
+    }
+
+    // 6. The user's own cards take a whole row under the grid.
+    bool isUser = category->GetId() == Category::Id::User;
+    if (buttonEdit)
+        buttonEdit->SetActive(isUser);
+    if (isUser && rectTransform && gridLayoutGroup) {
+        engine::Layout::ForceUpdate();
+        if (layoutElement)
+            layoutElement->SetIgnoreLayout(true);
+        rectTransform->SetAnchors({ 0.5f, 0 }, { 0.5f, 0 });
+        rectTransform->SetAnchoredPosition({ 0, 0 });
+        int columns = gridLayoutGroup->GetConstraintCount();
+        int cellWidth = static_cast<int>(gridLayoutGroup->GetCellSize().x);
+        int cellHeight = static_cast<int>(gridLayoutGroup->GetCellSize().y);
+        int spacing = static_cast<int>(gridLayoutGroup->GetSpacing().x);
+        float width = static_cast<float>(columns * cellWidth + (columns - 1) * spacing);
+        rectTransform->SetSizeDelta({ width, rectTransform->GetSizeDelta().y });
+        rectTransform->SetPivot({ 0.5f, 0 });
+        engine::Padding padding = gridLayoutGroup->GetPadding();
+        padding.bottom += static_cast<float>(cellHeight);
+        gridLayoutGroup->SetPadding(padding);
+    }
+}
+
+void CategoryItemController::OnToggleValueChanged(bool selected)
+{
+    if (!category)
+        return;
+    Category::Id id = category->GetId();
+    Config().SetCategorySelected(id, selected);
+    engine::Services::Prefs().SetString(HalcyraApp::GetCategorySelectedKey(id), selected ? VestrelApp::YES : VestrelApp::NO);
+    UpdateColor(selected);
+    if (onClick)
+        onClick(id);
+}
+
+void CategoryItemController::OnClickEdit()
+{
+    if (onEdit && category)
+        onEdit(category->GetId());
+}
+
+void CategoryItemController::UpdateColor(bool selected)
+{
+    auto alpha = static_cast<std::uint8_t>(selected ? SELECTED_ALPHA : UNSELECTED_ALPHA);
+    if (imageBackground)
+        imageBackground->SetColor(SetupLook::WithAlpha8(imageBackground->GetColor(), alpha));
+    if (textName)
+        textName->SetColor(SetupLook::WithAlpha8(textName->GetColor(), alpha));
+    if (icon)
+        icon->SetColor(SetupLook::WithAlpha8(icon->GetColor(), alpha));
+}

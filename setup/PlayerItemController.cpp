@@ -1,0 +1,33 @@
+// One tile of the players screen.
+#include "setup/PlayerItemController.h"
+
+#include "engine/scene/Node.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/text/TextProvider.h"
+#include "framework/util/VestrelColorTools.h"
+#include "model/Player.h"
+
+void PlayerItemController::InitializeWithPlayer(const Player* player, std::function<void()> action)
+{
+    onClick = std::move(action);
+    engine::Color background = player ? player->GetColor() : VestrelColorTools::StringToColor(ADD_COLOR);
+    if (plusSign)
+        plusSign->SetActive(player == nullptr);
+    if (imageBackground)
+        imageBackground->SetColor(background);
+    if (textName) {
+        textName->SetText(player ? player->GetName() : TextProvider::GetText("PlayersAdd"));
+        // Stored colours can be anything; keep the name readable on each.
+        textName->SetColor(VestrelColorTools::GetContrastColor(VestrelColorTools::ColorToString(background)));
+    }
+    if (plusSign)
+        if (auto* plus = plusSign->GetComponent<engine::Text>())
+            plus->SetColor(VestrelColorTools::GetContrastColor(VestrelColorTools::ColorToString(background)));
+}
+
+void PlayerItemController::OnClick()
+{
+    if (onClick)
+        onClick();
+}

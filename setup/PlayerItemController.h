@@ -1,0 +1,31 @@
+// One tile of the players screen: a player's name on their colour, or the
+// grey add tile with its plus mark.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <functional>
+
+namespace engine {
+class Image;
+class Node;
+class Text;
+}
+class Player;
+
+class PlayerItemController : public engine::ComponentOf<PlayerItemController> {
+public:
+    // The add tile's background.
+    static constexpr const char* ADD_COLOR = "555555";
+
+    engine::Image* imageBackground = nullptr;
+    // Shown on the add tile only.
+    engine::Node* plusSign = nullptr;
+    engine::Text* textName = nullptr;
+    std::function<void()> onClick;
+
+    // With a player: their colour and name. Without one (nullptr): the add tile.
+    void InitializeWithPlayer(const Player* player, std::function<void()> onClick);
+    // Bound to the tile's button.
+    void OnClick();
+};

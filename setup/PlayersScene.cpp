@@ -1,0 +1,149 @@
+// Builds the players screen.
+#include "setup/PlayersScene.h"
+
+#include "engine/layout/GridLayoutGroup.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/ToggleGroup.h"
+#include "engine/ui/Widgets.h"
+#include "framework/text/TextProvider.h"
+#include "setup/InterfacePlayers.h"
+#include "setup/OverlayPlayerItemController.h"
+#include "setup/PaletteItemController.h"
+#include "setup/PlayerItemController.h"
+#include "setup/SetupLook.h"
+
+using engine::Color;
+using engine::Node;
+using namespace SetupLook;
+namespace Widgets = engine::Widgets;
+
+namespace {
+
+constexpr float TILE_WIDTH = 470;
+constexpr float TILE_HEIGHT = 220;
+constexpr float SWATCH_SIZE = 150;
+constexpr int NAME_CHARACTER_LIMIT = 20;
+
+OverlayPlayerItemController& CreateOverlay(Node& page, InterfacePlayers& screen)
+{
+    Node& overlay = Widgets::CreateStretched(page, "Overlay");
+    // The dimmed backdrop takes every tap meant for the screen below.
+    overlay.AddComponent<engine::Image>(INK.WithAlpha(0.65f));
+    auto& controller = overlay.AddComponent<OverlayPlayerItemController>();
+
+    engine::Image& panel = CreatePanel(overlay, "Panel", PAGE, 980, 1120, 48);
+    panel.SetRaycastTarget(true);
+    Node& p = panel.GetNode();
+    Place(p, 0.5f, 0.5f, 0, 60);
+
+    engine::Text& nameLabel = CreateLabel(p, "NameLabel", "PlayerName", 56, INK, 880, 80);
+    nameLabel.SetAlignment(engine::Alignment::MiddleLeft);
+    Place(nameLabel.GetNode(), 0.5f, 1, 0, -50);
+    engine::TextInput& input = Widgets::CreateTextInput(p, "Name", TextProvider::GetText("PlayerNamePlaceholder"),
+                                                        NAME_CHARACTER_LIMIT, 880, 140);
+    input.GetPlaceholder()->AddComponent<TextProvider>("PlayerNamePlaceholder");
+    input.GetPlaceholder()->GetComponent<engine::Text>()->SetBestFit(true, 24);
+    input.GetTextComponent()->SetBestFit(true, 24);
+    input.GetTextComponent()->SetColor(INK);
+    Place(input.GetNode(), 0.5f, 1, 0, -140);
+    controller.inputName = &input;
+
+    engine::Text& colorLabel = CreateLabel(p, "ColorLabel", "PlayerColor", 56, INK, 880, 80);
+    colorLabel.SetAlignment(engine::Alignment::MiddleLeft);
+    Place(colorLabel.GetNode(), 0.5f, 1, 0, -320);
+    Node& palette = Widgets::CreateNode(p, "Palette", 5 * SWATCH_SIZE + 4 * 30, 2 * SWATCH_SIZE + 30);
+    Place(palette, 0.5f, 1, 0, -420);
+    auto& grid = palette.AddComponent<engine::GridLayoutGroup>();
+    grid.SetCellSize({ SWATCH_SIZE, SWATCH_SIZE });
+    grid.SetSpacing({ 30, 30 });
+    grid.SetFixedColumnCount(5);
+    auto& group = palette.AddComponent<engine::ToggleGroup>();
+    // One colour stays chosen: a second tap on the ticked swatch keeps it.
+    group.SetAllowSwitchOff(false);
+    controller.paletteContainer = &palette;
+    controller.toggleGroupPalette = &group;
+    controller.swatchTemplate = [](Node& parent) -> PaletteItemController& { return PlayersScene::CreatePaletteSwatch(parent); };
+
+    // Delete on the left, away from OK; cancel and OK on the right.
+    engine::Button& remove = CreateRoundButton(p, "Delete", "", RED, 150, [&controller] { controller.OnDelete(); });
+    Place(remove.GetNode(), 0, 0, 60, 60);
+    engine::Text& bin = Widgets::CreateText(remove.GetNode(), "Glyph", "🗑️", 70, Color::White(), 150, 150);
+    bin.SetAlignment(engine::Alignment::MiddleCenter);
+    controller.remove = &remove.GetNode();
+    engine::Button& cancel = CreateRoundButton(p, "Cancel", "", GREY, 150, [&controller] { controller.OnCancel(); });
+    Place(cancel.GetNode(), 1, 0, -250, 60);
+    DrawCross(cancel.GetNode(), "Cross", 64, Color::White());
+    engine::Button& ok = CreateRoundButton(p, "Ok", "", GREEN, 150, [&controller] { controller.OnOk(); });
+    Place(ok.GetNode(), 1, 0, -60, 60);
+    DrawCheck(ok.GetNode(), "Check", 80, Color::White());
+
+    screen.overlayPlayerItemController = &controller;
+    return controller;
+}
+
+}
+
+PlayerItemController& PlayersScene::CreatePlayerTile(Node& parent)
+{
+    engine::Image& background = Widgets::CreateImage(parent, "Player", Color::White(), TILE_WIDTH, TILE_HEIGHT);
+    background.SetShape(engine::Image::Shape::RoundedRectangle, 36);
+    Node& tile = background.GetNode();
+    auto& controller = tile.AddComponent<PlayerItemController>();
+    controller.imageBackground = &background;
+    Node& plus = DrawPlus(tile, "Plus", 70, Color::White());
+    Place(plus, 0.5f, 1, 0, -28);
+    controller.plusSign = &plus;
+    engine::Text& name = Widgets::CreateText(tile, "Name", "", 60, Color::White(), TILE_WIDTH - 60, 110);
+    Place(name.GetNode(), 0.5f, 0, 0, 18);
+    name.SetAlignment(engine::Alignment::MiddleCenter);
+    name.SetWrap(false);
+    name.SetBestFit(true, 26);
+    controller.textName = &name;
+    auto& button = tile.AddComponent<engine::Button>();
+    button.OnClick().AddListener([&controller] { controller.OnClick(); });
+    return controller;
+}
+
+PaletteItemController& PlayersScene::CreatePaletteSwatch(Node& parent)
+{
+    Node& swatch = Widgets::CreateNode(parent, "Swatch" + std::to_string(parent.GetChildCount()), SWATCH_SIZE, SWATCH_SIZE);
+    // A clear hit area carries the press tint, so the colour itself is never tinted.
+    swatch.AddComponent<engine::Image>(Color::Clear());
+    auto& controller = swatch.AddComponent<PaletteItemController>();
+    engine::Image& socket = CreatePanel(swatch, "Socket", SOCKET, SWATCH_SIZE, SWATCH_SIZE);
+    socket.SetShape(engine::Image::Shape::Circle);
+    Node& taken = DrawCross(swatch, "Taken", 70, GREY);
+    controller.takenMark = &taken;
+    engine::Image& color = CreatePanel(swatch, "Color", Color::White(), SWATCH_SIZE - 20, SWATCH_SIZE - 20);
+    color.SetShape(engine::Image::Shape::Circle);
+    controller.imageColor = &color;
+    // The chosen colour: a white disc with a dark tick over the colour.
+    engine::Image& chosen = CreatePanel(swatch, "Selected", Color::White(), 74, 74);
+    chosen.SetShape(engine::Image::Shape::Circle);
+    DrawCheck(chosen.GetNode(), "Check", 52, INK);
+    auto& toggle = swatch.AddComponent<engine::Toggle>();
+    toggle.SetGraphic(&chosen.GetNode());
+    controller.toggle = &toggle;
+    return controller;
+}
+
+void PlayersScene::Build(Node& sceneRoot)
+{
+    Node& page = CreatePage(sceneRoot);
+    auto& screen = page.AddComponent<InterfacePlayers>();
+    CreateTitleBar(page, "PlayersTitle", [&screen] { screen.OnClickBack(); });
+
+    Node& container = Widgets::CreateNode(page, "Players", 2 * TILE_WIDTH + 40, 4 * TILE_HEIGHT + 3 * 40);
+    Place(container, 0.5f, 1, 0, -TITLE_BAR_HEIGHT - 40);
+    auto& grid = container.AddComponent<engine::GridLayoutGroup>();
+    grid.SetCellSize({ TILE_WIDTH, TILE_HEIGHT });
+    grid.SetSpacing({ 40, 40 });
+    grid.SetFixedColumnCount(2);
+    screen.playerItemContainer = &container;
+    screen.tileTemplate = [](Node& parent) -> PlayerItemController& { return PlayersScene::CreatePlayerTile(parent); };
+
+    engine::Button& next = CreateNextButton(page, "CategoriesTitle", [&screen] { screen.OnClickNext(); });
+    screen.buttonOk = &next.GetNode();
+
+    CreateOverlay(page, screen);
+}

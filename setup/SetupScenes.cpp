@@ -1,0 +1,15 @@
+// The setup screens' scene registrations.
+#include "setup/SetupScenes.h"
+
+#include "engine/scene/SceneManager.h"
+#include "framework/app/Scenes.h"
+#include "setup/CategoriesScene.h"
+#include "setup/PlayersScene.h"
+#include "setup/StartScene.h"
+
+void SetupScenes::Register()
+{
+    engine::SceneManager::Register(Scenes::START, &StartScene::Build);
+    engine::SceneManager::Register(Scenes::PLAYERS, &PlayersScene::Build);
+    engine::SceneManager::Register(Scenes::CATEGORIES, &CategoriesScene::Build);
+}

@@ -1,0 +1,151 @@
+// The start screen: first plays go through the tutorial and remember it,
+// later plays lead to the mode's next screen, the tutorial button appears
+// once the tutorial was started, the feedback heart from the fifth start,
+// and the back key quits.
+#include "SetupTestSupport.h"
+
+#include "setup/InterfaceStart.h"
+
+using setuptest::SetupFixture;
+using TutorialType = HalcyraApp::TutorialType;
+
+namespace {
+
+const std::string SINGLE = "Canvas/Buttons/SinglePlayer";
+const std::string MULTI = "Canvas/Buttons/Multiplayer";
+const std::string TUTORIAL = "Canvas/Buttons/Tutorial";
+const std::string HEART = "Canvas/Feedback/Heart";
+
+class StartScreenTest : public SetupFixture { };
+
+struct ModeCase {
+    const char* name;
+    std::string button;
+    bool tutorialDone;
+    std::string scene;
+    TutorialType mode;
+    GameMode::Id gameMode;
+};
+
+TEST_F(StartScreenTest, ModeButtonsRouteThroughTheTutorialOnlyOnFirstPlays)
+{
+    const ModeCase cases[] = {
+        { "first single", SINGLE, false, Scenes::GAME, TutorialType::SinglePlayer, GameMode::Id::SoloStandard },
+        { "first multi", MULTI, false, Scenes::GAME, TutorialType::Multiplayer, GameMode::Id::SoloStandard },
+        { "later single", SINGLE, true, Scenes::CATEGORIES, TutorialType::None, GameMode::Id::SoloStandard },
+        { "later multi", MULTI, true, Scenes::PLAYERS, TutorialType::None, GameMode::Id::MultiStandard },
+    };
+    for (const ModeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        prefs.SetString(HalcyraApp::ROUTE_MISC_TUTORIALDONE, c.tutorialDone ? "yes" : "no");
+        if (!app)
+            Launch(Scenes::START);
+        else {
+            app->SetTutorialDone(c.tutorialDone);
+            backend.LoadScene(Scenes::START);
+            Settle();
+        }
+        // A tutorial mode left over from an earlier road must not survive.
+        app->SetTutorialMode(TutorialType::Tutorial);
+        Config().SetSinglePlayerMode();
+        EXPECT_EQ(IsShown(TUTORIAL), c.tutorialDone);
+
+        Tap(c.button);
+
+        EXPECT_EQ(ActiveScene(), c.scene);
+        EXPECT_EQ(app->GetTutorialMode(), c.tutorialDone ? TutorialType::None : c.mode);
+        EXPECT_EQ(Config().GetGameMode(), c.gameMode);
+        // Stored before the tutorial is played through.
+        EXPECT_EQ(Stored(HalcyraApp::ROUTE_MISC_TUTORIALDONE), "yes");
+        EXPECT_TRUE(app->GetTutorialDone());
+    }
+}
+
+TEST_F(StartScreenTest, FreshInstallOffersTheTutorialButtonOnceItWasStarted)
+{
+    Launch(Scenes::START);
+    EXPECT_FALSE(IsShown(TUTORIAL));
+    EXPECT_FALSE(driver.IsTappable(TUTORIAL));
+
+    Tap(SINGLE);
+    ASSERT_EQ(ActiveScene(), Scenes::GAME);
+    VestrelApp::LoadAppScene(Scenes::START);
+    Settle();
+
+    ASSERT_EQ(ActiveScene(), Scenes::START);
+    EXPECT_TRUE(driver.IsTappable(TUTORIAL));
+    // From now on the mode buttons skip the tutorial.
+    Tap(SINGLE);
+    EXPECT_EQ(ActiveScene(), Scenes::CATEGORIES);
+}
+
+TEST_F(StartScreenTest, TutorialButtonAlwaysReplaysTheTutorial)
+{
+    prefs.SetString(HalcyraApp::ROUTE_MISC_TUTORIALDONE, "yes");
+    Launch(Scenes::START);
+    Config().SetMultiplayerMode();
+
+    Tap(TUTORIAL);
+
+    EXPECT_EQ(ActiveScene(), Scenes::GAME);
+    EXPECT_EQ(app->GetTutorialMode(), TutorialType::Tutorial);
+    EXPECT_EQ(Config().GetGameMode(), GameMode::Id::MultiStandard);
+}
+
+TEST_F(StartScreenTest, SettingsAndFeedbackButtonsOpenTheirScenes)
+{
+    Launch(Scenes::START);
+    Tap("Canvas/Settings");
+    EXPECT_EQ(ActiveScene(), Scenes::SETTINGS);
+    backend.LoadScene(Scenes::START);
+    Settle();
+    Tap("Canvas/Feedback");
+    EXPECT_EQ(ActiveScene(), VestrelApp::FEEDBACK_SCENE_NAME);
+}
+
+struct HeartCase {
+    int earlierStarts;
+    const char* askFeedback;
+    bool shown;
+};
+
+class FeedbackHeartTest : public SetupFixture, public ::testing::WithParamInterface<HeartCase> { };
+
+TEST_P(FeedbackHeartTest, HeartShowsFromTheFifthStartUntilFeedbackWasGiven)
+{
+    const HeartCase& c = GetParam();
+    prefs.SetInt(VestrelApp::ROUTE_MISC_NUMAPPSTARTS, c.earlierStarts);
+    prefs.SetString(VestrelApp::ROUTE_MISC_SHOWASKFEEDBACK, c.askFeedback);
+    Launch(Scenes::START);
+    EXPECT_EQ(IsShown(HEART), c.shown) << "start number " << app->GetNumAppStarts();
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, FeedbackHeartTest,
+                         ::testing::Values(HeartCase { 0, "yes", false }, HeartCase { 3, "yes", false },
+                                           HeartCase { 4, "yes", true }, HeartCase { 20, "yes", true },
+                                           HeartCase { 20, "no", false }));
+
+TEST_F(StartScreenTest, HeartStaysHiddenInLanguagesWithoutFeedbackTexts)
+{
+    Launch(Scenes::START);
+    auto* screen = backend.Scenes().FindComponent<InterfaceStart>();
+    ASSERT_NE(screen, nullptr);
+    for (VestrelLanguage language : { VestrelLanguage::English, VestrelLanguage::Spanish, VestrelLanguage::French,
+                                      VestrelLanguage::SimplifiedChinese, VestrelLanguage::TraditionalChinese }) {
+        app->SetLanguage(language);
+        screen->ShowFeedbackHeart(true);
+        EXPECT_EQ(IsShown(HEART), language != VestrelLanguage::TraditionalChinese) << static_cast<int>(language);
+    }
+}
+
+TEST_F(StartScreenTest, BackKeyQuitsTheGame)
+{
+    Launch(Scenes::START);
+    EXPECT_TRUE(app->GetCurrentInterfaceScene() && app->GetCurrentInterfaceScene()->IsInterfaceStart());
+    EXPECT_FALSE(backend.Device().quitRequested);
+    Back();
+    EXPECT_TRUE(backend.Device().quitRequested);
+    EXPECT_EQ(ActiveScene(), Scenes::START);
+}
+
+}
