@@ -30,9 +30,14 @@ void SlotCardController::InitializeCard(std::shared_ptr<Card> newCard, const Pla
             textDate->SetText(card->GetYearAsString());
         if (textDescription) {
             const std::string& description = card->GetDescription();
-            textDescription->SetText(IsSimplifiedChinese()
+            bool chinese = IsSimplifiedChinese();
+            textDescription->SetText(chinese
                     ? VestrelTools::FormatChineseOrJapaneseText(description, Card::CHINESE_CHARACTERS_PER_LINE)
                     : description);
+            // Chinese lines come broken already: wrapping them again at the
+            // panel's edge would leave one or two characters on a line of
+            // their own, so the text shrinks to fit instead.
+            textDescription->SetWrap(!chinese);
         }
         if (imageIcon) {
             // A missing picture leaves the panel plain rather than a white box.

@@ -27,11 +27,11 @@ const Color MIDDLE_LINE_COLOR = Color::FromBytes(0xEC, 0x72, 0x23, 0x70);
 // Card slot geometry, from the centre line outwards.
 constexpr float RING_SIZE = 172;
 constexpr float CIRCLE_SIZE = 150;
-constexpr float PANEL_GAP = 112;    // centre line to the panel's inner edge
-constexpr float PANEL_WIDTH = 410;
+constexpr float PANEL_GAP = 104;    // centre line to the panel's inner edge
+constexpr float PANEL_WIDTH = 418;
 constexpr float PANEL_HEIGHT = 236;
 constexpr float PANEL_PADDING = 14;
-constexpr float ICON_SIZE = 104;
+constexpr float ICON_SIZE = 96;
 constexpr float LINE_WIDTH = 10;
 
 Image& Shape(Node& parent, const std::string& name, Color color, float w, float h, Image::Shape shape, float radius = 0)

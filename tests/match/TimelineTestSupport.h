@@ -22,6 +22,7 @@
 #include "match/SlotManager.h"
 #include "match/SlotSelectorController.h"
 #include "match/TimelineLook.h"
+#include "framework/text/TextProvider.h"
 #include "model/Card.h"
 #include "model/Player.h"
 

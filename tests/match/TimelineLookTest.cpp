@@ -1,0 +1,112 @@
+// The timeline's look: every catalogue card's description fits its panel in
+// each of the four languages at a readable size, the year fits its circle,
+// the end labels fit, and the description reads on every category colour.
+#include "TimelineTestSupport.h"
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "model/catalogue/CatalogueData.h"
+
+#include <cmath>
+
+namespace matchtest {
+namespace {
+
+using TimelineLookTest = TimelineFixture;
+
+// Smallest size a description may shrink to and still be read on a phone.
+constexpr float MIN_READABLE_SIZE = 20;
+
+void ExpectFits(const engine::Text& text, float minSize, const std::string& what)
+{
+    engine::Vec2 box = text.GetNode().GetRectSize();
+    engine::TextBlock block = text.GetLayout();
+    EXPECT_GE(text.GetShownFontSize(), minSize) << what;
+    EXPECT_LE(block.width, box.x + 0.5f) << what;
+    EXPECT_LE(block.height, box.y + 0.5f) << what;
+}
+
+double Luminance(engine::Color c)
+{
+    auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+}
+
+double Contrast(engine::Color a, engine::Color b)
+{
+    double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST_F(TimelineLookTest, EveryCatalogueDescriptionFitsItsPanelInEveryLanguage)
+{
+    const VestrelLanguage languages[] = { VestrelLanguage::English, VestrelLanguage::Spanish, VestrelLanguage::French,
+        VestrelLanguage::SimplifiedChinese };
+    Slots().CreateInitialSlots();
+    for (int lang = 0; lang < CATALOGUE_LANGUAGE_COUNT; ++lang) {
+        StartApp(HalcyraApp::TutorialType::None, languages[lang]);
+        for (bool left : { true, false }) {
+            auto& slot = Slots().CreateCard(2, nullptr, nullptr, left).GetComponent<SlotCardController>()->GetNode();
+            auto* controller = slot.GetComponent<SlotCardController>();
+            for (const CatalogueRecord& record : GetBuiltInCatalogue()) {
+                auto id = Category::NameToId(record.category).value_or(Category::Id::Art);
+                auto card = MakeCard(record.year, id, std::string(record.description[lang]));
+                controller->InitializeCard(card, nullptr);
+                std::string what = std::string(record.description[lang]) + " (" + std::to_string(lang) + ")";
+                ExpectFits(*controller->textDescription, MIN_READABLE_SIZE, what);
+                ExpectFits(*controller->textDate, 40, what);
+                if (HasFailure())
+                    return;
+            }
+            Slots().DestroySlot(2);
+        }
+        app.reset();
+    }
+}
+
+TEST_F(TimelineLookTest, EndLabelsFitInEveryLanguage)
+{
+    const VestrelLanguage languages[] = { VestrelLanguage::English, VestrelLanguage::Spanish, VestrelLanguage::French,
+        VestrelLanguage::SimplifiedChinese };
+    for (VestrelLanguage language : languages) {
+        StartApp(HalcyraApp::TutorialType::None, language);
+        for (engine::Node* info : { parts.infoOld, parts.infoNew }) {
+            auto* label = info->Find("Label")->GetComponent<engine::Text>();
+            auto* provider = info->Find("Label")->GetComponent<TextProvider>();
+            provider->UpdateText();
+            EXPECT_FALSE(label->GetText().empty());
+            EXPECT_EQ(label->GetText(), TextProvider::GetText(provider->GetIdText()));
+            ExpectFits(*label, 30, label->GetText());
+        }
+        app.reset();
+    }
+}
+
+TEST_F(TimelineLookTest, DescriptionReadsOnEveryCategoryColour)
+{
+    Slots().CreateInitialSlots();
+    for (int i = 0; i < Category::COUNT; ++i) {
+        auto id = Category::Id(i);
+        Slots().InsertCard(MakeCard(1900 + i, id), nullptr, Slots().GetSelector(i));
+        SlotCardController* slot = Slots().GetCardSlot(2 * i + 2);
+        ASSERT_NE(slot, nullptr);
+        EXPECT_GE(Contrast(slot->textDescription->GetColor(), slot->imagePanel->GetColor()), 4.5)
+            << Category::IdToName(id);
+        EXPECT_GE(Contrast(slot->textDate->GetColor(), slot->imageCircle->GetColor()), 7.0);
+    }
+}
+
+TEST_F(TimelineLookTest, EndLabelsAreAtTheTopAndBottomAndLetTapsThrough)
+{
+    engine::Rect view = parts.viewport->GetWorldRect();
+    engine::Rect older = parts.infoOld->GetWorldRect();
+    engine::Rect newer = parts.infoNew->GetWorldRect();
+    EXPECT_GT(older.y, view.y + view.height / 2);
+    EXPECT_LE(older.YMax(), view.YMax());
+    EXPECT_LT(newer.YMax(), view.y + view.height / 2);
+    EXPECT_GE(newer.y, view.y);
+    EXPECT_FALSE(parts.infoOld->GetComponent<engine::Image>()->GetRaycastTarget());
+}
+
+}
+}
