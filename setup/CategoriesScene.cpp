@@ -68,25 +68,29 @@ CategoryItemController& CategoriesScene::CreateCategoryTile(Node& parent)
     controller.rectTransform = &tile;
     controller.layoutElement = &tile.AddComponent<engine::LayoutElement>();
 
-    engine::Image& icon = CreatePanel(tile, "Icon", Color::White(), 150, 150, 0);
+    // Picture top left, tick top right, count between them, the name along
+    // the foot (two lines at most), and on the user's tile the edit button
+    // at the bottom right.
+    engine::Image& icon = CreatePanel(tile, "Icon", Color::White(), 120, 120, 0);
     icon.SetPreserveAspect(true);
-    Place(icon.GetNode(), 0, 0.5f, 28, 0);
+    Place(icon.GetNode(), 0, 1, 24, -18);
     controller.icon = &icon;
 
-    engine::Text& name = Widgets::CreateText(tile, "Name", "", 52, Color::White(), 100, 100);
+    engine::Text& name = Widgets::CreateText(tile, "Name", "", 50, Color::White(), 100, 100);
     Node& nameNode = name.GetNode();
-    nameNode.SetAnchors({ 0, 0 }, { 1, 1 });
-    nameNode.SetSizeDelta({ -310, -110 });
-    nameNode.SetAnchoredPosition({ 45, 35 });
-    name.SetAlignment(engine::Alignment::MiddleLeft);
-    name.SetBestFit(true, 24);
+    nameNode.SetAnchors({ 0, 0 }, { 1, 0 });
+    nameNode.SetPivot({ 0.5f, 0 });
+    nameNode.SetSizeDelta({ -48, 104 });
+    nameNode.SetAnchoredPosition({ 0, 12 });
+    name.SetAlignment(engine::Alignment::LowerLeft);
+    name.SetBestFit(true, 22);
     controller.textName = &name;
 
     engine::Image& count = CreatePanel(tile, "NumCards", INK.WithAlpha(0.45f), COUNT_WIDTH, 64, 32);
     Node& countNode = count.GetNode();
-    countNode.SetAnchors({ 1, 0 }, { 1, 0 });
-    countNode.SetPivot({ 1, 0 });
-    countNode.SetAnchoredPosition({ -20, 20 });
+    countNode.SetAnchors({ 1, 1 }, { 1, 1 });
+    countNode.SetPivot({ 1, 1 });
+    countNode.SetAnchoredPosition({ -118, -28 });
     controller.rectTransformNumCards = &countNode;
     Node& countLabel = Widgets::CreateStretched(countNode, "Text");
     countLabel.SetSizeDelta({ -24, -8 });
@@ -104,9 +108,9 @@ CategoryItemController& CategoriesScene::CreateCategoryTile(Node& parent)
     check.SetShape(engine::Image::Shape::Circle);
     DrawCheck(check.GetNode(), "Check", 56, INK);
 
-    engine::Button& edit = CreateRoundButton(tile, "Edit", "✏️", Color::White(), 130,
+    engine::Button& edit = CreateRoundButton(tile, "Edit", "✏️", Color::White(), 120,
                                              [&controller] { controller.OnClickEdit(); });
-    Place(edit.GetNode(), 1, 0, -130, 85);
+    Place(edit.GetNode(), 1, 0, -20, 12);
     controller.buttonEdit = &edit.GetNode();
 
     // The whole tile is the tick's touch area.

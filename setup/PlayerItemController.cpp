@@ -21,9 +21,6 @@ void PlayerItemController::InitializeWithPlayer(const Player* player, std::funct
         // Stored colours can be anything; keep the name readable on each.
         textName->SetColor(VestrelColorTools::GetContrastColor(VestrelColorTools::ColorToString(background)));
     }
-    if (plusSign)
-        if (auto* plus = plusSign->GetComponent<engine::Text>())
-            plus->SetColor(VestrelColorTools::GetContrastColor(VestrelColorTools::ColorToString(background)));
 }
 
 void PlayerItemController::OnClick()

@@ -1,6 +1,7 @@
 // Builds the players screen.
 #include "setup/PlayersScene.h"
 
+#include "engine/layout/BoxLayoutGroup.h"
 #include "engine/layout/GridLayoutGroup.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/ToggleGroup.h"
@@ -22,7 +23,7 @@ namespace {
 constexpr float TILE_WIDTH = 470;
 constexpr float TILE_HEIGHT = 220;
 constexpr float SWATCH_SIZE = 150;
-constexpr int NAME_CHARACTER_LIMIT = 20;
+constexpr int NAME_CHARACTER_LIMIT = 24;
 
 OverlayPlayerItemController& CreateOverlay(Node& page, InterfacePlayers& screen)
 {
@@ -31,7 +32,7 @@ OverlayPlayerItemController& CreateOverlay(Node& page, InterfacePlayers& screen)
     overlay.AddComponent<engine::Image>(INK.WithAlpha(0.65f));
     auto& controller = overlay.AddComponent<OverlayPlayerItemController>();
 
-    engine::Image& panel = CreatePanel(overlay, "Panel", PAGE, 980, 1120, 48);
+    engine::Image& panel = CreatePanel(overlay, "Panel", PAGE, 980, 1040, 48);
     panel.SetRaycastTarget(true);
     Node& p = panel.GetNode();
     Place(p, 0.5f, 0.5f, 0, 60);
@@ -90,11 +91,16 @@ PlayerItemController& PlayersScene::CreatePlayerTile(Node& parent)
     Node& tile = background.GetNode();
     auto& controller = tile.AddComponent<PlayerItemController>();
     controller.imageBackground = &background;
-    Node& plus = DrawPlus(tile, "Plus", 70, Color::White());
-    Place(plus, 0.5f, 1, 0, -28);
+    // The plus mark (add tile only) above the name, both centred.
+    auto& column = tile.AddComponent<engine::VerticalLayoutGroup>();
+    column.SetChildAlignment(engine::Alignment::MiddleCenter);
+    column.SetChildControlSize(false, false);
+    column.SetChildForceExpand(false, false);
+    column.SetSpacing(6);
+    Node& plus = Widgets::CreateNode(tile, "Plus", 80, 80);
+    DrawPlus(plus, "Mark", 80, Color::White());
     controller.plusSign = &plus;
-    engine::Text& name = Widgets::CreateText(tile, "Name", "", 60, Color::White(), TILE_WIDTH - 60, 110);
-    Place(name.GetNode(), 0.5f, 0, 0, 18);
+    engine::Text& name = Widgets::CreateText(tile, "Name", "", 60, Color::White(), TILE_WIDTH - 60, 100);
     name.SetAlignment(engine::Alignment::MiddleCenter);
     name.SetWrap(false);
     name.SetBestFit(true, 26);
