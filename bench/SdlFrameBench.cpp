@@ -2,7 +2,15 @@
 // with cards (pictures, descriptions, years, gap selectors) at the full
 // 1080 x 1920 size on the software renderer, which is what a machine without
 // a graphics card uses; once with the text lines cached, once from cold.
+#include "engine/Engine.h"
+#include "engine/MemoryPreferences.h"
+#include "engine/Services.h"
 #include "engine/render/DrawList.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/sdl/SdlBackend.h"
+#include "framework/app/AppHost.h"
+#include "game/HalcyraApp.h"
+#include "match/GameScene.h"
 #include "engine/sdl/FontStack.h"
 #include "engine/sdl/SdlDrawListRenderer.h"
 #include "engine/sdl/SdlPictureSource.h"
@@ -13,6 +21,7 @@
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -125,5 +134,93 @@ void BM_SdlTimelineFrameColdText(benchmark::State& state)
     }
 }
 BENCHMARK(BM_SdlTimelineFrameColdText)->Unit(benchmark::kMillisecond);
+
+}
+
+// The real match screen at 1080 x 1920 after a dozen turns have filled the
+// timeline: the drawing of its list by the software renderer, and one engine
+// frame in which nothing changes (what an idle frame costs).
+namespace {
+
+engine::Node* FirstTappable(SdlBackend& backend, engine::Node& node, const std::string& name)
+{
+    if (node.GetName() == name && node.IsActiveInHierarchy()
+        && backend.FindNode(node.GetPath()).status == SdlBackend::NodeQuery::Status::Found)
+        return &node;
+    for (int i = 0; i < node.GetChildCount(); ++i) {
+        if (engine::Node* hit = FirstTappable(backend, node.GetChild(i), name))
+            return hit;
+    }
+    return nullptr;
+}
+
+struct GameFixture {
+    SdlBackend backend;
+    std::unique_ptr<Engine> engine;
+    size_t slots = 0;
+
+    GameFixture()
+    {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        SdlWindow::Options options;
+        options.headless = true;
+        options.width = 1080;
+        options.height = 1920;
+        backend.Open(options);
+        Services::InstallPrefs(&prefs);
+        engine = std::make_unique<Engine>(backend.Measurer(), backend.Pictures());
+        SceneManager* scenes = SceneManager::Instance();
+        scenes->GetPersistentRoot().AddChild("App").AddComponent<AppHost>(std::make_unique<HalcyraApp>());
+        // A long solo match so the timeline can grow past the screen.
+        prefs.SetInt(HalcyraApp::GetNumRoundsKey(), 24);
+        GameScene::Register();
+        scenes->LoadScene("Game");
+        backend.StepFrames(*engine, 120);
+        for (int turn = 0; turn < 14; ++turn) {
+            // Touch the drawn card to shrink it, then press the first gap.
+            backend.QueueTap({ 540, 960 });
+            backend.StepFrames(*engine, 90);
+            if (engine::Node* gap = FirstTappable(backend, scenes->GetSceneRoot(), "SlotSelector")) {
+                backend.QueueTap(backend.FindNode(gap->GetPath()).rect.Center());
+                backend.StepFrames(*engine, 90);
+            }
+            backend.QueueTap({ 540, 960 });
+            backend.StepFrames(*engine, 120);
+        }
+        slots = engine->GetDrawList().Commands().size();
+    }
+    ~GameFixture()
+    {
+        engine.reset();
+        Services::InstallPrefs(nullptr);
+    }
+    MemoryPreferences prefs;
+};
+
+GameFixture& Game()
+{
+    static GameFixture fixture;
+    return fixture;
+}
+
+void BM_SdlGameSceneDraw(benchmark::State& state)
+{
+    GameFixture& g = Game();
+    g.backend.Draw(*g.engine);
+    if (const char* shot = std::getenv("HALCYRA_BENCH_SHOT"))
+        g.backend.Window().SaveScreenshot(shot);
+    for (auto _ : state)
+        g.backend.Draw(*g.engine);
+    state.counters["commands"] = double(g.engine->GetDrawList().Commands().size());
+}
+BENCHMARK(BM_SdlGameSceneDraw)->Unit(benchmark::kMillisecond);
+
+void BM_SdlGameSceneIdleFrame(benchmark::State& state)
+{
+    GameFixture& g = Game();
+    for (auto _ : state)
+        g.backend.StepFrames(*g.engine, 1);
+}
+BENCHMARK(BM_SdlGameSceneIdleFrame)->Unit(benchmark::kMicrosecond);
 
 }

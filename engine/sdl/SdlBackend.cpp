@@ -190,6 +190,15 @@ SdlBackend::NodeQuery SdlBackend::FindNode(const std::string& path) const
     return q;
 }
 
+void SdlBackend::StepFrames(Engine& engine, int count)
+{
+    device->SetFixedStep(SCRIPT_STEP_SECONDS);
+    for (int i = 0; i < count; ++i) {
+        device->BeginFrame(false);
+        engine.Frame(input.TakeFrame());
+    }
+}
+
 int SdlBackend::Run(Engine& engine, RunOptions options)
 {
     if (!options.findNode)

@@ -63,6 +63,13 @@ public:
     // step could not be carried out or a screenshot not be written.
     int Run(Engine& engine, RunOptions options);
 
+    // For measurements and tools that drive frames themselves: runs `count`
+    // frames of 1/60 s with the queued input, and draws the current list
+    // (without presenting it).
+    void StepFrames(Engine& engine, int count);
+    void QueueTap(Vec2 windowPosition) { input.QueueTap(windowPosition); }
+    void Draw(Engine& engine) { Render(engine); }
+
     // The node at `path` in the running scene (or among the surviving nodes):
     // hidden when it or a parent is inactive or transparent, or when clipping
     // and the canvas edge leave nothing of it; covered when a tap on the

@@ -10,6 +10,7 @@
 #include "engine/sdl/SdlAudioOutput.h"
 #include "engine/sdl/SdlBackend.h"
 #include "framework/app/AppHost.h"
+#include "framework/audio/HalcyraAudioManager.h"
 #include "game/HalcyraApp.h"
 #include "game/main/CommandLine.h"
 #include "game/main/SceneRegistry.h"
@@ -94,6 +95,8 @@ int main(int argc, char** argv)
             return 1;
         backend.Device().SetAppVersion(APP_VERSION);
         engine::SdlAudioOutput::Open(engine::Mixer::Default());
+        // The one audio manager of the run; the app sets it up on its first start.
+        VestrelAudioManager::Install(std::make_unique<HalcyraAudioManager>(&engine::Mixer::Default()));
 
         engine::Engine engine(backend.Measurer(), backend.Pictures());
         engine::SceneManager* scenes = engine::SceneManager::Instance();
@@ -108,6 +111,8 @@ int main(int argc, char** argv)
         exitCode = backend.Run(engine, std::move(run));
         engine::SdlAudioOutput::Close();
     }
+    // After the engine, whose objects may still use it while they go.
+    VestrelAudioManager::Uninstall();
     engine::Services::InstallPrefs(nullptr);
     return exitCode;
 }
