@@ -95,6 +95,8 @@ public:
 
     // Binds the animation ends of this copy's animator.
     void Awake() override;
+    // Takes the press so the click that ends it comes here.
+    bool OnPointerDown(const engine::PointerEvent&) override { return true; }
     bool OnPointerClick(const engine::PointerEvent&) override;
     void RemapReferences(const engine::CloneMap& map) override;
 
