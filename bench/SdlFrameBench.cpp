@@ -137,9 +137,11 @@ BENCHMARK(BM_SdlTimelineFrameColdText)->Unit(benchmark::kMillisecond);
 
 }
 
-// The real match screen at 1080 x 1920 after a dozen turns have filled the
-// timeline: the drawing of its list by the software renderer, and one engine
-// frame in which nothing changes (what an idle frame costs).
+// The real match screen at 1080 x 1920 after fourteen scripted turns (touch
+// the card, press the first gap that can be reached, touch again): the
+// drawing of its list by the software renderer, and one engine frame in
+// which nothing changes (what an idle frame costs). Set HALCYRA_BENCH_SHOT
+// to a PNG path to see the frame that is measured.
 namespace {
 
 engine::Node* FirstTappable(SdlBackend& backend, engine::Node& node, const std::string& name)
