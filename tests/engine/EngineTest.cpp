@@ -3,6 +3,7 @@
 #include "SceneFixture.h"
 
 #include "engine/input/Input.h"
+#include "engine/resources/Resources.h"
 #include "engine/layout/Layout.h"
 
 #include <algorithm>
@@ -42,6 +43,28 @@ TEST_F(EngineTest, DrawListIsInWindowPixelsYDown)
     EXPECT_EQ(cmds[0].rect, (Rect { 0, 0, 540, 100 })) << "the top of the canvas is the top of the window";
     EXPECT_EQ(cmds[1].rect, (Rect { 245, 455, 50, 50 }));
     EXPECT_FLOAT_EQ(cmds[1].color.a, 0.25f) << "node alpha multiplies the colour's";
+}
+
+TEST_F(EngineTest, PicturesDrawTheirSpritePartKeepingTheAspect)
+{
+    backend.Pictures().AddPicture("Cards\\atlas", 200, 100);
+    build = [&](Node& c) {
+        Sprite sheet = Resources::Instance()->LoadSprite("Cards\\atlas");
+        // The right half of the top row in sprite terms (origin bottom-left).
+        sheet.rect = { 100, 50, 100, 50 };
+        Image& image = Widgets::CreateImage(c, "Icon", Color(1, 1, 1, 0.5f), 400, 400);
+        image.SetSprite(sheet);
+        image.SetPreserveAspect(true);
+    };
+    Load();
+    const auto& cmds = backend.GetDrawList().Commands();
+    ASSERT_EQ(cmds.size(), 1u);
+    EXPECT_EQ(cmds[0].kind, DrawCommand::Kind::Picture);
+    EXPECT_NE(cmds[0].texture, 0u);
+    EXPECT_EQ(cmds[0].source, (Rect { 100, 0, 100, 50 })) << "the draw list counts texture rows from the top";
+    // A 2:1 sprite in a 400 × 400 box: 400 × 200, centred.
+    EXPECT_EQ(cmds[0].rect, (Rect { 340, 860, 400, 200 }));
+    EXPECT_FLOAT_EQ(cmds[0].color.a, 0.5f) << "the image colour tints the picture";
 }
 
 TEST_F(EngineTest, RedrawsOnlyWhenSomethingChanged)
