@@ -1,0 +1,200 @@
+// The tutorial overlay: its two panels, what their buttons lead to, and
+// their look.
+#include "match/OverlayTutorialController.h"
+
+#include "engine/scene/CloneMap.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Widgets.h"
+#include "framework/app/Scenes.h"
+#include "framework/app/VestrelApp.h"
+#include "framework/text/TextProvider.h"
+#include "framework/util/VestrelColorTools.h"
+#include "game/HalcyraApp.h"
+#include "match/GameScene.h"
+#include "match/InterfaceGame.h"
+#include "match/OverlayLook.h"
+#include "match/Tutorial.h"
+#include "model/MatchConfig.h"
+
+using engine::Color;
+using engine::Image;
+using engine::Node;
+using engine::Text;
+using namespace OverlayLook;
+
+void OverlayTutorialController::ShowStep(bool show, const std::string& idText, int index)
+{
+    if (!idText.empty() && textStep)
+        textStep->SetText(TextProvider::GetText(idText));
+    if (index >= 0 && textStepIndex)
+        textStepIndex->SetText(std::to_string(index + 1) + "/" + std::to_string(Tutorial::NUM_STEPS));
+    if (panelSteps)
+        panelSteps->SetActive(show);
+}
+
+void OverlayTutorialController::OnTutorialFinish()
+{
+    ShowStep(false, "", -1);
+    if (panelFinish)
+        panelFinish->SetActive(true);
+}
+
+void OverlayTutorialController::OnClickFinishTutorial()
+{
+    // The tutorial mode stays, so the new match is the tutorial again.
+    VestrelApp::LoadAppScene(Scenes::GAME);
+}
+
+void OverlayTutorialController::OnClickFinishPlay()
+{
+    HalcyraApp* app = HalcyraApp::Instance();
+    if (!app)
+        return;
+    HalcyraApp::TutorialType mode = app->GetTutorialMode();
+    app->SetTutorialMode(HalcyraApp::TutorialType::None);
+    MatchConfig* config = app->GetMatchConfig();
+    switch (mode) {
+    case HalcyraApp::TutorialType::Tutorial:
+        // Started from the start screen's tutorial button: back there, the
+        // game mode as it was.
+        VestrelApp::LoadAppScene(Scenes::START);
+        break;
+    case HalcyraApp::TutorialType::Multiplayer:
+        if (config)
+            config->SetMultiplayerMode();
+        VestrelApp::LoadAppScene(Scenes::PLAYERS);
+        break;
+    case HalcyraApp::TutorialType::SinglePlayer:
+        if (config)
+            config->SetSinglePlayerMode();
+        VestrelApp::LoadAppScene(Scenes::CATEGORIES);
+        break;
+    case HalcyraApp::TutorialType::None:
+        VestrelApp::AddLineToLog("[OverlayTutorialController] Play pressed outside a tutorial: staying");
+        break;
+    }
+}
+
+void OverlayTutorialController::RemapReferences(const engine::CloneMap& map)
+{
+    map.Remap(panelFinish);
+    map.Remap(panelSteps);
+    map.Remap(textStep);
+    map.Remap(textStepIndex);
+}
+
+// --- Look ---
+
+namespace {
+
+const Color SHADOW = Color::FromBytes(0, 0, 0, 0x38);
+
+// The step panel sits between the header and the top of the large card, so
+// neither the card nor the gaps of the timeline are hidden under it.
+constexpr float STEP_MARGIN = 16;
+constexpr float STEP_WIDTH = 1020;
+constexpr float STEP_HEIGHT = 260;
+constexpr float STEP_BORDER = 7;
+constexpr float STEP_RADIUS = 40;
+constexpr float COUNTER_WIDTH = 164;
+constexpr float COUNTER_HEIGHT = 104;
+
+constexpr float FINISH_WIDTH = 900;
+constexpr float FINISH_HEIGHT = 940;
+constexpr float FINISH_RADIUS = 56;
+constexpr float FINISH_BUTTON_WIDTH = 760;
+constexpr float FINISH_BUTTON_HEIGHT = 150;
+
+Color TutorialColor()
+{
+    return VestrelColorTools::StringToColor(InterfaceGame::TUTORIAL_COLOR);
+}
+
+// An orange-rimmed paper panel: the rim, a soft shadow under it and the
+// paper inside; returns the paper.
+Node& RimmedPanel(Node& parent, const std::string& name, float width, float height, float radius, Node*& outer)
+{
+    Image& rim = Shape(parent, name, TutorialColor(), width, height, Image::Shape::RoundedRectangle, radius);
+    outer = &rim.GetNode();
+    Image& shadow = Shape(rim.GetNode(), "Shadow", SHADOW, width, height, Image::Shape::RoundedRectangle, radius);
+    shadow.GetNode().SetAnchoredPosition({ 0, -10 });
+    // Drawn first, so under the rim.
+    shadow.GetNode().SetSiblingIndex(0);
+    Image& paper = Shape(rim.GetNode(), "Paper", PAPER, width - 2 * STEP_BORDER, height - 2 * STEP_BORDER,
+        Image::Shape::RoundedRectangle, radius - STEP_BORDER);
+    return paper.GetNode();
+}
+
+void BuildSteps(Node& root, OverlayTutorialController& controller)
+{
+    Node* panel = nullptr;
+    Node& paper = RimmedPanel(root, "PanelSteps", STEP_WIDTH, STEP_HEIGHT, STEP_RADIUS, panel);
+    panel->SetAnchors({ 0.5f, 1 }, { 0.5f, 1 });
+    panel->SetPivot({ 0.5f, 1 });
+    panel->SetAnchoredPosition({ 0, -(GameScene::HEADER_HEIGHT + STEP_MARGIN) });
+    controller.panelSteps = panel;
+
+    // "3/9" in a pill of the tutorial colour on the left.
+    Image& counter = Shape(paper, "Counter", TutorialColor(), COUNTER_WIDTH, COUNTER_HEIGHT, Image::Shape::RoundedRectangle,
+        COUNTER_HEIGHT / 2);
+    counter.GetNode().SetAnchors({ 0, 0.5f }, { 0, 0.5f });
+    counter.GetNode().SetPivot({ 0, 0.5f });
+    counter.GetNode().SetAnchoredPosition({ 30, 0 });
+    Text& index = Label(counter.GetNode(), "StepIndex", 52, VestrelColorTools::GetContrastColor(InterfaceGame::TUTORIAL_COLOR),
+        COUNTER_WIDTH - 24, COUNTER_HEIGHT - 12, 0, 24);
+    index.SetWrap(false);
+    controller.textStepIndex = &index;
+
+    // The step's text fills the rest; long French lines shrink to fit.
+    float textLeft = 30 + COUNTER_WIDTH + 30;
+    float textWidth = STEP_WIDTH - 2 * STEP_BORDER - textLeft - 34;
+    Text& text = Label(paper, "StepText", 44, INK, textWidth, STEP_HEIGHT - 2 * STEP_BORDER - 36, 0, 24);
+    text.GetNode().SetAnchors({ 0, 0.5f }, { 0, 0.5f });
+    text.GetNode().SetPivot({ 0, 0.5f });
+    text.GetNode().SetAnchoredPosition({ textLeft, 0 });
+    text.SetAlignment(engine::Alignment::MiddleLeft);
+    controller.textStep = &text;
+
+    panel->SetActive(false);
+}
+
+void BuildFinish(Node& root, OverlayTutorialController& controller)
+{
+    Node& finish = engine::Widgets::CreateStretched(root, "PanelFinish");
+    controller.panelFinish = &finish;
+    // Nothing behind the panel can be pressed any more.
+    Dimmer(finish);
+
+    Node* panel = nullptr;
+    Node& paper = RimmedPanel(finish, "Panel", FINISH_WIDTH, FINISH_HEIGHT, FINISH_RADIUS, panel);
+    panel->SetAnchoredPosition({ 0, -40 });
+
+    Image& badge = Shape(paper, "Badge", TutorialColor(), 190, 190, Image::Shape::Circle);
+    badge.GetNode().SetAnchoredPosition({ 0, FINISH_HEIGHT / 2 - 150 });
+    Text& glyph = Label(badge.GetNode(), "Glyph", 100, Color::White(), 170, 170, 0);
+    glyph.SetText("🎓");
+
+    KeyLabel(paper, "Message", "TutorialFinished", 56, INK, FINISH_WIDTH - 120, 300, 60);
+
+    engine::Button& play = KeyButton(paper, "Play", "TutorialPlay", TutorialColor(), FINISH_BUTTON_WIDTH,
+        FINISH_BUTTON_HEIGHT, [&controller] { controller.OnClickFinishPlay(); });
+    play.GetNode().SetAnchoredPosition({ 0, -FINISH_HEIGHT / 2 + 290 });
+    engine::Button& repeat = KeyButton(paper, "Repeat", "TutorialRepeat", INK, FINISH_BUTTON_WIDTH, FINISH_BUTTON_HEIGHT,
+        [&controller] { controller.OnClickFinishTutorial(); });
+    repeat.GetNode().SetAnchoredPosition({ 0, -FINISH_HEIGHT / 2 + 115 });
+
+    finish.SetActive(false);
+}
+
+}
+
+OverlayTutorialController& OverlayTutorialController::Build(Node& layer)
+{
+    Node& root = engine::Widgets::CreateStretched(layer, ROOT_NAME);
+    auto& controller = root.AddComponent<OverlayTutorialController>();
+    BuildSteps(root, controller);
+    BuildFinish(root, controller);
+    return controller;
+}
