@@ -1,0 +1,249 @@
+// The categories screen: tiles in catalogue order with their counts, ticks
+// stored at once, the user's tile across the row under the grid, the rounds
+// slider following the selection (or the warning), the Next rule and the
+// roads back.
+#include "SetupTestSupport.h"
+
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+#include "model/UserCardStore.h"
+#include "setup/CategoryItemController.h"
+#include "setup/InterfaceCategories.h"
+
+using setuptest::SetupFixture;
+
+namespace {
+
+const std::string NEXT = "Canvas/Next";
+const std::string ROUNDS = "Canvas/Rounds";
+const std::string SLIDER = "Canvas/Rounds/Slider";
+const std::string VALUE = "Canvas/Rounds/Badge/Value";
+const std::string WARNING = "Canvas/Warning";
+
+std::string Tile(Category::Id id) { return "Canvas/Categories/" + Category::GetPreferencesName(id); }
+
+class CategoriesScreenTest : public SetupFixture {
+protected:
+    void Open()
+    {
+        Launch(Scenes::CATEGORIES);
+        screen = backend.Scenes().FindComponent<InterfaceCategories>();
+        ASSERT_NE(screen, nullptr);
+    }
+    CategoryItemController& Controller(Category::Id id) { return *driver.Find<CategoryItemController>(Tile(id)); }
+    bool Ticked(Category::Id id) { return Controller(id).checkCategory->GetIsOn(); }
+    engine::Slider& Slider() { return *screen->sliderRounds; }
+    // User cards of distinct years from 1900 on, the first `selected` of them playing.
+    void StoreUserCards(int count, int selected)
+    {
+        for (int i = 0; i < count; ++i)
+            UserCardStore::SetCardInPreferences(i, "Card " + std::to_string(i), 1900 + i, "basketball", "Mine", i < selected);
+    }
+    // Presses the slider where `value` lies on it.
+    void SlideTo(int value)
+    {
+        engine::Rect r = WindowRect(SLIDER);
+        float t = (value - Slider().GetMinValue()) / (Slider().GetMaxValue() - Slider().GetMinValue());
+        driver.TapAt(r.x + t * r.width, r.y + r.height / 2);
+        Settle();
+    }
+
+    InterfaceCategories* screen = nullptr;
+};
+
+TEST_F(CategoriesScreenTest, TilesFollowTheCatalogueWithTheirCountsAndTheUserRowUnderTheGrid)
+{
+    StoreUserCards(5, 3);
+    Open();
+
+    ASSERT_EQ(screen->categoryItemControllers.size(), Category::REGISTRATION_ORDER.size());
+    for (size_t i = 0; i < Category::REGISTRATION_ORDER.size(); ++i) {
+        Category::Id id = Category::REGISTRATION_ORDER[i];
+        SCOPED_TRACE(Category::GetPreferencesName(id));
+        CategoryItemController& tile = *screen->categoryItemControllers[i];
+        EXPECT_EQ(tile.category->GetId(), id);
+        EXPECT_EQ(tile.textName->GetText(), Bags().GetCategory(id)->GetName());
+        EXPECT_TRUE(tile.icon->GetSprite().texture) << "no picture";
+        // Nothing stored: every category counts as selected, fully opaque.
+        EXPECT_TRUE(tile.checkCategory->GetIsOn());
+        EXPECT_FLOAT_EQ(tile.imageBackground->GetColor().a, 1.0f);
+        EXPECT_EQ(IsShown(Tile(id) + "/Edit"), id == Category::Id::User);
+        if (id != Category::Id::User)
+            EXPECT_EQ(tile.textNumCards->GetText(), "\u00D7" + std::to_string(Bags().GetNumCards(id, false)));
+    }
+    EXPECT_EQ(TextAt(Tile(Category::Id::User) + "/NumCards/Text"), "x3 (5)");
+    EXPECT_FLOAT_EQ(driver.Find(Tile(Category::Id::User) + "/NumCards")->GetRectSize().x,
+                    2 * driver.Find(Tile(Category::Id::Art) + "/NumCards")->GetRectSize().x);
+
+    // The user's tile spans the row and sits below every other tile.
+    engine::Rect user = WindowRect(Tile(Category::Id::User));
+    engine::Rect art = WindowRect(Tile(Category::Id::Art));
+    engine::Rect cinema = WindowRect(Tile(Category::Id::Cinema));
+    EXPECT_NEAR(user.x, art.x, 0.5f);
+    EXPECT_NEAR(user.x + user.width, cinema.x + cinema.width, 0.5f);
+    for (Category::Id id : Category::REGISTRATION_ORDER) {
+        if (id == Category::Id::User)
+            continue;
+        engine::Rect r = WindowRect(Tile(id));
+        EXPECT_GT(user.y, r.y + r.height) << Category::GetPreferencesName(id);
+    }
+    EXPECT_TRUE(IsShown(NEXT));
+    EXPECT_TRUE(IsShown(ROUNDS));
+    EXPECT_FALSE(IsShown(WARNING));
+}
+
+TEST_F(CategoriesScreenTest, TicksAreStoredAtOnceAndDimTheirTile)
+{
+    Open();
+    Tap(Tile(Category::Id::Cinema));
+
+    EXPECT_FALSE(Ticked(Category::Id::Cinema));
+    EXPECT_FALSE(Config().IsCategorySelected(Category::Id::Cinema));
+    EXPECT_EQ(Stored(HalcyraApp::GetCategorySelectedKey(Category::Id::Cinema)), "no");
+    EXPECT_EQ(int(Controller(Category::Id::Cinema).imageBackground->GetColor().a * 255 + 0.5f), 110);
+    EXPECT_EQ(int(Controller(Category::Id::Cinema).textName->GetColor().a * 255 + 0.5f), 110);
+
+    Tap(Tile(Category::Id::Cinema));
+    EXPECT_TRUE(Ticked(Category::Id::Cinema));
+    EXPECT_EQ(Stored(HalcyraApp::GetCategorySelectedKey(Category::Id::Cinema)), "yes");
+    EXPECT_FLOAT_EQ(Controller(Category::Id::Cinema).imageBackground->GetColor().a, 1.0f);
+    // The selection holds the category once, however often it was ticked.
+    EXPECT_EQ(std::count(Config().GetCategories().begin(), Config().GetCategories().end(), Category::Id::Cinema), 1);
+}
+
+TEST_F(CategoriesScreenTest, WithoutAnyCategoryThereIsNoNextAndTheWarningShows)
+{
+    prefs.SetInt(HalcyraApp::GetNumRoundsKey(), 7);
+    Open();
+    for (Category::Id id : Category::REGISTRATION_ORDER)
+        Tap(Tile(id));
+
+    EXPECT_TRUE(Config().GetCategories().empty());
+    EXPECT_FALSE(IsShown(NEXT));
+    EXPECT_TRUE(IsShown(WARNING));
+    EXPECT_FALSE(IsShown(ROUNDS));
+    // The rounds chosen earlier are kept for a later selection.
+    EXPECT_EQ(prefs.GetInt(HalcyraApp::GetNumRoundsKey()), 7);
+}
+
+TEST_F(CategoriesScreenTest, OnlyTheEmptyUserCategoryWarnsButCanStillStart)
+{
+    StoreSelection({ Category::Id::User });
+    prefs.SetInt(HalcyraApp::GetNumRoundsKey(), 6);
+    Open();
+
+    EXPECT_EQ(TextAt(Tile(Category::Id::User) + "/NumCards/Text"), "\u00D70");
+    EXPECT_TRUE(IsShown(WARNING));
+    EXPECT_FALSE(IsShown(ROUNDS));
+    EXPECT_TRUE(IsShown(NEXT));
+    // Opening the screen with too few cards does not overwrite the stored rounds.
+    EXPECT_EQ(Config().GetNumRounds(), 6);
+    Tap(NEXT);
+    EXPECT_EQ(ActiveScene(), Scenes::GAME);
+}
+
+TEST_F(CategoriesScreenTest, RoundsShrinkToTheNewMaximumAndStayThere)
+{
+    // Ten user years leave nine rounds for one player.
+    StoreUserCards(10, 10);
+    StoreSelection({ Category::Id::Art, Category::Id::User });
+    prefs.SetInt(HalcyraApp::GetNumRoundsKey(), 20);
+    Open();
+    ASSERT_EQ(Config().GetMaxRounds(1), 24);
+    EXPECT_EQ(TextAt(VALUE), "20");
+    EXPECT_EQ(Slider().GetMaxValue(), 24);
+
+    Tap(Tile(Category::Id::Art));
+    EXPECT_EQ(Slider().GetMaxValue(), 9);
+    EXPECT_EQ(Slider().GetValue(), 9);
+    EXPECT_EQ(TextAt(VALUE), "9");
+    EXPECT_EQ(prefs.GetInt(HalcyraApp::GetNumRoundsKey()), 9);
+
+    Tap(Tile(Category::Id::Art));
+    EXPECT_EQ(Slider().GetMaxValue(), 24);
+    EXPECT_EQ(Slider().GetValue(), 9);
+    EXPECT_EQ(TextAt(VALUE), "9");
+    EXPECT_EQ(prefs.GetInt(HalcyraApp::GetNumRoundsKey()), 9);
+}
+
+TEST_F(CategoriesScreenTest, MultiplayerSharesTheYearsAmongThePlayers)
+{
+    // 17 user years: 16 rounds for one player, 8 for two, 2 for eight.
+    StoreUserCards(17, 17);
+    StoreSelection({ Category::Id::User });
+    const struct {
+        int players;
+        bool multiplayer;
+        int max;
+    } cases[] = { { 2, false, 16 }, { 2, true, 8 }, { 8, true, 2 } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.players);
+        StorePlayers(std::vector<std::string>(c.players, "P"));
+        if (!app)
+            Launch(Scenes::START);
+        Config().LoadFromPreferences();
+        if (c.multiplayer)
+            Config().SetMultiplayerMode();
+        else
+            Config().SetSinglePlayerMode();
+        backend.LoadScene(Scenes::CATEGORIES);
+        Settle();
+        screen = backend.Scenes().FindComponent<InterfaceCategories>();
+        EXPECT_EQ(Slider().GetMaxValue(), c.max);
+    }
+}
+
+TEST_F(CategoriesScreenTest, SliderValueIsShownAndStored)
+{
+    Open();
+    ASSERT_EQ(Slider().GetMaxValue(), 24);
+    SlideTo(11);
+    EXPECT_EQ(TextAt(VALUE), "11");
+    EXPECT_EQ(Config().GetNumRounds(), 11);
+    EXPECT_EQ(prefs.GetInt(HalcyraApp::GetNumRoundsKey()), 11);
+}
+
+TEST_F(CategoriesScreenTest, BackLeadsToPlayersInMultiplayerAndToStartOtherwise)
+{
+    for (bool multiplayer : { true, false }) {
+        SCOPED_TRACE(multiplayer);
+        if (!app)
+            Launch(Scenes::START);
+        if (multiplayer)
+            Config().SetMultiplayerMode();
+        else
+            Config().SetSinglePlayerMode();
+        // Also when the screen was reached back from the user card list.
+        VestrelApp::LoadAppScene(Scenes::USERCARDLIST);
+        Settle();
+        VestrelApp::LoadAppScene(Scenes::CATEGORIES);
+        Settle();
+        Back();
+        EXPECT_EQ(ActiveScene(), multiplayer ? Scenes::PLAYERS : Scenes::START);
+        backend.LoadScene(Scenes::CATEGORIES);
+        Settle();
+        Tap("Canvas/TitleBar/Back");
+        EXPECT_EQ(ActiveScene(), multiplayer ? Scenes::PLAYERS : Scenes::START);
+    }
+}
+
+TEST_F(CategoriesScreenTest, EditButtonOpensTheUserCardListWithoutTouchingTheTick)
+{
+    Open();
+    Tap(Tile(Category::Id::User) + "/Edit");
+    EXPECT_EQ(ActiveScene(), Scenes::USERCARDLIST);
+    EXPECT_TRUE(Config().IsCategorySelected(Category::Id::User));
+    EXPECT_EQ(Stored(HalcyraApp::GetCategorySelectedKey(Category::Id::User)), "yes");
+}
+
+TEST_F(CategoriesScreenTest, OpeningRebuildsTheCatalogueSoNewUserCardsCount)
+{
+    Open();
+    EXPECT_EQ(TextAt(Tile(Category::Id::User) + "/NumCards/Text"), "\u00D70");
+    StoreUserCards(4, 4);
+    backend.LoadScene(Scenes::CATEGORIES);
+    Settle();
+    EXPECT_EQ(TextAt(Tile(Category::Id::User) + "/NumCards/Text"), "\u00D74");
+}
+
+}
