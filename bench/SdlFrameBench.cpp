@@ -5,12 +5,20 @@
 #include "engine/Engine.h"
 #include "engine/MemoryPreferences.h"
 #include "engine/Services.h"
+#include "engine/render/CanvasTransform.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/sdl/SdlBackend.h"
 #include "framework/app/AppHost.h"
 #include "game/HalcyraApp.h"
 #include "match/GameScene.h"
+#include "match/InterfaceGame.h"
+#include "match/ScrollController.h"
+#include "match/SlotCardController.h"
+#include "match/SlotManager.h"
+#include "match/SlotSelectorController.h"
+#include "model/Card.h"
+#include "model/Match.h"
 #include "engine/sdl/FontStack.h"
 #include "engine/sdl/SdlDrawListRenderer.h"
 #include "engine/sdl/SdlPictureSource.h"
@@ -137,24 +145,12 @@ BENCHMARK(BM_SdlTimelineFrameColdText)->Unit(benchmark::kMillisecond);
 
 }
 
-// The real match screen at 1080 x 1920 after fourteen scripted turns (touch
-// the card, press the first gap that can be reached, touch again): the
+// The real match screen at 1080 x 1920 after fourteen turns played right
+// (touch the card, press the gap where it belongs, touch again): the
 // drawing of its list by the software renderer, and one engine frame in
 // which nothing changes (what an idle frame costs). Set HALCYRA_BENCH_SHOT
 // to a PNG path to see the frame that is measured.
 namespace {
-
-engine::Node* FirstTappable(SdlBackend& backend, engine::Node& node, const std::string& name)
-{
-    if (node.GetName() == name && node.IsActiveInHierarchy()
-        && backend.FindNode(node.GetPath()).status == SdlBackend::NodeQuery::Status::Found)
-        return &node;
-    for (int i = 0; i < node.GetChildCount(); ++i) {
-        if (engine::Node* hit = FirstTappable(backend, node.GetChild(i), name))
-            return hit;
-    }
-    return nullptr;
-}
 
 struct GameFixture {
     SdlBackend backend;
@@ -163,9 +159,14 @@ struct GameFixture {
 
     GameFixture()
     {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        // With HALCYRA_BENCH_WINDOW set (and a display) the window's own
+        // renderer is measured instead of the off-screen software one.
+        bool windowed = std::getenv("HALCYRA_BENCH_WINDOW") != nullptr;
+        if (!windowed)
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
         SdlWindow::Options options;
-        options.headless = true;
+        options.headless = !windowed;
+        options.vsync = false;
         options.width = 1080;
         options.height = 1920;
         backend.Open(options);
@@ -178,19 +179,41 @@ struct GameFixture {
         GameScene::Register();
         scenes->LoadScene("Game");
         backend.StepFrames(*engine, 120);
-        for (int turn = 0; turn < 14; ++turn) {
-            // Touch the drawn card to shrink it, then press the first gap.
-            backend.QueueTap({ 540, 960 });
-            backend.StepFrames(*engine, 90);
-            if (engine::Node* gap = FirstTappable(backend, scenes->GetSceneRoot(), "SlotSelector")) {
-                backend.QueueTap(backend.FindNode(gap->GetPath()).rect.Center());
-                backend.StepFrames(*engine, 90);
-            }
-            backend.QueueTap({ 540, 960 });
-            backend.StepFrames(*engine, 120);
-        }
+        for (int turn = 0; turn < 14; ++turn)
+            PlayCorrectTurn(*scenes);
         slots = engine->GetDrawList().Commands().size();
     }
+    // Touches the card, brings the gap where it belongs to the middle and
+    // presses it, then touches the card again to let it go into the timeline.
+    void PlayCorrectTurn(SceneManager& scenes)
+    {
+        backend.QueueTap({ 540, 960 });
+        backend.StepFrames(*engine, 90);
+        InterfaceGame* game = scenes.FindComponent<InterfaceGame>();
+        if (!game || !game->GetMatch() || !game->GetMatch()->GetCurrentCard())
+            return;
+        int year = game->GetMatch()->GetCurrentCard()->GetYear();
+        engine::Node& container = *game->GetSlotContainer();
+        for (int i = 1; i < container.GetChildCount() - 1; i += 2) {
+            auto* gap = container.GetChild(i).GetComponent<SlotSelectorController>();
+            if (!gap || !gap->IsShown())
+                continue;
+            SlotCardController* before = game->GetSlotManager()->GetCardSlot(i - 1);
+            SlotCardController* after = game->GetSlotManager()->GetCardSlot(i + 1);
+            if ((before && before->GetCard()->GetYear() >= year) || (after && year >= after->GetCard()->GetYear()))
+                continue;
+            game->GetScrollController()->CenterOnSlot(i);
+            backend.StepFrames(*engine, 150);
+            engine::Node& target = gap->selector ? *gap->selector : gap->GetNode();
+            // Slots share their names, so tap by the node's own rect rather than by path.
+            backend.QueueTap(CanvasTransform::ForWindow(1080, 1920).ToWindow(target.GetWorldRect()).Center());
+            backend.StepFrames(*engine, 90);
+            break;
+        }
+        backend.QueueTap({ 540, 960 });
+        backend.StepFrames(*engine, 120);
+    }
+
     ~GameFixture()
     {
         engine.reset();
@@ -211,8 +234,14 @@ void BM_SdlGameSceneDraw(benchmark::State& state)
     g.backend.Draw(*g.engine);
     if (const char* shot = std::getenv("HALCYRA_BENCH_SHOT"))
         g.backend.Window().SaveScreenshot(shot);
-    for (auto _ : state)
+    for (auto _ : state) {
         g.backend.Draw(*g.engine);
+        // Reading a pixel waits until a graphics card has really drawn the frame.
+        Uint32 pixel = 0;
+        SDL_Rect one { 0, 0, 1, 1 };
+        SDL_RenderReadPixels(g.backend.Window().Renderer(), &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+        benchmark::DoNotOptimize(pixel);
+    }
     state.counters["commands"] = double(g.engine->GetDrawList().Commands().size());
 }
 BENCHMARK(BM_SdlGameSceneDraw)->Unit(benchmark::kMillisecond);
