@@ -6,6 +6,7 @@
 #include "engine/layout/Layout.h"
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/ScrollView.h"
 #include "match/SlotManager.h"
 
@@ -16,9 +17,14 @@
 
 void ScrollController::ForceTimelineLayout()
 {
-    // Only the scroll view's sub-tree moves while measuring: the rest of the
-    // screen was laid out once before the loop.
-    engine::Layout::Run(scrollRect->GetNode());
+    // A forced pass over the screen; the engine skips it when nothing that
+    // shapes a layout changed since the last one, so between two samples
+    // (only the content moved) it costs next to nothing. A timeline outside
+    // any running scene is laid out on its own.
+    if (engine::SceneManager::Instance())
+        engine::Layout::ForceUpdate();
+    else
+        engine::Layout::Run(scrollRect->GetNode());
 }
 
 void ScrollController::PrecalculateScrollPositions()
@@ -26,8 +32,7 @@ void ScrollController::PrecalculateScrollPositions()
     assert(slotContainer && scrollRect && middleLine && slotManager && "ScrollController: not wired");
     assert(GetTotalNumberOfSlots() == 0 && "ScrollController: measuring needs an empty timeline");
     // The view and the centre line get their real places first.
-    engine::Layout::ForceUpdate();
-    engine::Layout::Run(scrollRect->GetNode());
+    ForceTimelineLayout();
     for (int n = 1; n <= MAX_SLOTS; ++n) {
         // 1.
         std::vector<float>& levels = bestScrollLevels[n];
@@ -85,9 +90,8 @@ float ScrollController::GetBestScrollLevel(int numSlots, int slotIndex) const
 
 void ScrollController::CenterOnSlot(int index)
 {
-    engine::Layout::ForceUpdate();
     if (scrollRect)
-        engine::Layout::Run(scrollRect->GetNode());
+        ForceTimelineLayout();
     targetScrollLevel = GetBestScrollLevel(GetTotalNumberOfSlots(), index);
     // A fling still running would fight the glide.
     if (scrollRect)
