@@ -22,6 +22,7 @@
 #include "match/SlotManager.h"
 #include "match/SlotSelectorController.h"
 #include "model/BagManager.h"
+#include "model/Card.h"
 #include "model/MatchConfig.h"
 #include "model/Player.h"
 #include "model/Tools.h"
@@ -363,6 +364,8 @@ void InterfaceGame::OnSlotSelected(SlotSelectorController* slotSelector, Card* b
         return;
     SetCardOverlayCatchesTouches(true);
     bool correct = match->CheckCard(before, after);
+    if (const std::shared_ptr<Card>& card = match->GetCurrentCard())
+        VestrelApp::AddLineToLog("[InterfaceGame] " + card->GetYearAsString() + (correct ? " placed correctly" : " placed wrongly"));
     match->SetLastSelectedSlot(slotSelector);
     match->SetState(correct ? Match::State::Correct : Match::State::Incorrect);
     EnableSelectors(false);

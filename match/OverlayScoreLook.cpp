@@ -31,8 +31,8 @@ Node& BuildLineTemplate(Node& holder)
     Image& dot = Shape(line, "Color", INK, 64, 64, Image::Shape::Circle);
     dot.GetNode().SetAnchoredPosition({ -LINE_WIDTH / 2 + 60, 0 });
     controller.imagePlayer = &dot;
-    Text& name = Label(line, "Name", 48, INK, 480, 90, 0, 22);
-    name.GetNode().SetAnchoredPosition({ -95, 0 });
+    Text& name = Label(line, "Name", 48, INK, 460, 90, 0, 22);
+    name.GetNode().SetAnchoredPosition({ -70, 0 });
     name.SetAlignment(engine::Alignment::MiddleLeft);
     name.SetWrap(false);
     controller.textName = &name;

@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# Renders a match in progress without a display, into OUT-DIR (default
+# build/screenshots/match): the drawn card shown, the card minimised over the
+# timeline, a right and a wrong verdict, the hand-over between two players and
+# the final scores. Decks are shuffled, so the verdict runs are repeated until
+# both verdicts have been seen (the game logs each one). LANGS="en es fr zhHans"
+# renders other languages too (default en). Set BUILD_DIR to reuse a build of
+# the game (default build/match-shots).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out="${1:-build/screenshots/match}"
+build="${BUILD_DIR:-build/match-shots}"
+if [ ! -x "$build/halcyra" ] || [ -z "${BUILD_DIR:-}" ]; then
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DHALCYRA_TESTS=OFF -DHALCYRA_BENCH=OFF >/dev/null
+  cmake --build "$build" --target halcyra >/dev/null
+fi
+mkdir -p "$out"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+# The first gap of the timeline (the oldest end). Every placement in it is
+# centred near the top, so it stays in view for the next turn.
+FIRST_GAP="Canvas/TimelineArea/Timeline/Scroll/Viewport/Content/SlotSelector/Selector"
+CARD_FRONT="Canvas/CardOverlay/Card/Flipper/CardFront"
+CARD_BACK="Canvas/CardOverlay/Card/Flipper/CardBack"
+TOUCH_AREA="Canvas/CardOverlay/ImageOverlay"
+
+# A fresh store holding the given rows ("key|kind|value", kind 0 text, 1 integer).
+seed() {
+  local dir="$1"; shift
+  rm -rf "$dir"; mkdir -p "$dir"
+  {
+    echo "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);"
+    for row in "$@"; do
+      IFS='|' read -r key kind value <<<"$row"
+      if [ "$kind" = 1 ]; then
+        echo "INSERT INTO preferences VALUES('$key', 1, $value);"
+      else
+        echo "INSERT INTO preferences VALUES('$key', 0, '$value');"
+      fi
+    done
+  } | sqlite3 "$dir/halcyra.db"
+}
+
+# run DIR SCENE SCRIPT SHOT LOG
+run() {
+  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
+    "$build/halcyra" --data-dir "$1" --scene "$2" --script "$3" --screenshot "$4" 2>"$5"
+}
+
+for lang in ${LANGS:-en}; do
+  common=("settings/language|0|$lang" "misc/tutorialdone|0|yes" "misc/numappstarts|1|3" "misc/version|0|1.0.0")
+
+  # Solo: lay the initial card, look at the drawn card, minimise it, choose
+  # the gap above the initial card.
+  cat > "$work/solo.script" <<STEPS
+tap $CARD_FRONT
+shot $work/shown.png
+tap $CARD_FRONT
+shot $work/minimised.png
+tap $FIRST_GAP
+STEPS
+  need_right=1 need_wrong=1
+  for attempt in $(seq 1 16); do
+    seed "$work/solo" "${common[@]}"
+    run "$work/solo" Game "$work/solo.script" "$work/verdict.png" "$work/solo.log" || {
+      cat "$work/solo.log" >&2
+      exit 1
+    }
+    if [ $attempt = 1 ]; then
+      cp "$work/shown.png" "$out/card-shown-$lang.png"
+      cp "$work/minimised.png" "$out/card-minimised-$lang.png"
+    fi
+    if [ $need_right = 1 ] && grep -q "placed correctly" "$work/solo.log"; then
+      cp "$work/verdict.png" "$out/verdict-correct-$lang.png"; need_right=0
+    elif [ $need_wrong = 1 ] && grep -q "placed wrongly" "$work/solo.log"; then
+      cp "$work/verdict.png" "$out/verdict-wrong-$lang.png"; need_wrong=0
+    fi
+    [ $need_right = 0 ] && [ $need_wrong = 0 ] && break
+  done
+  if [ $need_right = 1 ] || [ $need_wrong = 1 ]; then
+    echo "no run gave both verdicts in 16 tries" >&2
+    exit 1
+  fi
+
+  # Two players, two rounds, from the start screen: the first hand-over, the
+  # second one, then every turn on the first gap, until the final scores.
+  roster=("players/0/name|0|Ana" "players/0/color|0|2ecc71" "players/1/name|0|Bartholomew the Great"
+          "players/1/color|0|e67e22" "settings/numrounds|1|2")
+  turn="tap $TOUCH_AREA
+tap $CARD_FRONT
+tap $FIRST_GAP
+tap $CARD_BACK"
+  cat > "$work/multi.script" <<STEPS
+tap Canvas/Buttons/Multiplayer
+tap Canvas/Next
+tap Canvas/Next
+tap $CARD_FRONT
+shot $out/handover-first-$lang.png
+$turn
+shot $out/handover-$lang.png
+$turn
+$turn
+$turn
+STEPS
+  seed "$work/multi" "${common[@]}" "${roster[@]}"
+  run "$work/multi" Start "$work/multi.script" "$out/final-scores-$lang.png" "$work/multi.log" || {
+    cat "$work/multi.log" >&2
+    exit 1
+  }
+done
+echo "screenshots in $out"
