@@ -153,8 +153,27 @@ SdlBackend::NodeQuery SdlBackend::FindNode(const std::string& path) const
     NodeQuery q;
     SceneManager* scenes = SceneManager::Instance();
     Node* node = scenes ? scenes->Find(path) : nullptr;
-    if (!node)
+    if (!node) {
+        // Name the deepest part of the path that exists and what it holds,
+        // so a script writer sees at once where the path goes wrong.
+        std::string found;
+        size_t end = path.find('/');
+        while (scenes && end != std::string::npos && scenes->Find(path.substr(0, end)))
+            end = path.find('/', end + 1);
+        size_t good = end == std::string::npos ? path.rfind('/') : path.rfind('/', end - 1);
+        if (!scenes)
+            return q;
+        Node* parent = good != std::string::npos ? scenes->Find(path.substr(0, good)) : &scenes->GetSceneRoot();
+        if (parent) {
+            q.reason = good != std::string::npos ? " (\"" + path.substr(0, good) + "\" holds:" : " (the scene holds:";
+            for (int i = 0; i < parent->GetChildCount() && i < 12; ++i)
+                q.reason += (i ? ", " : " ") + parent->GetChild(i).GetName();
+            if (parent->GetChildCount() == 0)
+                q.reason += " nothing";
+            q.reason += ")";
+        }
         return q;
+    }
     q.status = NodeQuery::Status::Hidden;
     if (!node->IsActiveInHierarchy()) {
         q.reason = "is inactive";
@@ -285,7 +304,7 @@ int SdlBackend::Run(Engine& engine, RunOptions options)
                     case InputScript::Step::Kind::TapNode: {
                         NodeQuery q = options.findNode ? options.findNode(step.text) : NodeQuery {};
                         if (q.status == NodeQuery::Status::Missing)
-                            fail(step, "no node \"" + step.text + "\" in the scene");
+                            fail(step, "no node \"" + step.text + "\" in the scene" + q.reason);
                         else if (q.status == NodeQuery::Status::Hidden)
                             fail(step, "node \"" + step.text + "\" " + q.reason);
                         else if (q.status == NodeQuery::Status::Covered)

@@ -6,8 +6,12 @@
 #include "engine/gallery/Gallery.h"
 #include "framework/app/Scenes.h"
 #include "match/GameScene.h"
+#include "match/Tutorial.h"
+#include "setup/SetupScenes.h"
 #include "setup/SetupScenes.h"
 #include "match/GameScene.h"
+#include "match/Tutorial.h"
+#include "setup/SetupScenes.h"
 
 const std::string SceneRegistry::DEFAULT_SCENE = Scenes::START;
 const std::string SceneRegistry::FALLBACK_SCENE = "Gallery";
@@ -17,6 +21,9 @@ void SceneRegistry::RegisterAll()
     engine::Gallery::Register();
     SetupScenes::Register();
     GameScene::Register();
+    // Every match screen carries the guided tutorial, which runs on the first play.
+    Tutorial::Register();
+    SetupScenes::Register();
     // The screens register here as they are written, one builder per name.
 }
 

@@ -92,6 +92,24 @@ TEST_F(SdlBackendTest, DragScrollsTheGallery)
     EXPECT_GT(texts.YMax(), viewport.YMax() + 300);
 }
 
+TEST_F(SdlBackendTest, MissingNodeNamesWhereThePathGoesWrong)
+{
+    RunGallery("");
+    struct Case {
+        const char* path;
+        const char* reason;
+    } cases[] = {
+        { "Canvas/Nope/Button", " (\"Canvas\" holds: Title, Scroll)" },
+        { "Nope", " (the scene holds: Canvas)" },
+        { "Canvas/Scroll/Viewport/Content/Buttons/Count/X", " (\"Canvas/Scroll/Viewport/Content/Buttons/Count\" holds: nothing)" },
+    };
+    for (const Case& c : cases) {
+        SdlBackend::NodeQuery q = backend.FindNode(c.path);
+        EXPECT_EQ(q.status, SdlBackend::NodeQuery::Status::Missing) << c.path;
+        EXPECT_EQ(q.reason, c.reason) << c.path;
+    }
+}
+
 TEST_F(SdlBackendTest, DisabledButtonTakesTapsWithoutCounting)
 {
     EXPECT_EQ(RunGallery("tap " + BUTTONS + "Disabled\n"), 0);
