@@ -319,3 +319,32 @@ TEST_F(WidgetTest, TwoFingersPressTwoButtonsIndependently)
     EXPECT_EQ(left, 1);
     EXPECT_EQ(right, 0);
 }
+
+TEST_F(WidgetTest, CopiedTogglesJoinTheCopiedGroup)
+{
+    Node* templ = nullptr;
+    build = [&](Node& c) {
+        templ = &Widgets::CreateNode(c, "Palette", 1000, 100);
+        auto& group = templ->AddComponent<ToggleGroup>();
+        for (int i = 0; i < 2; ++i)
+            Widgets::CreateToggle(*templ, "T" + std::to_string(i), "Swatch", &group, 300, 90)
+                .GetNode()
+                .SetAnchoredPosition({ -200.0f + 400.0f * float(i), 0 });
+        templ->SetActive(false);
+    };
+    Load();
+    Node& copy = Node::Instantiate(*templ, *canvas);
+    copy.SetName("Copy");
+    copy.SetActive(true);
+    driver.AdvanceFrames(1);
+    auto* copiedGroup = copy.GetComponent<ToggleGroup>();
+    ASSERT_EQ(copiedGroup->GetToggles().size(), 2u);
+    EXPECT_EQ(copiedGroup->GetToggles()[0], copy.Find("T0")->GetComponent<Toggle>());
+    EXPECT_EQ(templ->GetComponent<ToggleGroup>()->GetToggles().size(), 2u) << "the template's group keeps its own";
+    EXPECT_FALSE(driver.Tap("Canvas/Palette/T0")) << "the template is hidden";
+    ASSERT_TRUE(driver.Tap("Canvas/Copy/T0")) << driver.LastError();
+    ASSERT_TRUE(driver.Tap("Canvas/Copy/T1"));
+    EXPECT_FALSE(copy.Find("T0")->GetComponent<Toggle>()->GetIsOn());
+    EXPECT_TRUE(copy.Find("T1")->GetComponent<Toggle>()->GetIsOn());
+    EXPECT_FALSE(templ->Find("T1")->GetComponent<Toggle>()->GetIsOn());
+}
