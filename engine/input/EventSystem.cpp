@@ -100,6 +100,9 @@ void EventSystem::UpdateHover(std::vector<Node*>& hovered, Node* hit, const Poin
 
 void EventSystem::Begin(int id, Vec2 window, const CanvasTransform& canvas, SceneManager& scenes)
 {
+    // A touch that begins again without having ended: close the old press first.
+    if (auto old = pointers.find(id); old != pointers.end())
+        End(id, canvas.ToWindow(old->second.lastCanvas), true, canvas, scenes);
     Pointer& p = pointers[id];
     p = Pointer();
     Vec2 at = canvas.ToCanvas(window);
