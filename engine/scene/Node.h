@@ -50,7 +50,9 @@ public:
     // Moves this node to `index` among its siblings (clamped to the valid range).
     void SetSiblingIndex(int index);
     void SetAsLastSibling() { SetSiblingIndex(GetParent() ? GetParent()->GetChildCount() - 1 : 0); }
-    // Takes this node out of its parent at once; the caller owns it.
+    // Takes this node out of its parent at once; the caller owns it. To get
+    // rid of a node during a frame use Destroy: freeing a detached node while
+    // the frame runs can pull it from under an Update in progress.
     std::unique_ptr<Node> Detach();
     // Takes the node out of the tree at once (indices change immediately) and
     // frees it at the end of the frame, after OnDestroy of its components.
