@@ -91,18 +91,19 @@ namespace {
 
 const Color SHADOW = Color::FromBytes(0, 0, 0, 0x38);
 
-// The step panel sits between the header and the top of the large card, so
-// neither the card nor the gaps of the timeline are hidden under it.
-constexpr float STEP_MARGIN = 16;
+// The step panel hangs from the header, its rim tucked under the header's
+// lower edge, and ends above the large card, so neither the card nor the
+// gaps of the timeline are hidden under it.
+constexpr float STEP_TUCK = 14;
 constexpr float STEP_WIDTH = 1020;
-constexpr float STEP_HEIGHT = 260;
+constexpr float STEP_HEIGHT = 280;
 constexpr float STEP_BORDER = 7;
 constexpr float STEP_RADIUS = 40;
 constexpr float COUNTER_WIDTH = 164;
 constexpr float COUNTER_HEIGHT = 104;
 
 constexpr float FINISH_WIDTH = 900;
-constexpr float FINISH_HEIGHT = 940;
+constexpr float FINISH_HEIGHT = 1000;
 constexpr float FINISH_RADIUS = 56;
 constexpr float FINISH_BUTTON_WIDTH = 760;
 constexpr float FINISH_BUTTON_HEIGHT = 150;
@@ -133,7 +134,7 @@ void BuildSteps(Node& root, OverlayTutorialController& controller)
     Node& paper = RimmedPanel(root, "PanelSteps", STEP_WIDTH, STEP_HEIGHT, STEP_RADIUS, panel);
     panel->SetAnchors({ 0.5f, 1 }, { 0.5f, 1 });
     panel->SetPivot({ 0.5f, 1 });
-    panel->SetAnchoredPosition({ 0, -(GameScene::HEADER_HEIGHT + STEP_MARGIN) });
+    panel->SetAnchoredPosition({ 0, -(GameScene::HEADER_HEIGHT - STEP_TUCK) });
     controller.panelSteps = panel;
 
     // "3/9" in a pill of the tutorial colour on the left.
@@ -176,14 +177,14 @@ void BuildFinish(Node& root, OverlayTutorialController& controller)
     Text& glyph = Label(badge.GetNode(), "Glyph", 100, Color::White(), 170, 170, 0);
     glyph.SetText("🎓");
 
-    KeyLabel(paper, "Message", "TutorialFinished", 56, INK, FINISH_WIDTH - 120, 300, 60);
+    KeyLabel(paper, "Message", "TutorialFinished", 56, INK, FINISH_WIDTH - 120, 290, 70);
 
     engine::Button& play = KeyButton(paper, "Play", "TutorialPlay", TutorialColor(), FINISH_BUTTON_WIDTH,
         FINISH_BUTTON_HEIGHT, [&controller] { controller.OnClickFinishPlay(); });
-    play.GetNode().SetAnchoredPosition({ 0, -FINISH_HEIGHT / 2 + 290 });
+    play.GetNode().SetAnchoredPosition({ 0, -FINISH_HEIGHT / 2 + 330 });
     engine::Button& repeat = KeyButton(paper, "Repeat", "TutorialRepeat", INK, FINISH_BUTTON_WIDTH, FINISH_BUTTON_HEIGHT,
         [&controller] { controller.OnClickFinishTutorial(); });
-    repeat.GetNode().SetAnchoredPosition({ 0, -FINISH_HEIGHT / 2 + 115 });
+    repeat.GetNode().SetAnchoredPosition({ 0, -FINISH_HEIGHT / 2 + 135 });
 
     finish.SetActive(false);
 }
