@@ -2,7 +2,8 @@
 // appended code point by code point up to the character limit, backspace
 // removes the last code point, Enter or a click elsewhere ends the edit.
 // The value is shown literally through its text component; the placeholder
-// node shows while the value is empty.
+// node shows while the value is empty. The caret stays at the end (no
+// cursor keys): the game's fields are short names and descriptions.
 #pragma once
 
 #include "engine/input/InputState.h"
