@@ -1,8 +1,9 @@
 // A vertical scroll view: its content node moves inside the viewport node
 // (which clips it) when the player drags, flings or turns the wheel. The
 // normalised vertical position runs from 0 (content bottom at the viewport
-// bottom) to 1 (content top at the viewport top). Drags and flings stop at
-// the ends.
+// bottom) to 1 (content top at the viewport top). Drags, flings and the
+// wheel stop at the ends; a position set from code is kept as it is, even
+// outside 0..1.
 #pragma once
 
 #include "engine/ui/Event.h"
