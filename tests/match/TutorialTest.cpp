@@ -174,6 +174,7 @@ protected:
         // The steps that wait for the next card wait through the hand-over.
         std::string step = ShownStep();
         EXPECT_TRUE(step == StepLabel(1) || step == StepLabel(6)) << "hand-over at step " << step;
+        ExpectUncovered(*driver.Find(CHANGE_PLAYER), "the hand-over");
         TouchCard();
         ++handOvers;
     }
