@@ -23,6 +23,7 @@ constexpr float SETTLE_LIMIT_SECONDS = 3.0f;
 // When idle the loop still wakes this often so a clock on screen stays right.
 constexpr int IDLE_WAKE_MS = 1000;
 constexpr Uint32 HEADLESS_NAP_MS = 100;
+constexpr int MINIMIZED_WAKE_MS = 250;
 // Without vsync an animating loop is held to about 60 frames a second.
 constexpr Uint32 FRAME_MS = 16;
 // A scripted drag moves over this many frames (a fifth of a second).
@@ -82,6 +83,9 @@ void SdlBackend::ApplyLayout()
 {
     window.UpdateLayout();
     const SDL_Rect& v = window.Viewport();
+    // A minimised window has no drawable area; the game keeps its last size.
+    if (v.w <= 0 || v.h <= 0)
+        return;
     input.SetMapping(window.PixelRatio(), Vec2 { float(v.x), float(v.y) }, v.w, v.h, window.DrawableWidth(),
                      window.DrawableHeight());
     device->SetScreenSize(v.w, v.h, window.PixelRatio());
@@ -99,7 +103,13 @@ void SdlBackend::HandleEvent(const SDL_Event& e)
             ApplyLayout();
             return;
         }
-        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_RESTORED) {
+        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN) {
+            minimized = true;
+            return;
+        }
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_RESTORED
+            || e.window.event == SDL_WINDOWEVENT_SHOWN) {
+            minimized = false;
             forceDraw = true;
             return;
         }
@@ -255,7 +265,12 @@ int SdlBackend::Run(Engine& engine, RunOptions options)
         bool toastVisible = device->ToastAlpha() > 0;
         bool busy = firstFrame || scripted || engine.NeedsRedraw() || input.HasPending() || toastVisible || forceDraw;
         SDL_Event e;
-        if (!busy) {
+        if (minimized && !scripted) {
+            // Nobody sees the game: let it run slowly until it is shown again.
+            if (SDL_WaitEventTimeout(&e, MINIMIZED_WAKE_MS))
+                HandleEvent(e);
+            sleptLast = true;
+        } else if (!busy) {
             // Nothing moves: sleep until the player does something. Without a
             // window SDL can only wait by polling every millisecond, and nobody
             // but a signal can reach us, so nap instead.
@@ -377,7 +392,7 @@ int SdlBackend::Run(Engine& engine, RunOptions options)
         }
 
         bool toastNow = device->ToastAlpha() > 0;
-        if (forceDraw || engine.NeedsRedraw() || toastNow || toastShown) {
+        if (!minimized && (forceDraw || engine.NeedsRedraw() || toastNow || toastShown)) {
             Render(engine);
             window.Present();
             forceDraw = false;

@@ -101,6 +101,7 @@ private:
     bool quit = false;
     bool forceDraw = true;
     bool textInputOn = false;
+    bool minimized = false;
 };
 
 }
