@@ -68,8 +68,9 @@ TEST_F(CategoriesScreenTest, TilesFollowTheCatalogueWithTheirCountsAndTheUserRow
         EXPECT_TRUE(tile.checkCategory->GetIsOn());
         EXPECT_FLOAT_EQ(tile.imageBackground->GetColor().a, 1.0f);
         EXPECT_EQ(IsShown(Tile(id) + "/Edit"), id == Category::Id::User);
-        if (id != Category::Id::User)
+        if (id != Category::Id::User) {
             EXPECT_EQ(tile.textNumCards->GetText(), "\u00D7" + std::to_string(Bags().GetNumCards(id, false)));
+        }
     }
     EXPECT_EQ(TextAt(Tile(Category::Id::User) + "/NumCards/Text"), "x3 (5)");
     EXPECT_FLOAT_EQ(driver.Find(Tile(Category::Id::User) + "/NumCards")->GetRectSize().x,
