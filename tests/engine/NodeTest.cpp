@@ -171,3 +171,66 @@ TEST_F(NodeTest, InstantiateCopiesTreeAndRemapsInnerReferences)
     Node::RunPendingStarts();
     EXPECT_EQ(log, (std::vector<std::string> { "copy.Awake", "copy.Start" }));
 }
+
+namespace {
+
+// The single-instance pattern of the app's persistent components.
+struct Single : ComponentOf<Single> {
+    static inline Single* instance = nullptr;
+    std::vector<std::string>* log = nullptr;
+    void Awake() override
+    {
+        if (instance && instance != this) {
+            log->push_back("second destroys itself");
+            GetNode().Destroy();
+            return;
+        }
+        instance = this;
+    }
+    void Start() override { log->push_back("Start " + GetNode().GetName()); }
+    void OnDestroy() override
+    {
+        log->push_back("OnDestroy " + GetNode().GetName());
+        if (instance == this)
+            instance = nullptr;
+    }
+};
+
+}
+
+TEST_F(NodeTest, ASecondInstanceDestroysItselfInAwake)
+{
+    std::vector<std::string> log;
+    root.AddChild("First").AddComponent<Single>().log = &log;
+    Node::RunPendingStarts();
+    root.AddChild("Second").AddComponent<Single>().log = &log;
+    Node::RunPendingStarts();
+    Node::FlushDestroyed();
+    EXPECT_EQ(log, (std::vector<std::string> { "Start First", "second destroys itself", "OnDestroy Second" }));
+    EXPECT_EQ(Single::instance, root.Find("First")->GetComponent<Single>());
+    EXPECT_EQ(root.GetChildCount(), 1);
+    root.Find("First")->Destroy();
+    Node::FlushDestroyed();
+    EXPECT_EQ(Single::instance, nullptr);
+}
+
+TEST_F(NodeTest, DestroyingAParentTakesItsSubtreeOnce)
+{
+    std::vector<std::string> log;
+    Node& panel = root.AddChild("Panel");
+    auto& outer = panel.AddComponent<Recorder>();
+    outer.log = &log;
+    outer.tag = "panel";
+    auto& inner = panel.AddChild("Child").AddComponent<Recorder>();
+    inner.log = &log;
+    inner.tag = "child";
+    Node::RunPendingStarts();
+    log.clear();
+    panel.Find("Child")->Destroy(); // destroyed first, then its parent in the same frame
+    panel.Destroy();
+    panel.Destroy();
+    Node::FlushDestroyed();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "child.OnDestroy"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "panel.OnDestroy"), 1);
+    EXPECT_EQ(root.GetChildCount(), 0);
+}
