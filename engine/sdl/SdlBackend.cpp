@@ -400,7 +400,8 @@ int SdlBackend::Run(Engine& engine, RunOptions options)
         toastShown = toastNow;
         // The present waits for vsync on most screens; otherwise hold the pace here.
         Uint32 spent = SDL_GetTicks() - frameStart;
-        if (!window.Headless() && spent < FRAME_MS && (window.Software() || engine.NeedsRedraw()))
+        // A scripted run in a window keeps real time so it can be watched.
+        if (!window.Headless() && spent < FRAME_MS && (window.Software() || engine.NeedsRedraw() || scripted))
             SDL_Delay(FRAME_MS - spent);
     }
     return exitCode;
