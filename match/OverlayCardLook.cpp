@@ -202,6 +202,8 @@ AnimationClip Resize(bool minimize)
 }
 
 // Back to the middle, then the card turns over to its year and the verdict.
+// FIXME: a gap pressed while the card is maximised starts this from the
+// corner, so the card jumps there first; clips have no "from where it is" key.
 AnimationClip Result(bool correct)
 {
     AnimationClip clip;
