@@ -121,6 +121,8 @@ struct FailingStep {
     std::string script;
 };
 
+void PrintTo(const FailingStep& step, std::ostream* os) { *os << step.script; }
+
 class SdlBackendFailureTest : public SdlBackendTest, public ::testing::WithParamInterface<FailingStep> { };
 
 TEST_P(SdlBackendFailureTest, StepThatCannotBeCarriedOutFailsTheRun)
