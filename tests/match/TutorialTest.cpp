@@ -166,6 +166,15 @@ protected:
         return *gap;
     }
 
+    void QuitThroughTheMenu()
+    {
+        ASSERT_TRUE(driver.Tap(MENU_BUTTON)) << driver.LastError();
+        Settle();
+        ASSERT_TRUE(driver.Tap("Canvas/MenuOverlay/Panel/Quit")) << driver.LastError();
+        Settle();
+        ASSERT_EQ(backend.Scenes().GetActiveSceneName(), Scenes::START);
+    }
+
     // Closes the hand-over between turns when the match shows one.
     void CloseHandOver()
     {
@@ -388,11 +397,7 @@ TEST_F(TutorialTest, LeavingHalfwayStopsTheStepsAtTheNextMatchScreen)
     TouchCard();
     // Step 5: the top gap is open and hooked when the player quits.
     ExpectStep(5, Match::State::Select);
-    ASSERT_TRUE(driver.Tap(MENU_BUTTON)) << driver.LastError();
-    Settle();
-    ASSERT_TRUE(driver.Tap("Canvas/MenuOverlay/Panel/Quit")) << driver.LastError();
-    Settle();
-    ASSERT_EQ(backend.Scenes().GetActiveSceneName(), Scenes::START);
+    QuitThroughTheMenu();
     // The steps go on waiting, without their screen.
     Settle(1);
     EXPECT_TRUE(Tutorial::Instance()->IsRunning());
@@ -412,6 +417,19 @@ TEST_F(TutorialTest, LeavingHalfwayStopsTheStepsAtTheNextMatchScreen)
     EXPECT_EQ(ShownStep(), "");
     EXPECT_TRUE(Gap(0).GetIsEnabled());
     EXPECT_TRUE(Gap(1).GetIsEnabled());
+
+    // Quitting halfway again, then the start screen's tutorial button: one
+    // script from its first step, nothing of the old one left.
+    QuitThroughTheMenu();
+    StartTutorial(Mode::SinglePlayer);
+    TouchCard();
+    TouchCard();
+    QuitThroughTheMenu();
+    StartTutorial(Mode::Tutorial);
+    Settle(1);
+    PlayToTheEnd();
+    Settle();
+    ExpectFinishPanel();
 }
 
 TEST_F(TutorialTest, PlayLeadsWhereTheTutorialWasStartedFrom)
