@@ -75,7 +75,7 @@ OverlayScoreController& Build(Node& parent)
     Node& lines = engine::Widgets::CreateStretched(multi, "Lines");
     auto& group = lines.AddComponent<engine::VerticalLayoutGroup>();
     group.SetSpacing(14);
-    group.SetChildAlignment(engine::Alignment::UpperCenter);
+    group.SetChildAlignment(engine::Alignment::MiddleCenter);
     controller.lineContainer = &lines;
     Node& templates = p.AddChild("Templates");
     templates.SetActive(false);
