@@ -2,6 +2,7 @@
 // their look.
 #include "match/OverlayTutorialController.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
@@ -32,6 +33,8 @@ void OverlayTutorialController::ShowStep(bool show, const std::string& idText, i
         textStepIndex->SetText(std::to_string(index + 1) + "/" + std::to_string(Tutorial::NUM_STEPS));
     if (panelSteps)
         panelSteps->SetActive(show);
+    if (show && index >= 0 && animatorSteps)
+        animatorSteps->SetTrigger(TRIGGER_STEP_SHOWN);
 }
 
 void OverlayTutorialController::OnTutorialFinish()
@@ -83,6 +86,7 @@ void OverlayTutorialController::RemapReferences(const engine::CloneMap& map)
     map.Remap(panelSteps);
     map.Remap(textStep);
     map.Remap(textStepIndex);
+    map.Remap(animatorSteps);
 }
 
 // --- Look ---
@@ -157,6 +161,15 @@ void BuildSteps(Node& root, OverlayTutorialController& controller)
     text.GetNode().SetAnchoredPosition({ textLeft, 0 });
     text.SetAlignment(engine::Alignment::MiddleLeft);
     controller.textStep = &text;
+
+    // A new step comes in with a small pop of the panel and its counter.
+    engine::AnimationClip pop;
+    pop.Add("", engine::AnimationClip::Property::Scale, { { 0, 0.96f }, { 0.22f, 1, engine::Ease::OutBack } });
+    pop.Add("", engine::AnimationClip::Property::Alpha, { { 0, 0.3f }, { 0.15f, 1, engine::Ease::OutQuad } });
+    pop.Add("Paper/Counter", engine::AnimationClip::Property::Scale, { { 0, 0.75f }, { 0.3f, 1, engine::Ease::OutBack } });
+    auto& animator = panel->AddComponent<engine::Animator>();
+    animator.AddState(OverlayTutorialController::TRIGGER_STEP_SHOWN, pop);
+    controller.animatorSteps = &animator;
 
     panel->SetActive(false);
 }

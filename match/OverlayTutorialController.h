@@ -9,6 +9,7 @@
 #include <string>
 
 namespace engine {
+class Animator;
 class Node;
 class Text;
 }
@@ -22,6 +23,10 @@ public:
     engine::Node* panelSteps = nullptr;
     engine::Text* textStep = nullptr;
     engine::Text* textStepIndex = nullptr;
+    // Look only (may be missing): plays TRIGGER_STEP_SHOWN on the step panel
+    // when a step's counter is set, so a new instruction catches the eye.
+    engine::Animator* animatorSteps = nullptr;
+    static constexpr const char* TRIGGER_STEP_SHOWN = "StepShown";
 
     // The step's text when `idText` is not empty, the counter "index+1/9"
     // when `index` is not negative; the step panel shows when `show` is set.

@@ -205,6 +205,10 @@ protected:
     {
         ASSERT_EQ(ShownStep(), StepLabel(step));
         EXPECT_EQ(TextAt(STEP_TEXT), TextProvider::GetText(STEP_KEYS[step - 1]));
+        // Its entrance has settled: fully opaque, full size.
+        engine::Node* panel = driver.Find(PANEL_STEPS);
+        EXPECT_FLOAT_EQ(panel->GetWorldAlpha(), 1.0f);
+        EXPECT_FLOAT_EQ(panel->GetLocalScale().x, 1.0f);
         ASSERT_EQ(State(), state) << "at step " << step;
     }
 
