@@ -174,6 +174,25 @@ TEST_F(InterfaceGameTest, ADoubleTapOnTheInitialCardLaysOneCard)
     ExpectLayoutInvariant();
 }
 
+TEST_F(InterfaceGameTest, AMatchWithoutCardsEndsAtOnceOnTheScoreTable)
+{
+    // Only the user category, and no user cards: the deck is empty, so the
+    // match finishes inside its own construction.
+    Config().SetCategories({ Category::Id::User });
+    StartGame();
+
+    EXPECT_EQ(State(), Match::State::Finish);
+    EXPECT_TRUE(game->IsScoreOverlayShown());
+    EXPECT_TRUE(IsShown("Canvas/ScoreOverlay/Panel/PanelSinglePlayer"));
+    EXPECT_FALSE(game->GetSceneParts().overlayCardController->GetNode().IsActiveSelf());
+    EXPECT_EQ(Slots().GetFirstSelector(), nullptr);
+    EXPECT_EQ(Slots().GetNumCardSlots(), 0);
+    // Nothing on screen waits for a touch that cannot come.
+    driver.Back();
+    EXPECT_FALSE(game->IsScoreOverlayShown());
+    EXPECT_EQ(State(), Match::State::Finish);
+}
+
 TEST_F(InterfaceGameTest, BackKeyClosesTheScoreTableBeforeTheMenu)
 {
     StartGame();
