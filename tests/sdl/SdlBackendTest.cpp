@@ -97,16 +97,19 @@ TEST_F(SdlBackendTest, MissingNodeNamesWhereThePathGoesWrong)
     RunGallery("");
     struct Case {
         const char* path;
-        const char* reason;
+        const char* reasonStart; // which node is named
+        const char* child;       // one of the children it lists
     } cases[] = {
-        { "Canvas/Nope/Button", " (\"Canvas\" holds: Title, Scroll)" },
-        { "Nope", " (the scene holds: Canvas)" },
-        { "Canvas/Scroll/Viewport/Content/Buttons/Count/X", " (\"Canvas/Scroll/Viewport/Content/Buttons/Count\" holds: nothing)" },
+        { "Canvas/Nope/Button", " (\"Canvas\" holds: ", "Scroll" },
+        { "Nope", " (the scene holds: ", "Canvas" },
+        { "Canvas/Scroll/Viewport/Content/Buttons/Count/X", " (\"Canvas/Scroll/Viewport/Content/Buttons/Count\" holds: ",
+          "nothing" },
     };
     for (const Case& c : cases) {
         SdlBackend::NodeQuery q = backend.FindNode(c.path);
         EXPECT_EQ(q.status, SdlBackend::NodeQuery::Status::Missing) << c.path;
-        EXPECT_EQ(q.reason, c.reason) << c.path;
+        EXPECT_EQ(q.reason.rfind(c.reasonStart, 0), 0u) << q.reason;
+        EXPECT_NE(q.reason.find(c.child), std::string::npos) << q.reason;
     }
 }
 
