@@ -108,7 +108,12 @@ void OverlayCardController::InitializeChangePlayer(const std::string& desc, cons
 
 void OverlayCardController::SetTrigger(const std::string& trigger)
 {
-    if (animator)
+    if (!animator)
+        return;
+    std::string variant = trigger + MAXIMIZED_VARIANT;
+    if (isMaximized && animator->HasState(variant))
+        animator->SetTrigger(variant);
+    else
         animator->SetTrigger(trigger);
 }
 

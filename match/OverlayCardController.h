@@ -34,6 +34,9 @@ public:
     static constexpr const char* TRIGGER_EXIT = "Exit";
     static constexpr const char* TRIGGER_SHOW_CHANGE_PLAYER = "ShowChangePlayer";
     static constexpr const char* TRIGGER_HIDE_CHANGE_PLAYER = "HideChangePlayer";
+    // The look may give a trigger a second animation, named with this
+    // suffix, for a card the player has maximised (it starts from the middle).
+    static constexpr const char* MAXIMIZED_VARIANT = "FromMaximized";
 
     // Set by the scene. The first four are moved by the animations only.
     engine::Node* correctIndicator = nullptr;
@@ -73,7 +76,8 @@ public:
     void InitializeChangePlayer(const std::string& desc, const std::string& name, const std::string& descEnd,
                                 const Player* player);
 
-    // Plays one of the overlay's animations; unknown names are ignored.
+    // Plays one of the overlay's animations (its maximised variant while the
+    // card is maximised, when there is one); unknown names are ignored.
     void SetTrigger(const std::string& trigger);
     // Whether the full-screen area catches touches (off while a turn's card
     // is shown, so the timeline stays touchable).

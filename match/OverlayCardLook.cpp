@@ -201,14 +201,15 @@ AnimationClip Resize(bool minimize)
     return clip;
 }
 
-// Back to the middle, then the card turns over to its year and the verdict.
-// FIXME: a gap pressed while the card is maximised starts this from the
-// corner, so the card jumps there first; clips have no "from where it is" key.
-AnimationClip Result(bool correct)
+// Back to the middle (from the corner, or from the middle when the player
+// had maximised the card), then the card turns over to its year and the
+// verdict.
+AnimationClip Result(bool correct, bool fromMaximized)
 {
     AnimationClip clip;
-    Move(clip, OverlayCardLook::CORNER, OverlayCardLook::CENTER, 0, 0.2f, Ease::OutCubic);
-    Fade(clip, DIMMER, 0, 1, 0.2f);
+    Move(clip, fromMaximized ? OverlayCardLook::CENTER : OverlayCardLook::CORNER, OverlayCardLook::CENTER, 0, 0.2f,
+        Ease::OutCubic);
+    Fade(clip, DIMMER, fromMaximized ? 1.0f : 0.0f, 1, 0.2f);
     ShowFront(clip, 0);
     clip.Add(FLIPPER, AnimationClip::Property::ScaleX, { { 0, 1 }, { 0.2f, 1 }, { 0.3f, 0, Ease::InQuad }, { 0.4f, 1, Ease::OutQuad } });
     clip.AddActive(FRONT, 0.3f, false);
@@ -261,8 +262,12 @@ void AddAnimations(engine::Animator& animator)
     animator.AddState(OverlayCardController::TRIGGER_INITIAL_EXIT, Exit());
     animator.AddState(OverlayCardController::TRIGGER_MINIMIZE, Resize(true));
     animator.AddState(OverlayCardController::TRIGGER_MAXIMIZE, Resize(false));
-    animator.AddState(OverlayCardController::TRIGGER_SHOW_RESULT_OK, Result(true));
-    animator.AddState(OverlayCardController::TRIGGER_SHOW_RESULT_ERROR, Result(false));
+    animator.AddState(OverlayCardController::TRIGGER_SHOW_RESULT_OK, Result(true, false));
+    animator.AddState(OverlayCardController::TRIGGER_SHOW_RESULT_ERROR, Result(false, false));
+    animator.AddState(std::string(OverlayCardController::TRIGGER_SHOW_RESULT_OK) + OverlayCardController::MAXIMIZED_VARIANT,
+        Result(true, true));
+    animator.AddState(std::string(OverlayCardController::TRIGGER_SHOW_RESULT_ERROR) + OverlayCardController::MAXIMIZED_VARIANT,
+        Result(false, true));
     animator.AddState(OverlayCardController::TRIGGER_EXIT, Exit());
     animator.AddState(OverlayCardController::TRIGGER_SHOW_CHANGE_PLAYER, ShowChangePlayer());
     animator.AddState(OverlayCardController::TRIGGER_HIDE_CHANGE_PLAYER, HideChangePlayer());

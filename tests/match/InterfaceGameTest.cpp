@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "framework/audio/AudioChannel.h"
+#include "match/OverlayCardLook.h"
 #include "match/OverlayMenuController.h"
 
 #include <algorithm>
@@ -107,6 +108,32 @@ TEST_F(InterfaceGameTest, SelectTogglesTheCardAndEveryTouchPlaysSelectCard)
     TouchOverlay();
     Settle();
     EXPECT_EQ(NewSounds(), (std::vector<std::string> { "CardEnter@0.25", "CardEnter@1.00" }));
+}
+
+TEST_F(InterfaceGameTest, AVerdictOnAMaximisedCardTurnsItOverWhereItIs)
+{
+    StartGame();
+    PlaceInitialCard();
+    TouchOverlay();
+    Settle();
+    TouchOverlay();
+    Settle();
+    ASSERT_TRUE(CardOverlay().GetIsMaximized());
+    // The large card leaves the gaps at the screen's edges free; the press
+    // comes through the gap's button.
+    SlotSelectorController* gap = FindGap(false);
+    ASSERT_NE(gap, nullptr);
+    gap->selector->GetComponent<engine::Button>()->Click();
+    // Through the press animation up to the verdict's first frames.
+    engine::Node& card = *Find("Canvas/CardOverlay/Card");
+    while (State() == Match::State::Select)
+        backend.Frame();
+    backend.Frame();
+    EXPECT_NEAR(card.GetAnchoredPosition().y, OverlayCardLook::CENTER.position.y, 1.0f);
+    EXPECT_NEAR(card.GetLocalScale().y, 1.0f, 1e-3f);
+    Settle();
+    EXPECT_EQ(State(), Match::State::Incorrect);
+    EXPECT_TRUE(IsShown("Canvas/CardOverlay/Card/Flipper/IncorrectIndicator"));
 }
 
 TEST_F(InterfaceGameTest, AGapPressedBeforeTheCardIsMinimisedDoesNothing)
