@@ -1,6 +1,7 @@
 // The game's application object: keys, tutorial flags, first start and hook answers.
 #include "ModelTestSupport.h"
 
+#include "framework/app/AppSettings.h"
 #include "framework/text/TextProvider.h"
 #include "game/HalcyraAppFeatures.h"
 #include "model/catalogue/AppTextProvider.h"
@@ -97,6 +98,27 @@ TEST_F(HalcyraAppTest, HookAnswers)
     EXPECT_FALSE(app->HasBackgroundMusic());
     EXPECT_FALSE(app->HasAmbientSounds());
     EXPECT_FALSE(app->AllowExternalGallery());
+}
+
+// Answers every game text with its key in brackets, to show which texts pass
+// through the text provider.
+class MarkedTextsApp : public HalcyraApp {
+public:
+    std::string GetAppText(const std::string& id) override { return "<" + id + ">"; }
+};
+
+TEST_F(HalcyraAppTest, ShareInfoTakesItsTextsFromTheTextProviderAndTheStoreLinkFromTheSettings)
+{
+    MarkedTextsApp marked;
+    ASSERT_TRUE(marked.Awake());
+    marked.Start();
+    EXPECT_EQ(marked.GetAndroidPackageName(), AppSettings::ANDROID_PACKAGE_NAME);
+    std::string shareText;
+    std::string appName;
+    marked.GetShareInfo("12", shareText, appName);
+    EXPECT_EQ(appName, "<AppName>");
+    EXPECT_EQ(shareText, TextProvider::GetText("ShareApp") + "12 \n" + AppSettings::STORE_APP_DETAILS_URL + "?id="
+                             + AppSettings::ANDROID_PACKAGE_NAME);
 }
 
 TEST_F(HalcyraAppTest, NoMatchConfigBeforeFirstStart)
