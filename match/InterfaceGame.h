@@ -1,12 +1,14 @@
 // The match screen's controller: creates the match and carries out on screen
 // what its states ask for (card overlay, timeline, hand-over, scores, header),
 // and turns touches, animation ends and selector reports into state changes.
+// It hears the match through MatchListener and the timeline's gaps through
+// SlotListener; the tutorial hears it through InterfaceGameTutorial.
 #pragma once
 
 #include "framework/app/InterfaceScene.h"
+#include "match/SlotListener.h"
 #include "model/Match.h"
 #include "model/MatchListener.h"
-#include "match/SlotListener.h"
 
 #include <cstdint>
 #include <memory>
