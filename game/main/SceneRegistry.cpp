@@ -2,13 +2,9 @@
 #include "game/main/SceneRegistry.h"
 
 #include "engine/Log.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/gallery/Gallery.h"
+#include "engine/scene/SceneManager.h"
 #include "framework/app/Scenes.h"
-#include "match/GameScene.h"
-#include "match/Tutorial.h"
-#include "setup/SetupScenes.h"
-#include "setup/SetupScenes.h"
 #include "match/GameScene.h"
 #include "match/Tutorial.h"
 #include "setup/SetupScenes.h"
@@ -23,8 +19,6 @@ void SceneRegistry::RegisterAll()
     GameScene::Register();
     // Every match screen carries the guided tutorial, which runs on the first play.
     Tutorial::Register();
-    SetupScenes::Register();
-    // The screens register here as they are written, one builder per name.
 }
 
 std::string SceneRegistry::FirstScene(const std::string& requested)
