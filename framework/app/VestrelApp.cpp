@@ -12,6 +12,7 @@
 #include "framework/util/VestrelToolsPlugin.h"
 
 #include <cstdio>
+#include <limits>
 
 VestrelApp* VestrelApp::_instance = nullptr;
 std::vector<VestrelApp::LanguagePair> VestrelApp::availableLanguages;
@@ -106,8 +107,13 @@ void VestrelApp::FirstTimeInitialization()
     SetAndroidTopBarColor();
     // 10.
     lastScreenWidth = static_cast<float>(engine::Services::Device().ScreenWidth());
-    // 11. The first run of an installation counts 1.
-    SetNumAppStarts(storedAppStarts + 1);
+    // 11. The first run of an installation counts 1. A count that cannot be
+    // right (below zero) starts again; one at the top of the range stays there.
+    if (storedAppStarts < 0) {
+        AddLineToLog("VestrelApp. Stored app start count " + std::to_string(storedAppStarts) + " is negative: counting from 0");
+        storedAppStarts = 0;
+    }
+    SetNumAppStarts(storedAppStarts < std::numeric_limits<int>::max() ? storedAppStarts + 1 : storedAppStarts);
     // 12.
     InitializeAudioManager();
     // 13.

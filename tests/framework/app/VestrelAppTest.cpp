@@ -6,6 +6,8 @@
 
 #include "FoundationTestSupport.h"
 
+#include <limits>
+
 namespace {
 
 TEST_F(FoundationTest, FirstStartOfAFreshInstallation)
@@ -117,6 +119,24 @@ TEST_F(FoundationTest, FeedbackHeartFromTheFifthRunUntilDeclined)
         app.reset();
     }
     EXPECT_FALSE(StartApp().ShouldShowFeedbackHeart());
+}
+
+TEST_F(FoundationTest, StoredAppStartCountOutOfRangeIsCountedSafely)
+{
+    struct Case {
+        int stored;
+        int expected;
+    };
+    // A count at the top of the range stays there; a negative one starts again.
+    for (Case c : { Case { std::numeric_limits<int>::max(), std::numeric_limits<int>::max() },
+                    Case { std::numeric_limits<int>::max() - 1, std::numeric_limits<int>::max() },
+                    Case { -7, 1 }, Case { std::numeric_limits<int>::min(), 1 } }) {
+        prefs.SetInt(VestrelApp::ROUTE_MISC_NUMAPPSTARTS, c.stored);
+        FoundationTestApp& started = StartApp();
+        EXPECT_EQ(started.GetNumAppStarts(), c.expected) << "stored " << c.stored;
+        EXPECT_EQ(prefs.GetInt(VestrelApp::ROUTE_MISC_NUMAPPSTARTS), c.expected) << "stored " << c.stored;
+        app.reset();
+    }
 }
 
 TEST_F(FoundationTest, EverySetterWritesTheStoreAtOnce)
