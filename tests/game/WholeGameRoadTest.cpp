@@ -1,0 +1,307 @@
+// The whole game played from its first screen as a person would, from a
+// fresh store: the first play runs the guided tutorial to its end, then a
+// real match is set up, played card by card to the final score, and the
+// pause menu leads back; once for a single player and once for two players
+// with their hand-overs. What the store holds afterwards is checked too.
+#include "WholeGameFixture.h"
+
+using namespace wholegame;
+using TutorialType = HalcyraApp::TutorialType;
+
+namespace {
+
+// The window the game runs in: the reference size, the desktop's default
+// window, and a landscape window the portrait canvas is letterboxed into.
+struct Window {
+    const char* name;
+    int width, height;
+};
+void PrintTo(const Window& window, std::ostream* out)
+{
+    *out << window.name << " " << window.width << "x" << window.height;
+}
+
+class WholeGameRoadTest : public WholeGameFixture, public ::testing::WithParamInterface<Window> {
+protected:
+    void SetUp() override { backend.SetWindowSize(GetParam().width, GetParam().height); }
+
+    // The nine tutorial steps, each with the state the match is in while it
+    // shows and the tap that moves the script on.
+    enum class Action { TouchCard, TopGap, BottomGap };
+    struct Step {
+        int index;
+        Match::State state;
+        Action action;
+    };
+
+    // Plays the tutorial from its first step to the finish panel, closing
+    // any hand-over on the way.
+    void PlayTutorial()
+    {
+        const Step steps[] = {
+            { 1, Match::State::InitialCard, Action::TouchCard }, { 2, Match::State::ShowingCard, Action::TouchCard },
+            { 3, Match::State::Select, Action::TouchCard },      { 4, Match::State::Select, Action::TouchCard },
+            { 5, Match::State::Select, Action::TopGap },         { 6, Match::State::Incorrect, Action::TouchCard },
+            { 7, Match::State::ShowingCard, Action::TouchCard }, { 8, Match::State::Select, Action::BottomGap },
+            { 9, Match::State::Correct, Action::TouchCard },
+        };
+        ASSERT_NE(Tutorial::Instance(), nullptr);
+        EXPECT_TRUE(Tutorial::Instance()->IsRunning());
+        for (const Step& step : steps) {
+            SCOPED_TRACE("tutorial step " + std::to_string(step.index));
+            if (State() == Match::State::ChangePlayer && IsShown(CHANGE_PLAYER))
+                TouchCard();
+            ASSERT_EQ(ShownStep(), std::to_string(step.index) + "/9");
+            ASSERT_EQ(State(), step.state);
+            switch (step.action) {
+            case Action::TouchCard:
+                TouchCard();
+                break;
+            case Action::TopGap:
+            case Action::BottomGap: {
+                SlotSelectorController* gap = game->GetSlotManager()->GetSelector(step.action == Action::TopGap ? 0 : 1);
+                ASSERT_NE(gap, nullptr);
+                TapGap(*gap);
+                break;
+            }
+            }
+        }
+        ASSERT_EQ(State(), Match::State::Finish);
+        Settle();
+        EXPECT_EQ(ShownStep(), "");
+        EXPECT_TRUE(IsShown(FINISH_PANEL));
+        EXPECT_FALSE(Tutorial::Instance()->IsRunning());
+        // The tutorial is no match: no table of scores, no record.
+        EXPECT_FALSE(game->IsScoreOverlayShown());
+        EXPECT_EQ(HalcyraApp::GetHiScore(GameMode::Id::SoloStandard), 0);
+    }
+
+    // The initial card of a real match: no step panel, no tutorial running.
+    void PlaceInitialCardOfARealMatch()
+    {
+        FindGame();
+        EXPECT_EQ(app->GetTutorialMode(), TutorialType::None);
+        EXPECT_FALSE(Tutorial::Instance() && Tutorial::Instance()->IsRunning());
+        ASSERT_EQ(State(), Match::State::InitialCard);
+        EXPECT_EQ(ShownStep(), "");
+        TouchCard();
+    }
+
+    // Names and points of the score table, in roster order.
+    std::vector<std::pair<std::string, std::string>> ScoreLines()
+    {
+        std::vector<std::pair<std::string, std::string>> lines;
+        for (PlayerScoreController* line : game->GetOverlayScoreController()->GetPlayerScoreControllers())
+            lines.emplace_back(line->textName->GetText(), line->textScore->GetText());
+        return lines;
+    }
+};
+
+TEST_P(WholeGameRoadTest, SinglePlayerFromAFreshStoreThroughTheTutorialToTheFinalScoreAndBack)
+{
+    Launch();
+    ASSERT_EQ(ActiveScene(), Scenes::START);
+    EXPECT_FALSE(IsShown(TUTORIAL_BUTTON)) << "nothing to repeat before the first play";
+
+    // The first play is the tutorial, whatever the player chose.
+    Tap(SINGLE);
+    FindGame();
+    EXPECT_EQ(app->GetTutorialMode(), TutorialType::SinglePlayer);
+    PlayTutorial();
+    Tap(TUTORIAL_PLAY);
+
+    ASSERT_EQ(ActiveScene(), Scenes::CATEGORIES);
+    EXPECT_TRUE(Config().IsSinglePlayer());
+    ASSERT_TRUE(IsShown(NEXT));
+    SlideRoundsTo(8);
+    ASSERT_EQ(TextAt(ROUNDS_VALUE), "8");
+    Tap(NEXT);
+
+    // A real match of eight rounds, every card placed; the timeline grows
+    // past the view, so later gaps are dragged into reach.
+    PlaceInitialCardOfARealMatch();
+    EXPECT_EQ(Config().GetNumRounds(), 8);
+    const bool verdicts[] = { true, false, true, true, true, true, false, true };
+    for (size_t turn = 0; turn < std::size(verdicts); ++turn) {
+        SCOPED_TRACE("turn " + std::to_string(turn + 1));
+        EXPECT_FALSE(IsShown(CHANGE_PLAYER)) << "a single player needs no hand-over";
+        PlayTurn(verdicts[turn]);
+    }
+    ASSERT_EQ(State(), Match::State::Finish);
+    EXPECT_EQ(game->GetNumPlacedCards(), 1 + 6);
+    ASSERT_TRUE(game->IsScoreOverlayShown());
+    EXPECT_EQ(TextAt(SOLO_SCORE), "6");
+    EXPECT_EQ(TextAt(SOLO_RECORD), "6");
+    Tap(SCORE_OK);
+    EXPECT_FALSE(game->IsScoreOverlayShown());
+
+    // The menu's new game: back to the categories, the choices kept.
+    FromMenu(MENU_NEW_GAME);
+    ASSERT_EQ(ActiveScene(), Scenes::CATEGORIES);
+    EXPECT_EQ(TextAt(ROUNDS_VALUE), "8");
+    Tap(NEXT);
+    PlaceInitialCardOfARealMatch();
+    PlayTurn(false);
+
+    // Quitting halfway: back on the start screen, the record untouched.
+    FromMenu(MENU_QUIT);
+    ASSERT_EQ(ActiveScene(), Scenes::START);
+    EXPECT_TRUE(IsShown(TUTORIAL_BUTTON));
+    EXPECT_EQ(Stored(HalcyraApp::ROUTE_MISC_TUTORIALDONE), "yes");
+    EXPECT_EQ(prefs.GetInt(HalcyraApp::GetHiScoreKey(GameMode::Id::SoloStandard), -1), 6);
+    EXPECT_EQ(prefs.GetInt(HalcyraApp::GetNumRoundsKey(), -1), 8);
+    EXPECT_FALSE(prefs.HasKey(HalcyraApp::GetPlayerNameKey(0))) << "a solo game stores no roster";
+
+    // From now on the mode button leads straight to the categories.
+    Tap(SINGLE);
+    EXPECT_EQ(ActiveScene(), Scenes::CATEGORIES);
+    EXPECT_EQ(app->GetTutorialMode(), TutorialType::None);
+}
+
+TEST_P(WholeGameRoadTest, TwoPlayersFromAFreshStoreThroughPlayersAndCategoriesToTheFinalScores)
+{
+    Launch();
+    // A first multiplayer play runs the tutorial too, and its end leads to the players.
+    Tap(MULTI);
+    FindGame();
+    EXPECT_EQ(app->GetTutorialMode(), TutorialType::Multiplayer);
+    PlayTutorial();
+    Tap(TUTORIAL_PLAY);
+
+    ASSERT_EQ(ActiveScene(), Scenes::PLAYERS);
+    EXPECT_FALSE(Config().IsSinglePlayer());
+    EXPECT_FALSE(IsShown(NEXT)) << "one player cannot play a multiplayer match";
+    AddPlayer("Ana");
+    EXPECT_FALSE(IsShown(NEXT));
+    AddPlayer("Ben");
+    Tap(NEXT);
+
+    ASSERT_EQ(ActiveScene(), Scenes::CATEGORIES);
+    SlideRoundsTo(3);
+    ASSERT_EQ(TextAt(ROUNDS_VALUE), "3");
+    Tap(NEXT);
+
+    PlaceInitialCardOfARealMatch();
+    ASSERT_EQ(Config().GetNumberOfPlayers(), 2);
+    // Turns alternate, each after a hand-over naming the player:
+    // Ana right, Ben wrong, Ana right, Ben right, Ana wrong, Ben wrong.
+    struct Turn {
+        const char* player;
+        bool correct;
+    };
+    const Turn turns[] = { { "Ana", true }, { "Ben", false }, { "Ana", true },
+                           { "Ben", true }, { "Ana", false }, { "Ben", false } };
+    for (const Turn& turn : turns) {
+        SCOPED_TRACE(std::string(turn.player) + (turn.correct ? " right" : " wrong"));
+        ASSERT_EQ(State(), Match::State::ChangePlayer);
+        ASSERT_TRUE(IsShown(CHANGE_PLAYER));
+        EXPECT_EQ(TextAt(HANDOVER_NAME), turn.player);
+        TouchCard();
+        PlayTurn(turn.correct);
+    }
+
+    ASSERT_EQ(State(), Match::State::Finish);
+    EXPECT_EQ(game->GetNumPlacedCards(), 1 + 3);
+    ASSERT_TRUE(game->IsScoreOverlayShown());
+    EXPECT_TRUE(IsShown(FINAL_TITLE));
+    using Line = std::pair<std::string, std::string>;
+    EXPECT_EQ(ScoreLines(), (std::vector<Line> { { "Ana", "2" }, { "Ben", "1" } }));
+    const auto& lines = game->GetOverlayScoreController()->GetPlayerScoreControllers();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_TRUE(lines[0]->trophy->IsActiveSelf());
+    EXPECT_FALSE(lines[1]->trophy->IsActiveSelf());
+    Tap(SCORE_OK);
+
+    // New game: the categories again, and their back arrow leads to the players.
+    FromMenu(MENU_NEW_GAME);
+    ASSERT_EQ(ActiveScene(), Scenes::CATEGORIES);
+    Tap(BACK);
+    ASSERT_EQ(ActiveScene(), Scenes::PLAYERS);
+    EXPECT_EQ(TextAt("Canvas/Players/Player0/Name"), "Ana");
+    EXPECT_EQ(TextAt("Canvas/Players/Player1/Name"), "Ben");
+    Tap(NEXT);
+    Tap(NEXT);
+    PlaceInitialCardOfARealMatch();
+    // The new match starts everyone from nothing, the first player first.
+    EXPECT_EQ(TextAt(HANDOVER_NAME), "Ana");
+    Tap(SCORE_BUTTON);
+    ASSERT_TRUE(game->IsScoreOverlayShown());
+    EXPECT_EQ(ScoreLines(), (std::vector<Line> { { "Ana", "0" }, { "Ben", "0" } }));
+    Tap(SCORE_OK);
+    FromMenu(MENU_QUIT);
+    ASSERT_EQ(ActiveScene(), Scenes::START);
+
+    // The store: the tutorial done, the roster in order with distinct
+    // colours, the rounds, and no solo record from a multiplayer match.
+    EXPECT_EQ(Stored(HalcyraApp::ROUTE_MISC_TUTORIALDONE), "yes");
+    EXPECT_EQ(Stored(HalcyraApp::GetPlayerNameKey(0)), "Ana");
+    EXPECT_EQ(Stored(HalcyraApp::GetPlayerNameKey(1)), "Ben");
+    EXPECT_FALSE(prefs.HasKey(HalcyraApp::GetPlayerNameKey(2)));
+    EXPECT_NE(Stored(HalcyraApp::GetPlayerColorKey(0)), Stored(HalcyraApp::GetPlayerColorKey(1)));
+    EXPECT_EQ(prefs.GetInt(HalcyraApp::GetNumRoundsKey(), -1), 3);
+    EXPECT_EQ(HalcyraApp::GetHiScore(GameMode::Id::SoloStandard), 0);
+
+    // Multiplayer from the start screen now goes straight to the roster.
+    Tap(MULTI);
+    EXPECT_EQ(ActiveScene(), Scenes::PLAYERS);
+}
+
+// The way back with the back key alone, from a match to quitting the game:
+// the match screen closes its own overlays first, then each screen goes one
+// step back along the road it was reached by.
+TEST_P(WholeGameRoadTest, BackKeyWalksTheRoadBackAndQuitsOnlyFromTheStartScreen)
+{
+    prefs.SetString(HalcyraApp::ROUTE_MISC_TUTORIALDONE, "yes");
+    Launch();
+    Tap(MULTI);
+    ASSERT_EQ(ActiveScene(), Scenes::PLAYERS);
+    AddPlayer("Ana");
+    // A half-made player: the back key closes the overlay and stores nothing.
+    Tap(ADD_PLAYER);
+    driver.Type("Ben");
+    Back();
+    ASSERT_EQ(ActiveScene(), Scenes::PLAYERS);
+    EXPECT_FALSE(IsShown("Canvas/Overlay"));
+    EXPECT_FALSE(prefs.HasKey(HalcyraApp::GetPlayerNameKey(1)));
+    AddPlayer("Ben");
+    Tap(NEXT);
+    Tap(NEXT);
+    PlaceInitialCardOfARealMatch();
+
+    // On the match screen the back key only closes what is open on it.
+    Tap(SCORE_BUTTON);
+    ASSERT_TRUE(game->IsScoreOverlayShown());
+    Back();
+    EXPECT_FALSE(game->IsScoreOverlayShown());
+    Tap(MENU_BUTTON);
+    ASSERT_TRUE(game->IsMenuShown());
+    Back();
+    EXPECT_FALSE(game->IsMenuShown());
+    Back();
+    ASSERT_EQ(ActiveScene(), Scenes::GAME);
+    EXPECT_EQ(State(), Match::State::ChangePlayer);
+
+    FromMenu(MENU_NEW_GAME);
+    ASSERT_EQ(ActiveScene(), Scenes::CATEGORIES);
+    Back();
+    ASSERT_EQ(ActiveScene(), Scenes::PLAYERS);
+    Back();
+    ASSERT_EQ(ActiveScene(), Scenes::START);
+    EXPECT_FALSE(backend.Device().quitRequested);
+
+    // Single player: the categories lead straight back to the start.
+    Tap(SINGLE);
+    ASSERT_EQ(ActiveScene(), Scenes::CATEGORIES);
+    Back();
+    ASSERT_EQ(ActiveScene(), Scenes::START);
+    EXPECT_FALSE(backend.Device().quitRequested);
+    Back();
+    EXPECT_TRUE(backend.Device().quitRequested);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, WholeGameRoadTest,
+    ::testing::Values(Window { "Reference", 1080, 1920 }, Window { "Desktop", 540, 960 },
+        Window { "Landscape", 1280, 720 }),
+    [](const ::testing::TestParamInfo<Window>& info) { return std::string(info.param.name); });
+
+}
