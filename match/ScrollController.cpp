@@ -93,6 +93,8 @@ void ScrollController::CenterOnSlot(int index)
     if (scrollRect)
         ForceTimelineLayout();
     targetScrollLevel = GetBestScrollLevel(GetTotalNumberOfSlots(), index);
+    centeringIndex = index;
+    centeringCount = GetTotalNumberOfSlots();
     // A fling still running would fight the glide.
     if (scrollRect)
         scrollRect->StopMovement();
@@ -123,6 +125,22 @@ bool ScrollController::ReadScrollLevel(float& level) const
     return true;
 }
 
+bool ScrollController::MeasureLevelNow(int index, float& level) const
+{
+    if (!slotContainer || !middleLine || index < 0 || index >= GetTotalNumberOfSlots())
+        return false;
+    float current = 0;
+    if (!ReadScrollLevel(current))
+        return false;
+    engine::Rect c = scrollRect->GetContent()->GetWorldRect();
+    engine::Rect v = scrollRect->GetViewport()->GetWorldRect();
+    // The content's bottom sits at view bottom - level x hidden length, and
+    // the slot moves with it.
+    float offset = middleLine->GetWorldPosition().y - slotContainer->GetChild(index).GetWorldPosition().y;
+    level = std::clamp(current - offset / (c.height - v.height), 0.0f, 1.0f);
+    return true;
+}
+
 void ScrollController::Update()
 {
     if (!centeringSlot || !scrollRect)
@@ -132,9 +150,24 @@ void ScrollController::Update()
         centeringSlot = false;
         return;
     }
-    // 2. Arrived (or nowhere to go).
+    // 2. Follow the slot where the layout has it now. Arrived (or nowhere
+    // to go).
+    if (centeringCount == GetTotalNumberOfSlots()) {
+        ForceTimelineLayout();
+        float live = 0;
+        if (MeasureLevelNow(centeringIndex, live))
+            targetScrollLevel = live;
+    }
     float current = 0;
-    if (!ReadScrollLevel(current) || std::abs(targetScrollLevel - current) < CENTER_PRECISION) {
+    if (!ReadScrollLevel(current)) {
+        // Content as tall as the view has one place only; after shrinking
+        // spacers it may still hang where a taller timeline was left.
+        if (scrollRect->GetContent())
+            scrollRect->SetVerticalNormalizedPosition(targetScrollLevel);
+        centeringSlot = false;
+        return;
+    }
+    if (std::abs(targetScrollLevel - current) < CENTER_PRECISION) {
         centeringSlot = false;
         return;
     }

@@ -39,7 +39,10 @@ public:
     // The level (0 bottom, 1 top) that centres slot `slotIndex` of a
     // `numSlots`-slot timeline.
     float GetBestScrollLevel(int numSlots, int slotIndex) const;
-    // Starts (or retargets) the glide towards slot `index`.
+    // Starts (or retargets) the glide towards slot `index`. The glide starts
+    // towards the measured level and then follows the slot itself: the
+    // spacers shrink on the way (and did on earlier glides), which moves
+    // every slot off the level measured with full spacers.
     void CenterOnSlot(int index);
     void StopCenteringSlot() { centeringSlot = false; }
     bool IsCenteringSlot() const { return centeringSlot; }
@@ -59,6 +62,9 @@ private:
     // The content's normalised position, also when it is shorter than the
     // view (the scroll view then reports only 0 or 1).
     bool ReadScrollLevel(float& level) const;
+    // The level that puts slot `index` on the centre line in the layout as
+    // it is now, clamped to [0, 1]; false when it cannot be told.
+    bool MeasureLevelNow(int index, float& level) const;
 
     engine::Node* slotContainer = nullptr;
     engine::ScrollView* scrollRect = nullptr;
@@ -66,5 +72,9 @@ private:
     bool centeringSlot = false;
     SlotManager* slotManager = nullptr;
     float targetScrollLevel = 1;
+    // The slot being centred, and the slot count it was asked for with: a
+    // timeline changed under the glide keeps the last target.
+    int centeringIndex = -1;
+    int centeringCount = 0;
     std::array<std::vector<float>, MAX_SLOTS + 1> bestScrollLevels;
 };

@@ -12,7 +12,7 @@ void SlotEmptyController::InitializeEmpty(const engine::Node& viewport, int /*nu
 void SlotEmptyController::Shrink(int numTotalSlots)
 {
     float height = GetHeight() - 1;
-    if (height < MIN_HEIGHT || height < initialHeight - float(40 * numTotalSlots))
+    if (height < MIN_HEIGHT || height < shrinkFloor || height < initialHeight - float(40 * numTotalSlots))
         return;
     SetHeight(height);
 }

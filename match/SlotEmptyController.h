@@ -16,9 +16,12 @@ public:
     // Height = (viewport height - 100) / 2, remembered as the initial height.
     // The width is left as it is; numTotalSlots is not used.
     void InitializeEmpty(const engine::Node& viewport, int numTotalSlots);
-    // One unit shorter, unless that goes below MIN_HEIGHT or below
-    // initialHeight - 40 x numTotalSlots.
+    // One unit shorter, unless that goes below MIN_HEIGHT, below the shrink
+    // floor or below initialHeight - 40 x numTotalSlots.
     void Shrink(int numTotalSlots);
+    // The height Shrink stops at (MIN_HEIGHT unless set): the timeline keeps
+    // room for its outermost card to reach the centre line.
+    void SetShrinkFloor(float height) { shrinkFloor = height; }
     // MIN_HEIGHT for a timeline of 6 slots or more; nothing otherwise.
     void FinalShrink(int numTotalSlots);
 
@@ -31,4 +34,5 @@ private:
     void SetHeight(float height);
 
     float initialHeight = 0;
+    float shrinkFloor = MIN_HEIGHT;
 };

@@ -10,6 +10,7 @@
 #include "match/SlotSelectorController.h"
 #include "model/Card.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstdint>
 
@@ -38,8 +39,16 @@ engine::Node& SlotManager::CreateEmpty(int index, int numTotalSlots)
 {
     assert(templates.empty && "SlotManager: no empty slot template");
     engine::Node& slot = CreateSlot(index, *templates.empty);
-    if (auto* empty = slot.GetComponent<SlotEmptyController>(); empty && viewport)
+    if (auto* empty = slot.GetComponent<SlotEmptyController>(); empty && viewport) {
         empty->InitializeEmpty(*viewport, numTotalSlots);
+        // At its start height the spacer puts the end gap on the centre line;
+        // shrinking further than half a gap and half a card would leave the
+        // outermost card, the one just placed at that end, off the line.
+        if (templates.selector && templates.leftCard) {
+            float reach = (templates.selector->GetRectSize().y + templates.leftCard->GetRectSize().y) * 0.5f;
+            empty->SetShrinkFloor(std::max(SlotEmptyController::MIN_HEIGHT, empty->GetInitialHeight() - reach));
+        }
+    }
     return slot;
 }
 

@@ -61,6 +61,39 @@ TEST_F(ScrollControllerTest, MeasuredLevelCentresTheSlot)
     EXPECT_NEAR(Scroll().GetBestScrollLevel(3, 1), 0, 0.001f);
 }
 
+// A match centres on each new card after the spacers already shrank on the
+// earlier glides; the glide must still end with the card on the line, not
+// where the same level put it on a timeline with full spacers.
+TEST_F(ScrollControllerTest, EachNewCardEndsOnTheLineAfterTheSpacersShrank)
+{
+    Scroll().PrecalculateScrollPositions();
+    Slots().CreateInitialSlots();
+    auto glide = [this](int index) {
+        Scroll().CenterOnSlot(index);
+        for (int frames = 0; Scroll().IsCenteringSlot() && frames < 3000; ++frames)
+            backend.Frame();
+        EXPECT_FALSE(Scroll().IsCenteringSlot());
+    };
+    glide(1);
+    float fullHeight = Slot(0).GetRectSize().y;
+    // Oldest first, then one below the middle, then one on top: the card
+    // lands at the top, in the middle and low on the timeline.
+    for (int year : { 1900, 1950, 1920, 1800, 2000 }) {
+        PlaceYear(year);
+        int index = 0;
+        for (int i = 2; i < Count() - 1; i += 2) {
+            if (Slots().GetCardSlot(i)->GetCard()->GetYear() == year)
+                index = i;
+        }
+        glide(index);
+        engine::Layout::ForceUpdate();
+        // Also the outermost cards: the spacers keep room for them.
+        EXPECT_LE(DistanceToMiddle(parts, index), 3.0f) << "year " << year << ", slot " << index << " of " << Count();
+    }
+    // The spacers did shrink on the way, which is what moved the cards off.
+    EXPECT_LT(Slot(0).GetRectSize().y, fullHeight - 100);
+}
+
 TEST_F(ScrollControllerTest, LongTimelinesUseTheStraightLine)
 {
     struct Case {
