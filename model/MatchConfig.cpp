@@ -35,12 +35,36 @@ void MatchConfig::LoadFromPreferences(const BagManager& bagManager)
         players.emplace_back(prefs.GetString(HalcyraApp::GetPlayerNameKey(index), ""),
                              VestrelColorTools::StringToColor(prefs.GetString(HalcyraApp::GetPlayerColorKey(index), "")));
     }
+    GiveColorlessPlayersAColor();
 
     // 3. The selection, in registration order; a category never toggled is selected.
     categories.clear();
     for (const std::shared_ptr<Category>& category : bagManager.GetCategories()) {
         if (prefs.GetString(HalcyraApp::GetCategorySelectedKey(category->GetId()), VestrelApp::YES) == VestrelApp::YES)
             categories.push_back(category->GetId());
+    }
+}
+
+void MatchConfig::GiveColorlessPlayersAColor()
+{
+    // A colour text that is no colour reads as transparent, which would leave
+    // the player's tile and turn invisible: such players take the first
+    // palette colours nobody has. The store keeps its text until the player is
+    // saved again.
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        if (players[i].GetColor().a > 0)
+            continue;
+        std::vector<engine::Color> used = GetPlayerUsedColors();
+        engine::Color color = Player::GetAvailableColor(static_cast<int>(i % Player::AVAILABLE_COLORS.size()));
+        for (int k = 0; k < Player::GetNumberOfAvailableColors(); ++k) {
+            if (!Tools::IsColorInList(Player::GetAvailableColor(k), used)) {
+                color = Player::GetAvailableColor(k);
+                break;
+            }
+        }
+        VestrelApp::AddLineToLog("MatchConfig. Player " + std::to_string(i) + " has no colour stored: shown in "
+                                 + VestrelColorTools::ColorToString(color));
+        players[i] = Player(players[i].GetName(), color);
     }
 }
 

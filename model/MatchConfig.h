@@ -71,6 +71,8 @@ public:
     static void SavePlayer(const Player& player, int index);
 
 private:
+    void GiveColorlessPlayersAColor();
+
     std::vector<Player> players;
     Player singlePlayer;
     GameMode::Id gameMode = GameMode::Id::SoloStandard;

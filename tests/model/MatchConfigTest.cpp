@@ -55,6 +55,28 @@ TEST_F(MatchConfigTest, LoadsTheStoredConfiguration)
                                                         Category::Id::Sports, Category::Id::Celebrities }));
 }
 
+TEST_F(MatchConfigTest, PlayersStoredWithoutAUsableColourTakeFreePaletteColours)
+{
+    // The first palette colour is taken by a valid player; the others get the
+    // next free ones, never a transparent colour that would hide their tiles.
+    std::string first = VestrelColorTools::ColorToString(Player::GetAvailableColor(0));
+    StorePlayer(0, "Bad", "zzzzzz");
+    StorePlayer(1, "Good", first);
+    StorePlayer(2, "Short", "#ff");
+    prefs.SetString("players/3/name", "Absent");
+    StartApp();
+    const std::vector<Player>& roster = Config().GetPlayers();
+    ASSERT_EQ(roster.size(), 4u);
+    EXPECT_TRUE(VestrelColorTools::IsSameColor(roster[0].GetColor(), Player::GetAvailableColor(1)));
+    EXPECT_TRUE(VestrelColorTools::IsSameColor(roster[1].GetColor(), first));
+    EXPECT_TRUE(VestrelColorTools::IsSameColor(roster[2].GetColor(), Player::GetAvailableColor(2)));
+    EXPECT_TRUE(VestrelColorTools::IsSameColor(roster[3].GetColor(), Player::GetAvailableColor(3)));
+    EXPECT_EQ(roster[0].GetName(), "Bad");
+    // The stored texts stay as they were until the player is saved again.
+    EXPECT_EQ(prefs.GetString("players/0/color"), "zzzzzz");
+    EXPECT_FALSE(prefs.HasKey("players/3/color"));
+}
+
 TEST_F(MatchConfigTest, RemovingAPlayerRewritesTheRosterDensely)
 {
     StartApp();
