@@ -20,7 +20,9 @@ inline constexpr const char* ROOT_NAME = "CardOverlay";
 
 // Where the card rests: shown large, minimised to the lower right corner
 // (the timeline stays visible), before it enters, and as it goes into the
-// timeline.
+// timeline. Minimised, the card keeps its description readable (52-unit
+// text at 46 %) and stays right of the gaps' press areas (x 360..720) and
+// above the "More recent" label.
 struct Pose {
     engine::Vec2 position;
     float scale = 1;
@@ -28,7 +30,7 @@ struct Pose {
     float alpha = 1;
 };
 inline constexpr Pose CENTER { { 0, -70 }, 1, 0, 1 };
-inline constexpr Pose CORNER { { 400, -650 }, 0.3f, 0, 1 };
+inline constexpr Pose CORNER { { 352, -585 }, 0.46f, 0, 1 };
 inline constexpr Pose OFFSCREEN { { 0, -1750 }, 1, -6, 1 };
 inline constexpr Pose INTO_TIMELINE { { 0, -90 }, 0.12f, 0, 0 };
 
