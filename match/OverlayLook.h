@@ -23,6 +23,15 @@ inline constexpr engine::Color BACKGROUND = engine::Color::FromBytes(0xEE, 0xE8,
 inline constexpr engine::Color DIM = engine::Color::FromBytes(0x10, 0x12, 0x1C, 0xA0);
 inline constexpr engine::Color ACCENT = engine::Color::FromBytes(0xEC, 0x72, 0x23);
 inline constexpr engine::Color QUIET = engine::Color::FromBytes(0x6B, 0x6E, 0x80);
+// A score line: the paper under a 5 % shade.
+inline constexpr engine::Color SCORE_LINE = engine::Color::FromBytes(0xEE, 0xEB, 0xE5);
+
+// Contrast ratio of two colours (1 to 21) by the accessibility guidelines.
+double ContrastRatio(engine::Color a, engine::Color b);
+// `colour` itself when it reads on `background` (contrast of at least
+// `minContrast`), otherwise the same hue darkened (on a light background) or
+// lightened (on a dark one) just until it does.
+engine::Color ReadableOn(engine::Color colour, engine::Color background, double minContrast = 4.5);
 
 // A shape that lets touches through.
 engine::Image& Shape(engine::Node& parent, const std::string& name, engine::Color color, float width, float height,

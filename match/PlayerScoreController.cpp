@@ -5,6 +5,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "match/OverlayLook.h"
 #include "model/Player.h"
 
 #include <string>
@@ -13,7 +14,9 @@ void PlayerScoreController::InitializePlayerScore(const Player& player)
 {
     if (textName) {
         textName->SetText(player.GetName());
-        textName->SetColor(player.GetColor());
+        // In the player's colour, darkened where a light one would not read
+        // on the line.
+        textName->SetColor(OverlayLook::ReadableOn(player.GetColor(), OverlayLook::SCORE_LINE));
     }
     if (imagePlayer)
         imagePlayer->SetColor(player.GetColor());

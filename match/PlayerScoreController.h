@@ -20,7 +20,8 @@ public:
     engine::Text* textScore = nullptr;
     engine::Node* trophy = nullptr;
 
-    // Name in the player's colour, the colour patch, the score; no trophy.
+    // Name in the player's colour (darkened until it reads), the colour
+    // patch, the score; no trophy.
     void InitializePlayerScore(const Player& player);
     void UpdateScore(int score, bool showTrophy);
 
