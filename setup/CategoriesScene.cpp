@@ -60,10 +60,18 @@ void CreateRounds(Node& page, InterfaceCategories& screen)
 
 CategoryItemController& CategoriesScene::CreateCategoryTile(Node& parent)
 {
-    engine::Image& background = Widgets::CreateImage(parent, "Category", Color::White(), TILE_WIDTH, TILE_HEIGHT);
-    background.SetShape(engine::Image::Shape::RoundedRectangle, 36);
-    Node& tile = background.GetNode();
+    // The tile's own image only takes the touches; a backdrop under the
+    // category's colour keeps light names readable while the tile is dimmed.
+    engine::Image& area = Widgets::CreateImage(parent, "Category", Color::White().WithAlpha(0), TILE_WIDTH, TILE_HEIGHT);
+    Node& tile = area.GetNode();
     auto& controller = tile.AddComponent<CategoryItemController>();
+    Node& backdropNode = Widgets::CreateStretched(tile, "Backdrop");
+    engine::Image& backdrop = backdropNode.AddComponent<engine::Image>(PAGE);
+    backdrop.SetShape(engine::Image::Shape::RoundedRectangle, 36);
+    controller.imageBackdrop = &backdrop;
+    Node& backgroundNode = Widgets::CreateStretched(tile, "Background");
+    engine::Image& background = backgroundNode.AddComponent<engine::Image>(Color::White());
+    background.SetShape(engine::Image::Shape::RoundedRectangle, 36);
     controller.imageBackground = &background;
     controller.rectTransform = &tile;
     controller.layoutElement = &tile.AddComponent<engine::LayoutElement>();

@@ -59,8 +59,15 @@ void CategoryItemController::InitializeWithCategory(std::shared_ptr<Category> sh
     // 3. The category's colour, dimmed until the tick says otherwise.
     if (imageBackground)
         imageBackground->SetColor(category->GetColor());
+    engine::Color nameColor = VestrelColorTools::GetContrastColor(VestrelColorTools::ColorToString(category->GetColor()));
     if (textName)
-        textName->SetColor(VestrelColorTools::GetContrastColor(VestrelColorTools::ColorToString(category->GetColor())));
+        textName->SetColor(nameColor);
+    if (imageBackdrop) {
+        engine::Color c = category->GetColor();
+        bool lightName = nameColor.r + nameColor.g + nameColor.b > 1.5f;
+        imageBackdrop->SetColor(lightName ? engine::Color { c.r * BACKDROP_SHADE, c.g * BACKDROP_SHADE, c.b * BACKDROP_SHADE, 1 }
+                                          : SetupLook::PAGE);
+    }
     UpdateColor(false);
 
     // 4. The picture.

@@ -20,6 +20,10 @@ void PlayerItemController::InitializeWithPlayer(const Player* player, std::funct
         textName->SetText(player ? player->GetName() : TextProvider::GetText("PlayersAdd"));
         // Stored colours can be anything; keep the name readable on each.
         textName->SetColor(VestrelColorTools::GetContrastColor(VestrelColorTools::ColorToString(background)));
+        // A player's name may take two lines of the tile; the add tile's
+        // label shares it with the plus mark.
+        engine::Node& box = textName->GetNode();
+        box.SetSizeDelta({ box.GetSizeDelta().x, player ? NAME_HEIGHT_PLAYER : NAME_HEIGHT_ADD });
     }
 }
 

@@ -102,7 +102,7 @@ PlayerItemController& PlayersScene::CreatePlayerTile(Node& parent)
     controller.plusSign = &plus;
     engine::Text& name = Widgets::CreateText(tile, "Name", "", 60, Color::White(), TILE_WIDTH - 60, 100);
     name.SetAlignment(engine::Alignment::MiddleCenter);
-    name.SetWrap(false);
+    name.SetWrap(true);
     name.SetBestFit(true, 26);
     controller.textName = &name;
     auto& button = tile.AddComponent<engine::Button>();

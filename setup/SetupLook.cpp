@@ -67,7 +67,8 @@ engine::Button& CreatePillButton(Node& parent, const std::string& name, const st
     label->SetFontSize(height * 0.38f);
     label->SetBestFit(true, height * 0.18f);
     label->SetWrap(false);
-    label->GetNode().SetSizeDelta({ -height * 0.6f, -16 });
+    // Clear of the rounded ends.
+    label->GetNode().SetSizeDelta({ -height, -16 });
     label->SetText(TextProvider::GetText(textKey));
     label->GetNode().AddComponent<TextProvider>(textKey);
     return button;

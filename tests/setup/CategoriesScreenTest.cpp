@@ -9,6 +9,10 @@
 #include "model/UserCardStore.h"
 #include "setup/CategoryItemController.h"
 #include "setup/InterfaceCategories.h"
+#include "setup/SetupLook.h"
+
+#include <algorithm>
+#include <cmath>
 
 using setuptest::SetupFixture;
 
@@ -110,6 +114,43 @@ TEST_F(CategoriesScreenTest, TicksAreStoredAtOnceAndDimTheirTile)
     EXPECT_FLOAT_EQ(Controller(Category::Id::Cinema).imageBackground->GetColor().a, 1.0f);
     // The selection holds the category once, however often it was ticked.
     EXPECT_EQ(std::count(Config().GetCategories().begin(), Config().GetCategories().end(), Category::Id::Cinema), 1);
+}
+
+// The WCAG contrast ratio of two opaque colours.
+float Contrast(engine::Color a, engine::Color b)
+{
+    auto luminance = [](engine::Color c) {
+        auto linear = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+        return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+    };
+    float la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+engine::Color Over(engine::Color top, engine::Color below)
+{
+    return { top.r * top.a + below.r * (1 - top.a), top.g * top.a + below.g * (1 - top.a),
+             top.b * top.a + below.b * (1 - top.a), 1 };
+}
+
+TEST_F(CategoriesScreenTest, EveryNameReadsOnItsTileTickedOrDimmed)
+{
+    Open();
+    for (Category::Id id : Category::REGISTRATION_ORDER) {
+        for (bool ticked : { true, false }) {
+            if (Ticked(id) != ticked)
+                Tap(Tile(id));
+            ASSERT_EQ(Ticked(id), ticked);
+            CategoryItemController& tile = Controller(id);
+            // As drawn: the page, the backdrop, the dimmed colour, the dimmed name.
+            engine::Color shown = SetupLook::PAGE;
+            if (tile.imageBackdrop)
+                shown = Over(tile.imageBackdrop->GetColor(), shown);
+            shown = Over(tile.imageBackground->GetColor(), shown);
+            engine::Color name = Over(tile.textName->GetColor(), shown);
+            EXPECT_GE(Contrast(name, shown), ticked ? 3.0f : 2.0f)
+                << Category::GetPreferencesName(id) << (ticked ? " ticked" : " dimmed");
+        }
+    }
 }
 
 TEST_F(CategoriesScreenTest, WithoutAnyCategoryThereIsNoNextAndTheWarningShows)
