@@ -13,6 +13,7 @@
 #include "framework/util/VestrelTools.h"
 #include "game/HalcyraApp.h"
 #include "match/InterfaceGame.h"
+#include "match/OverlayCardLook.h"
 #include "model/Card.h"
 #include "model/Category.h"
 #include "model/Match.h"
@@ -96,8 +97,11 @@ void OverlayCardController::InitializeChangePlayer(const std::string& desc, cons
     SetText(textChangePlayerDesc, desc);
     SetText(textChangePlayerName, name);
     SetText(textChangePlayerDescEnd, descEnd);
-    if (textChangePlayerDescEnd)
+    if (textChangePlayerDescEnd) {
         textChangePlayerDescEnd->GetNode().SetActive(!descEnd.empty());
+        if (engine::Node* panel = textChangePlayerDescEnd->GetNode().GetParent())
+            OverlayCardLook::FitChangePlayer(*panel, !descEnd.empty());
+    }
     if (player && imageChangePlayerColor) {
         engine::Color color = player->GetColor();
         imageChangePlayerColor->SetColor(color);

@@ -9,6 +9,7 @@
 #include "match/OverlayLook.h"
 
 #include <string>
+#include <utility>
 
 using engine::AnimationClip;
 using engine::Color;
@@ -121,20 +122,25 @@ Node& Indicator(Node& flipper, const std::string& name, Color color, const std::
     return node;
 }
 
+// The hand-over panel with its closing line; without it the panel ends
+// below the name pill (and the rest moves down to stay centred).
+constexpr float CHANGE_PLAYER_HEIGHT = 720;
+constexpr float CHANGE_PLAYER_DESC_END_ROOM = 140;
+
 void BuildChangePlayer(Node& root, OverlayCardController& c)
 {
-    Image& panel = Shape(root, "ChangePlayer", PAPER, 920, 720, Image::Shape::RoundedRectangle, 56);
+    Image& panel = Shape(root, "ChangePlayer", PAPER, 920, CHANGE_PLAYER_HEIGHT, Image::Shape::RoundedRectangle, 56);
     Node& node = panel.GetNode();
     node.SetAnchoredPosition({ 0, -40 });
     Text& device = Widgets::CreateText(node, "Device", "📲", 110, Color::White(), 160, 140);
-    device.GetNode().SetAnchoredPosition({ 0, 250 });
     device.SetAlignment(engine::Alignment::MiddleCenter);
     c.textChangePlayerDesc = &Label(node, "Desc", 52, INK, 820, 150, 95, 24);
     Image& namePill = Shape(node, "NamePill", INK, 800, 150, Image::Shape::RoundedRectangle, 75);
-    namePill.GetNode().SetAnchoredPosition({ 0, -70 });
     c.imageChangePlayerColor = &namePill;
-    c.textChangePlayerName = &Label(namePill.GetNode(), "Name", 76, Color::White(), 740, 130, 0, 28);
+    // Long names shrink inside the pill's rounded ends.
+    c.textChangePlayerName = &Label(namePill.GetNode(), "Name", 76, Color::White(), 700, 130, 0, 28);
     c.textChangePlayerDescEnd = &Label(node, "DescEnd", 52, INK, 820, 110, -230, 24);
+    OverlayCardLook::FitChangePlayer(node, true);
     node.SetActive(false);
 }
 
@@ -254,6 +260,17 @@ AnimationClip HideChangePlayer()
 }
 
 namespace OverlayCardLook {
+
+void FitChangePlayer(Node& panel, bool withDescEnd)
+{
+    float lift = withDescEnd ? 0 : CHANGE_PLAYER_DESC_END_ROOM / 2;
+    panel.SetSizeDelta({ panel.GetSizeDelta().x, CHANGE_PLAYER_HEIGHT - 2 * lift });
+    const std::pair<const char*, float> places[] = { { "Device", 250 }, { "Desc", 95 }, { "NamePill", -70 } };
+    for (const auto& [name, y] : places) {
+        if (Node* child = panel.FindByName(name))
+            child->SetAnchoredPosition({ 0, y - lift });
+    }
+}
 
 void AddAnimations(engine::Animator& animator)
 {

@@ -40,6 +40,9 @@ inline constexpr float LONGEST_ANIMATION = 0.4f;
 // The overlay stretched over `parent`, wired to `interfaceGame`.
 OverlayCardController& Build(engine::Node& parent, InterfaceGame* interfaceGame);
 
+// Sizes the hand-over panel for a text with or without its closing line.
+void FitChangePlayer(engine::Node& panel, bool withDescEnd);
+
 // The ten triggers on the overlay's animator.
 void AddAnimations(engine::Animator& animator);
 
