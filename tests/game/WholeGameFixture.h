@@ -93,6 +93,7 @@ inline const std::string STEP_PANEL = TUTORIAL_OVERLAY + "/PanelSteps";
 inline const std::string STEP_INDEX = STEP_PANEL + "/Paper/Counter/StepIndex";
 inline const std::string FINISH_PANEL = TUTORIAL_OVERLAY + "/PanelFinish";
 inline const std::string TUTORIAL_PLAY = FINISH_PANEL + "/Panel/Paper/Play";
+inline const std::string TUTORIAL_REPEAT = FINISH_PANEL + "/Panel/Paper/Repeat";
 
 class WholeGameFixture : public ::testing::Test {
 protected:

@@ -2,7 +2,10 @@
 // fresh store: the first play runs the guided tutorial to its end, then a
 // real match is set up, played card by card to the final score, and the
 // pause menu leads back; once for a single player and once for two players
-// with their hand-overs. What the store holds afterwards is checked too.
+// with their hand-overs. What the store holds afterwards is checked too, and
+// so are the start screen's tutorial button and the way back by the back key.
+// Every road runs in three window shapes, so taps land through the canvas
+// letterboxing the way a mouse click on the desktop window does.
 #include "WholeGameFixture.h"
 
 using namespace wholegame;
@@ -244,6 +247,29 @@ TEST_P(WholeGameRoadTest, TwoPlayersFromAFreshStoreThroughPlayersAndCategoriesTo
     // Multiplayer from the start screen now goes straight to the roster.
     Tap(MULTI);
     EXPECT_EQ(ActiveScene(), Scenes::PLAYERS);
+}
+
+// The start screen's tutorial button, once the tutorial was played: the
+// guided match again, repeated from its finish panel, and its end back on
+// the start screen with nothing of a real match stored.
+TEST_P(WholeGameRoadTest, TutorialButtonReplaysTheTutorialAndLeadsBackToTheStart)
+{
+    prefs.SetString(HalcyraApp::ROUTE_MISC_TUTORIALDONE, "yes");
+    Launch();
+    Tap(TUTORIAL_BUTTON);
+    FindGame();
+    EXPECT_EQ(app->GetTutorialMode(), TutorialType::Tutorial);
+    PlayTutorial();
+    Tap(TUTORIAL_REPEAT);
+    FindGame();
+    PlayTutorial();
+    Tap(TUTORIAL_PLAY);
+    ASSERT_EQ(ActiveScene(), Scenes::START);
+    EXPECT_EQ(app->GetTutorialMode(), TutorialType::None);
+    EXPECT_FALSE(prefs.HasKey(HalcyraApp::GetHiScoreKey(GameMode::Id::SoloStandard)));
+    // A real match is one tap away as before.
+    Tap(SINGLE);
+    EXPECT_EQ(ActiveScene(), Scenes::CATEGORIES);
 }
 
 // The way back with the back key alone, from a match to quitting the game:
