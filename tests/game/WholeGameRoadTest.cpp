@@ -272,6 +272,39 @@ TEST_P(WholeGameRoadTest, TutorialButtonReplaysTheTutorialAndLeadsBackToTheStart
     EXPECT_EQ(ActiveScene(), Scenes::CATEGORIES);
 }
 
+// A player who unticks every built-in category keeps only their own cards,
+// of which they have none: the warning shows, the match can still be
+// started, ends at once on the score table, and the menu leads back.
+TEST_P(WholeGameRoadTest, OnlyTheEmptyUserCategoryEndsTheMatchAtOnceAndTheMenuLeadsBack)
+{
+    prefs.SetString(HalcyraApp::ROUTE_MISC_TUTORIALDONE, "yes");
+    Launch();
+    Tap(SINGLE);
+    ASSERT_EQ(ActiveScene(), Scenes::CATEGORIES);
+    for (Category::Id id : Category::REGISTRATION_ORDER)
+        if (id != Category::Id::User)
+            Tap("Canvas/Categories/" + Category::GetPreferencesName(id));
+    EXPECT_TRUE(IsShown("Canvas/Warning"));
+    EXPECT_FALSE(IsShown("Canvas/Rounds"));
+    Tap(NEXT);
+
+    FindGame();
+    ASSERT_EQ(State(), Match::State::Finish);
+    ASSERT_TRUE(game->IsScoreOverlayShown());
+    EXPECT_EQ(TextAt(SOLO_SCORE), "0");
+    Tap(SCORE_OK);
+    FromMenu(MENU_NEW_GAME);
+    ASSERT_EQ(ActiveScene(), Scenes::CATEGORIES);
+    EXPECT_TRUE(IsShown("Canvas/Warning"));
+    // Ticking a category again brings the rounds back.
+    Tap("Canvas/Categories/" + Category::GetPreferencesName(Category::Id::Art));
+    EXPECT_TRUE(IsShown("Canvas/Rounds"));
+    EXPECT_FALSE(IsShown("Canvas/Warning"));
+    Tap(NEXT);
+    PlaceInitialCardOfARealMatch();
+    EXPECT_EQ(State(), Match::State::ShowingCard);
+}
+
 // The way back with the back key alone, from a match to quitting the game:
 // the match screen closes its own overlays first, then each screen goes one
 // step back along the road it was reached by.
