@@ -5,6 +5,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
 #include "game/HalcyraApp.h"
+#include "match/OverlayScoreLook.h"
 #include "match/PlayerScoreController.h"
 #include "model/Match.h"
 #include "model/MatchConfig.h"
@@ -55,6 +56,8 @@ void OverlayScoreController::InitializeScores(const Match& match, bool finish, s
             // Every top scorer of the finished match wins, ties included.
             playerScoreControllers[i]->UpdateScore(score, finish && score == maximum);
         }
+        if (panelMultiplayer && panelMultiplayer->GetParent())
+            OverlayScoreLook::FitPanel(*panelMultiplayer->GetParent(), int(playerScoreControllers.size()));
         Show(panelMultiplayer, true);
         Show(panelSinglePlayer, false);
         Show(titleCurrentPoints, !finish);
@@ -65,6 +68,8 @@ void OverlayScoreController::InitializeScores(const Match& match, bool finish, s
         textSinglePlayerMaxScore->SetText(std::to_string(HalcyraApp::GetHiScore(config.GetGameMode())));
     if (textSinglePlayerCurrentScore)
         textSinglePlayerCurrentScore->SetText(std::to_string(match.GetSinglePlayerScore()));
+    if (panelSinglePlayer && panelSinglePlayer->GetParent())
+        OverlayScoreLook::FitPanel(*panelSinglePlayer->GetParent(), 0);
     Show(panelSinglePlayer, true);
     Show(panelMultiplayer, false);
 }

@@ -10,6 +10,9 @@
 #include "match/OverlayScoreController.h"
 #include "match/PlayerScoreController.h"
 
+#include <algorithm>
+#include <utility>
+
 using engine::Color;
 using engine::Image;
 using engine::Node;
@@ -20,6 +23,10 @@ namespace {
 
 constexpr float LINE_WIDTH = 840;
 constexpr float LINE_HEIGHT = 108;
+constexpr float LINE_SPACING = 14;
+constexpr float PANEL_HEIGHT = 1400;
+// Title above and button below the body of the panel.
+constexpr float PANEL_FRAME = 460;
 
 // One player's line: colour dot, name, score, trophy.
 Node& BuildLineTemplate(Node& holder)
@@ -57,7 +64,7 @@ OverlayScoreController& Build(Node& parent)
     Node& root = engine::Widgets::CreateStretched(parent, ROOT_NAME);
     auto& controller = root.AddComponent<OverlayScoreController>();
     Dimmer(root);
-    Image& panel = Shape(root, "Panel", PAPER, 920, 1400, Image::Shape::RoundedRectangle, 56);
+    Image& panel = Shape(root, "Panel", PAPER, 920, PANEL_HEIGHT, Image::Shape::RoundedRectangle, 56);
     Node& p = panel.GetNode();
     p.SetAnchoredPosition({ 0, -40 });
 
@@ -74,7 +81,7 @@ OverlayScoreController& Build(Node& parent)
     controller.panelMultiplayer = &multi;
     Node& lines = engine::Widgets::CreateStretched(multi, "Lines");
     auto& group = lines.AddComponent<engine::VerticalLayoutGroup>();
-    group.SetSpacing(14);
+    group.SetSpacing(LINE_SPACING);
     group.SetChildAlignment(engine::Alignment::MiddleCenter);
     controller.lineContainer = &lines;
     Node& templates = p.AddChild("Templates");
@@ -97,8 +104,26 @@ OverlayScoreController& Build(Node& parent)
         image->SetColor(ACCENT);
         image->SetShape(Image::Shape::RoundedRectangle, 65);
     }
+    FitPanel(p, 0);
     root.SetActive(false);
     return controller;
+}
+
+void FitPanel(Node& panel, int numLines)
+{
+    float height = PANEL_HEIGHT;
+    if (numLines > 0) {
+        float lines = float(numLines) * LINE_HEIGHT + float(numLines - 1) * LINE_SPACING;
+        height = std::min(PANEL_HEIGHT, lines + PANEL_FRAME);
+    }
+    panel.SetSizeDelta({ panel.GetSizeDelta().x, height });
+    const std::pair<const char*, float> fromTop[] = { { "TitleCurrentPoints", 100 }, { "TitleFinalPoints", 100 } };
+    for (const auto& [name, offset] : fromTop) {
+        if (Node* child = panel.FindByName(name))
+            child->SetAnchoredPosition({ 0, height / 2 - offset });
+    }
+    if (Node* ok = panel.FindByName("Ok"))
+        ok->SetAnchoredPosition({ 0, -height / 2 + 110 });
 }
 
 }

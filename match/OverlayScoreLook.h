@@ -15,4 +15,8 @@ inline constexpr const char* ROOT_NAME = "ScoreOverlay";
 // The overlay stretched over `parent`, switched off.
 OverlayScoreController& Build(engine::Node& parent);
 
+// Sizes the panel to `numLines` score lines (its title, the lines and the
+// button, no empty band between them); 0 gives the tall solo layout.
+void FitPanel(engine::Node& panel, int numLines);
+
 }

@@ -149,6 +149,36 @@ TEST_F(GameScreenTest, TwoPlayersTakeTurnsWithHandOversAndTiedWinnersBothGetTrop
     EXPECT_EQ(HalcyraApp::GetHiScore(GameMode::Id::SoloStandard), 0);
 }
 
+// The table is as tall as its lines: title, lines and button inside the
+// panel, in that order, without a wide empty band between them.
+TEST_F(GameScreenTest, ScoreTableFitsItsLinesBetweenTitleAndButton)
+{
+    for (int count : { 2, 5, 8 }) {
+        SCOPED_TRACE(std::to_string(count) + " players");
+        std::vector<std::string> names;
+        for (int i = 0; i < count; ++i)
+            names.push_back("Player " + std::to_string(i + 1));
+        SetUpMultiplayer(names, 2);
+        StartGame();
+        ASSERT_TRUE(driver.Tap(SCORE_BUTTON)) << driver.LastError();
+        backend.Frame();
+        const auto& lines = game->GetOverlayScoreController()->GetPlayerScoreControllers();
+        ASSERT_EQ(int(lines.size()), count);
+        engine::Rect panel = Find("Canvas/ScoreOverlay/Panel")->GetWorldRect();
+        engine::Rect title = Find("Canvas/ScoreOverlay/Panel/TitleCurrentPoints")->GetWorldRect();
+        engine::Rect ok = Find("Canvas/ScoreOverlay/Panel/Ok")->GetWorldRect();
+        engine::Rect first = lines.front()->GetNode().GetWorldRect();
+        engine::Rect last = lines.back()->GetNode().GetWorldRect();
+        // The y axis points up.
+        EXPECT_LE(title.YMax(), panel.YMax());
+        EXPECT_GE(title.y, first.YMax());
+        EXPECT_GE(last.y, ok.YMax());
+        EXPECT_GE(ok.y, panel.y);
+        EXPECT_LT(title.y - first.YMax(), 150);
+        EXPECT_LT(last.y - ok.YMax(), 150);
+    }
+}
+
 // Who gets a trophy at the end, by the turns' verdicts (Ana, Ben, Ana, Ben).
 struct TrophyCase {
     const char* name;
