@@ -10,6 +10,7 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -28,6 +29,20 @@ constexpr int MINIMIZED_WAKE_MS = 250;
 constexpr Uint32 FRAME_MS = 16;
 // A scripted drag moves over this many frames (a fifth of a second).
 constexpr int DRAG_FRAMES = 12;
+
+// Script positions are canvas units from the top-left corner.
+bool OnCanvas(Vec2 p)
+{
+    return p.x >= 0 && p.y >= 0 && p.x < SdlWindow::CANVAS_WIDTH && p.y < SdlWindow::CANVAS_HEIGHT;
+}
+
+// The viewport is a whole number of pixels, so the canvas' last row or column
+// may scale to just past it: keep such positions on its last pixel.
+Vec2 InViewport(Vec2 p, const SDL_Rect& v)
+{
+    return { std::clamp(p.x, 0.0f, std::max(0.0f, float(v.w) - 0.5f)),
+             std::clamp(p.y, 0.0f, std::max(0.0f, float(v.h) - 0.5f)) };
+}
 
 }
 
@@ -333,19 +348,18 @@ int SdlBackend::Run(Engine& engine, RunOptions options)
                     case InputScript::Step::Kind::TapPoint: {
                         const SDL_Rect& v = window.Viewport();
                         float k = float(v.w) / SdlWindow::CANVAS_WIDTH;
-                        Vec2 p = step.point * k;
-                        if (p.x < 0 || p.y < 0 || p.x >= v.w || p.y >= v.h)
+                        if (!OnCanvas(step.point))
                             fail(step, "point outside the 1080 x 1920 canvas");
                         else
-                            input.QueueTap(p);
+                            input.QueueTap(InViewport(step.point * k, v));
                         break;
                     }
                     case InputScript::Step::Kind::Drag: {
                         const SDL_Rect& v = window.Viewport();
                         float k = float(v.w) / SdlWindow::CANVAS_WIDTH;
-                        dragFrom = step.point * k;
+                        dragFrom = InViewport(step.point * k, v);
                         dragTo = (step.point + step.delta) * k;
-                        if (dragFrom.x < 0 || dragFrom.y < 0 || dragFrom.x >= v.w || dragFrom.y >= v.h)
+                        if (!OnCanvas(step.point))
                             fail(step, "drag starts outside the 1080 x 1920 canvas");
                         else {
                             input.QueueDown(dragFrom);

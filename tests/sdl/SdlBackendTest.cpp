@@ -29,12 +29,12 @@ protected:
     }
 
     // Runs the gallery with a script; returns the run's exit code.
-    int RunGallery(const std::string& source, const std::string& screenshot = "")
+    int RunGallery(const std::string& source, const std::string& screenshot = "", int width = 270, int height = 480)
     {
         SdlWindow::Options options;
         options.headless = true;
-        options.width = 270;
-        options.height = 480;
+        options.width = width;
+        options.height = height;
         EXPECT_TRUE(backend.Open(options));
         engine = std::make_unique<Engine>(backend.Measurer(), backend.Pictures());
         SceneManager::Instance()->LoadScene(Gallery::SCENE_NAME);
@@ -117,6 +117,17 @@ TEST_F(SdlBackendTest, DisabledButtonTakesTapsWithoutCounting)
 {
     EXPECT_EQ(RunGallery("tap " + BUTTONS + "Disabled\n"), 0);
     EXPECT_EQ(Text(BUTTONS + "Count"), "Clicks: 0");
+}
+
+TEST_F(SdlBackendTest, CanvasCornersCanBeTappedInEveryWindowShape)
+{
+    // Tall and wide windows scale the canvas by fractions of a pixel; its last
+    // row and column are still on it.
+    for (auto [width, height] : { std::pair { 64, 8192 }, std::pair { 333, 480 }, std::pair { 270, 481 } }) {
+        EXPECT_EQ(RunGallery("tap 1079.9 1919.9\ntap 0 1919\ntap 1079 0\ndrag 1079.5 1919.5 -500 -500\n", "", width, height), 0)
+            << width << " x " << height;
+        engine.reset();
+    }
 }
 
 struct FailingStep {
