@@ -22,8 +22,10 @@ void PlayerItemController::InitializeWithPlayer(const Player* player, std::funct
         textName->SetColor(VestrelColorTools::GetContrastColor(VestrelColorTools::ColorToString(background)));
         // A player's name may take two lines of the tile; the add tile's
         // label shares it with the plus mark.
+        // Only between words: a single long word shrinks instead of being cut in two.
         engine::Node& box = textName->GetNode();
         box.SetSizeDelta({ box.GetSizeDelta().x, player ? NAME_HEIGHT_PLAYER : NAME_HEIGHT_ADD });
+        textName->SetWrap(player && player->GetName().find(' ') != std::string::npos);
     }
 }
 

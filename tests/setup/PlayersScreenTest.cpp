@@ -221,6 +221,35 @@ TEST_F(PlayersScreenTest, CancelAndBackCloseTheOverlayWithoutChanges)
     EXPECT_EQ(ActiveScene(), Scenes::START);
 }
 
+TEST_F(PlayersScreenTest, LongNamesBreakOnlyBetweenWordsAndFitTheirTile)
+{
+    const std::vector<std::string> names = { "Bartholomew the Great", "Marie-Antoinette", "Lucía de la Vega Montenegro",
+                                             "Maximilianskirchengemeinde", "李明" };
+    Open(names);
+    for (size_t i = 0; i < names.size(); ++i) {
+        SCOPED_TRACE(names[i]);
+        engine::Text& text = *driver.Find<engine::Text>(Tile(int(i)) + "/Name");
+        const engine::TextBlock& block = text.GetLayout();
+        // The lines read back as the name: no word was cut in two.
+        std::string joined;
+        for (const engine::TextLine& line : block.lines) {
+            std::string lineText;
+            for (const engine::TextRun& run : line.runs)
+                lineText += run.text;
+            while (!lineText.empty() && lineText.back() == ' ')
+                lineText.pop_back();
+            joined += (joined.empty() ? "" : " ") + lineText;
+        }
+        EXPECT_EQ(joined, names[i]);
+        EXPECT_LE(block.lines.size(), 2u);
+        engine::Vec2 box = text.GetNode().GetRectSize();
+        EXPECT_LE(block.width, box.x + 0.5f);
+        EXPECT_LE(block.height, box.y + 0.5f);
+        // Still well readable on the tile.
+        EXPECT_GE(block.fontSize, 30.0f);
+    }
+}
+
 TEST_F(PlayersScreenTest, BackButtonReturnsToTheStartScreen)
 {
     Open({ "Ana" });
