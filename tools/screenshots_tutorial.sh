@@ -19,8 +19,8 @@ trap 'rm -rf "$work"' EXIT
 
 # Where the two gaps of the tutorial are on the 1080 x 1920 canvas (from the
 # top-left corner) once the timeline has centred the initial card.
-GAP_ABOVE="540 834"
-GAP_BELOW="540 1194"
+GAP_ABOVE="540 864"
+GAP_BELOW="540 1224"
 CARD_FRONT="Canvas/CardOverlay/Card/Flipper/CardFront"
 CARD_BACK="Canvas/CardOverlay/Card/Flipper/CardBack"
 FINISH="Canvas/TutorialLayer/TutorialOverlay/PanelFinish/Panel/Paper"
