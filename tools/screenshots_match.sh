@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Renders a match in progress without a display, into OUT-DIR (default
 # build/screenshots/match): the drawn card shown, the card minimised over the
-# timeline, a right and a wrong verdict, the hand-over between two players and
-# the final scores. Decks are shuffled, so the verdict runs are repeated until
-# both verdicts have been seen (the game logs each one). LANGS="en es fr zhHans"
+# timeline, a right and a wrong verdict, the hand-over between two players,
+# the current scores and the menu during the match, and the final scores.
+# Decks are shuffled, so the verdict runs are repeated until both verdicts
+# have been seen (the game logs each one). LANGS="en es fr zhHans"
 # renders other languages too (default en). Set BUILD_DIR to reuse a build of
 # the game (default build/match-shots).
 set -euo pipefail
@@ -99,6 +100,12 @@ tap $CARD_FRONT
 shot $out/handover-first-$lang.png
 $turn
 shot $out/handover-$lang.png
+tap Canvas/Header/ScoreButton
+shot $out/current-scores-$lang.png
+tap Canvas/ScoreOverlay/Panel/Ok
+tap Canvas/Header/MenuButton
+shot $out/menu-$lang.png
+tap Canvas/MenuOverlay/Panel/Resume
 $turn
 $turn
 $turn
