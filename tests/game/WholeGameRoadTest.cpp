@@ -143,10 +143,20 @@ TEST_P(WholeGameRoadTest, SinglePlayerFromAFreshStoreThroughTheTutorialToTheFina
     ASSERT_EQ(ActiveScene(), Scenes::CATEGORIES);
     EXPECT_EQ(TextAt(ROUNDS_VALUE), "8");
     Tap(NEXT);
+    // A worse match: its own score on the table, the record kept.
     PlaceInitialCardOfARealMatch();
-    PlayTurn(false);
+    for (int turn = 0; turn < 8; ++turn)
+        PlayTurn(turn == 3);
+    ASSERT_EQ(State(), Match::State::Finish);
+    EXPECT_EQ(TextAt(SOLO_SCORE), "1");
+    EXPECT_EQ(TextAt(SOLO_RECORD), "6");
+    Tap(SCORE_OK);
 
-    // Quitting halfway: back on the start screen, the record untouched.
+    // A third one left halfway: back on the start screen, the record untouched.
+    FromMenu(MENU_NEW_GAME);
+    Tap(NEXT);
+    PlaceInitialCardOfARealMatch();
+    PlayTurn(true);
     FromMenu(MENU_QUIT);
     ASSERT_EQ(ActiveScene(), Scenes::START);
     EXPECT_TRUE(IsShown(TUTORIAL_BUTTON));
