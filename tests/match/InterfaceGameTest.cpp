@@ -110,6 +110,34 @@ TEST_F(InterfaceGameTest, SelectTogglesTheCardAndEveryTouchPlaysSelectCard)
     EXPECT_EQ(NewSounds(), (std::vector<std::string> { "CardEnter@0.25", "CardEnter@1.00" }));
 }
 
+// Minimised, the card is still read at a glance and sits clear of every
+// gap's press area and of the "More recent" label, on the screen.
+TEST_F(InterfaceGameTest, MinimisedCardReadsAndLeavesEveryGapFree)
+{
+    StartGame();
+    PlaceInitialCard();
+    TouchOverlay();
+    Settle();
+    ASSERT_EQ(State(), Match::State::Select);
+    engine::Node& front = *Find(CARD_FRONT);
+    engine::Rect card = front.GetWorldRect();
+    float scale = card.width / front.GetRectSize().x;
+    engine::Text& description = *CardOverlay().textCardDescriptionFront;
+    EXPECT_GE(description.GetShownFontSize() * scale, 22.0f) << description.GetText();
+    engine::Rect screen = Find("Canvas")->GetWorldRect();
+    EXPECT_TRUE(card.Intersect(screen) == card);
+    EXPECT_TRUE(card.Intersect(game->GetSceneParts().infoNew->GetWorldRect()).Empty());
+    int gaps = 0;
+    for (int i = 0; i < Count(); ++i) {
+        auto* gap = Slot(i).GetComponent<SlotSelectorController>();
+        if (!gap || !gap->selector)
+            continue;
+        ++gaps;
+        EXPECT_TRUE(card.Intersect(gap->selector->GetWorldRect()).Empty()) << "gap at " << i;
+    }
+    EXPECT_EQ(gaps, 2);
+}
+
 TEST_F(InterfaceGameTest, AVerdictOnAMaximisedCardTurnsItOverWhereItIs)
 {
     StartGame();
