@@ -218,6 +218,7 @@ TextBlock Build(std::string_view text, const TextSettings& settings, const TextM
             endLine();
         if (line.runs.empty() && visible > limit + 0.001f) {
             // 3. A unit wider than the line breaks between its characters.
+            block.brokeWord = true;
             for (const Piece& p : u.pieces) {
                 for (std::size_t pos = 0; pos < p.text.size();) {
                     std::size_t start = pos;
@@ -250,7 +251,9 @@ float FitFontSize(std::string_view text, TextSettings settings, float boxWidth, 
     for (float size = std::floor(maxSize); size > minSize; size -= 1) {
         settings.fontSize = size;
         TextBlock b = Build(text, settings, measurer);
-        if (b.height <= boxHeight + 0.001f && b.width <= boxWidth + 0.001f)
+        // A size that fits only by cutting a word between its letters is not
+        // a fit: shrink further so "Marie-Antoinette" never reads "Marie-Antoine / tte".
+        if (b.height <= boxHeight + 0.001f && b.width <= boxWidth + 0.001f && !b.brokeWord)
             return size;
     }
     return minSize;

@@ -33,6 +33,8 @@ struct TextBlock {
     float lineHeight = 0;
     float width = 0;  // widest line
     float height = 0; // lines × line height
+    // A word wider than the line had to be cut between its letters.
+    bool brokeWord = false;
 };
 
 struct TextSettings {

@@ -148,3 +148,20 @@ TEST(TextFitTest, ShrinksToTheLargestSizeThatFits)
     // Fits at full size already.
     EXPECT_EQ(TextLayout::FitFontSize("ok", s, 300, 100, 10, 60, m), 60);
 }
+
+TEST(TextFitTest, WrappedTextShrinksRatherThanCutAWord)
+{
+    ApproximateTextMeasurer m;
+    TextSettings s;
+    s.wrap = true;
+    // 16 letters are 8n wide at size n. At 60 the word would need two lines
+    // cut between letters (both fit the 170 high box); only from 37 does the
+    // whole word fit on one 300 wide line.
+    float size = TextLayout::FitFontSize("Marie-Antoinette", s, 300, 170, 10, 60, m);
+    EXPECT_EQ(size, 37);
+    s.fontSize = size;
+    s.maxWidth = 300;
+    TextBlock b = TextLayout::Build("Marie-Antoinette", s, m);
+    EXPECT_FALSE(b.brokeWord);
+    EXPECT_EQ(b.lines.size(), 1u);
+}
