@@ -37,12 +37,11 @@ std::shared_ptr<Card> Match::ExtractNextCard()
 
 Player& Match::GetCurrentPlayer() const
 {
-    if (matchConfig.GetGameMode() != GameMode::Id::MultiStandard)
-        return matchConfig.GetSinglePlayer();
-    std::vector<Player>& players = matchConfig.GetPlayers();
-    assert(currentPlayerIndex >= 0 && currentPlayerIndex < static_cast<int>(players.size())
-           && "Match::GetCurrentPlayer: no roster player at the current index");
-    return players[static_cast<size_t>(currentPlayerIndex)];
+    // A multiplayer match may have nobody on the roster: the tutorial replayed
+    // from the start screen keeps the game mode, even multiplayer with no
+    // player added yet. The single player then stands in for the turn.
+    Player* player = CurrentPlayerOrNull();
+    return player ? *player : matchConfig.GetSinglePlayer();
 }
 
 Player* Match::CurrentPlayerOrNull() const

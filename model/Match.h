@@ -29,7 +29,8 @@ public:
     const CardList& GetDeck() const { return deck; }
     MatchConfig& GetMatchConfig() const { return matchConfig; }
 
-    // The roster player whose turn it is (multiplayer), otherwise the single player.
+    // The roster player whose turn it is (multiplayer), otherwise the single
+    // player; the single player too when the roster has nobody at that turn.
     Player& GetCurrentPlayer() const;
     int GetSinglePlayerScore() const;
     bool IsFirstPlayerAndRound() const { return currentRoundIndex == 0 && currentPlayerIndex == 0; }

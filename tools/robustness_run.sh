@@ -345,6 +345,18 @@ $(backs $((k % 3 + 1)))
 $(grid 300)
 $(backs 2)"
 done
+# The tutorial button keeps the game mode: replay it in multiplayer mode with
+# nobody and with one player on the roster, through its hand-overs.
+for roster_size in 0 1; do
+  rows=("${done_rows[@]}")
+  [ $roster_size = 1 ] && rows+=("players/0/name|0|Ana" "players/0/color|0|2ecc71")
+  seed "$work/tutmulti" "${rows[@]}"
+  play "tutorial-multimode-$roster_size" "$work/tutmulti" Start "tap Canvas/Buttons/Multiplayer
+back
+tap Canvas/Buttons/Tutorial
+tap $CARD_FRONT
+$(for _ in 1 2 3 4; do echo "tap $TOUCH_AREA"; echo "tap $CARD_FRONT"; echo "tap $CARD_FRONT"; echo "tap $FIRST_GAP"; echo "tap $CARD_BACK"; done)"
+done
 seed "$work/tutgrid" "${done_rows[@]}"
 play tutorial-grid "$work/tutgrid" Start "tap Canvas/Buttons/Tutorial
 $(grid 130)

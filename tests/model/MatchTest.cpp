@@ -49,6 +49,27 @@ TEST_F(MatchTest, StartShowsTheInitialCardAndTellsTheTutorialInnerStateFirst)
     EXPECT_TRUE(match.IsFirstPlayerAndRound());
 }
 
+TEST_F(MatchTest, TutorialInMultiplayerModeWithAnEmptyRosterHandsOverToTheSinglePlayer)
+{
+    // The tutorial button keeps the game mode: multiplayer with nobody added.
+    StartApp();
+    Config().SetMultiplayerMode();
+    app->SetTutorialMode(HalcyraApp::TutorialType::Tutorial);
+    Match match(Config(), screen);
+    ASSERT_EQ(match.GetState(), State::InitialCard);
+    match.SetState(State::ChangePlayer);
+    EXPECT_EQ(screen.calls.back(), "state ChangePlayer");
+    EXPECT_EQ(&match.GetCurrentPlayer(), &Config().GetSinglePlayer());
+    // Every later turn too, whatever the placement.
+    for (bool correct : { false, true }) {
+        if (match.GetState() != State::ChangePlayer)
+            break;
+        PlayTurn(match, correct);
+        EXPECT_EQ(&match.GetCurrentPlayer(), &Config().GetSinglePlayer());
+    }
+    app->SetTutorialMode(HalcyraApp::TutorialType::None);
+}
+
 TEST_F(MatchTest, TwoPlayersTwoRounds)
 {
     StartApp();
