@@ -70,7 +70,18 @@ void InterfaceCategories::Start()
     AnnounceSceneStarted();
 }
 
-void InterfaceCategories::OnClickNext() { VestrelApp::LoadAppScene(Scenes::GAME); }
+void InterfaceCategories::OnClickNext()
+{
+    // A multiplayer match needs two players; without them the players screen
+    // comes first (reachable through the tutorial's menu after the roster
+    // was emptied).
+    MatchConfig* config = App().GetMatchConfig();
+    if (config && !config->IsSinglePlayer() && config->GetPlayers().size() < 2) {
+        VestrelApp::LoadAppScene(Scenes::PLAYERS);
+        return;
+    }
+    VestrelApp::LoadAppScene(Scenes::GAME);
+}
 
 void InterfaceCategories::OnClickBack()
 {

@@ -74,6 +74,11 @@ void InterfaceStart::StartTutorial(HalcyraApp::TutorialType mode)
     // not force it on the next play.
     app.SetTutorialDone(true);
     app.SetTutorialMode(mode);
+    // A multiplayer mode left from a visit to the players screen cannot be
+    // played with fewer than two players: the hand-overs would name nobody.
+    MatchConfig* config = app.GetMatchConfig();
+    if (config && !config->IsSinglePlayer() && config->GetPlayers().size() < 2)
+        config->SetSinglePlayerMode();
     VestrelApp::LoadAppScene(Scenes::GAME);
 }
 

@@ -269,6 +269,32 @@ TEST_F(CategoriesScreenTest, BackLeadsToPlayersInMultiplayerAndToStartOtherwise)
     }
 }
 
+TEST_F(CategoriesScreenTest, NextStartsAMultiplayerMatchOnlyWithTwoPlayers)
+{
+    const struct {
+        int players;
+        bool multiplayer;
+        std::string scene;
+    } cases[] = { { 0, false, Scenes::GAME }, { 0, true, Scenes::PLAYERS }, { 1, true, Scenes::PLAYERS },
+        { 2, true, Scenes::GAME } }; // the stored roster only grows
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.players) + (c.multiplayer ? " multi" : " solo"));
+        StorePlayers(std::vector<std::string>(c.players, "P"));
+        if (!app)
+            Launch(Scenes::START);
+        Config().LoadFromPreferences();
+        if (c.multiplayer)
+            Config().SetMultiplayerMode();
+        else
+            Config().SetSinglePlayerMode();
+        backend.LoadScene(Scenes::CATEGORIES);
+        Settle();
+        ASSERT_TRUE(IsShown(NEXT));
+        Tap(NEXT);
+        EXPECT_EQ(ActiveScene(), c.scene);
+    }
+}
+
 TEST_F(CategoriesScreenTest, EditButtonOpensTheUserCardListWithoutTouchingTheTick)
 {
     Open();

@@ -81,15 +81,32 @@ TEST_F(StartScreenTest, FreshInstallOffersTheTutorialButtonOnceItWasStarted)
 
 TEST_F(StartScreenTest, TutorialButtonAlwaysReplaysTheTutorial)
 {
+    // Multiplayer stays multiplayer with a roster to hand the device to; with
+    // fewer than two players the tutorial falls back to single player.
+    const struct {
+        int players;
+        GameMode::Id expected;
+    } cases[] = { { 0, GameMode::Id::SoloStandard }, { 1, GameMode::Id::SoloStandard },
+        { 2, GameMode::Id::MultiStandard } }; // the stored roster only grows
     prefs.SetString(HalcyraApp::ROUTE_MISC_TUTORIALDONE, "yes");
-    Launch(Scenes::START);
-    Config().SetMultiplayerMode();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.players);
+        StorePlayers(std::vector<std::string>(c.players, "P"));
+        if (!app)
+            Launch(Scenes::START);
+        else {
+            backend.LoadScene(Scenes::START);
+            Settle();
+        }
+        Config().LoadFromPreferences();
+        Config().SetMultiplayerMode();
 
-    Tap(TUTORIAL);
+        Tap(TUTORIAL);
 
-    EXPECT_EQ(ActiveScene(), Scenes::GAME);
-    EXPECT_EQ(app->GetTutorialMode(), TutorialType::Tutorial);
-    EXPECT_EQ(Config().GetGameMode(), GameMode::Id::MultiStandard);
+        EXPECT_EQ(ActiveScene(), Scenes::GAME);
+        EXPECT_EQ(app->GetTutorialMode(), TutorialType::Tutorial);
+        EXPECT_EQ(Config().GetGameMode(), c.expected);
+    }
 }
 
 TEST_F(StartScreenTest, SettingsAndFeedbackButtonsOpenTheirScenes)
