@@ -24,7 +24,7 @@ const SoundButton BUTTONS[] = {
     {"CardEnter", "Card enter", &HalcyraAudioManager::PlayCardEnter},
     {"CardExit", "Card exit (quiet)", &HalcyraAudioManager::PlayCardExit},
     {"Correct", "Correct ✓", &HalcyraAudioManager::PlayCorrect},
-    {"Incorrect", "Incorrect ✗", &HalcyraAudioManager::PlayIncorrect},
+    {"Incorrect", "Incorrect ×", &HalcyraAudioManager::PlayIncorrect},
     {"SelectCard", "Select card", &HalcyraAudioManager::PlaySelectCard},
     {"SelectSlot", "Select slot", &HalcyraAudioManager::PlaySelectSlot},
 };

@@ -5,6 +5,7 @@
 #include "engine/gallery/Gallery.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/app/Scenes.h"
+#include "framework/audio/SoundGallerySection.h"
 #include "match/GameScene.h"
 #include "match/Tutorial.h"
 #include "setup/SetupScenes.h"
@@ -15,6 +16,8 @@ const std::string SceneRegistry::FALLBACK_SCENE = "Gallery";
 void SceneRegistry::RegisterAll()
 {
     engine::Gallery::Register();
+    // The gallery's "Sounds" section plays each of the game's effects on demand.
+    SoundGallerySection::Register();
     SetupScenes::Register();
     GameScene::Register();
     // Every match screen carries the guided tutorial, which runs on the first play.
