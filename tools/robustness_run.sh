@@ -36,28 +36,7 @@ LIMIT="${LIMIT:-280}"
 passed=0 failed=0
 failures=()
 
-# seed DIR ROW...: a fresh store holding the rows ("key|kind|value"; kind 0
-# text, 1 integer, "raw" puts the value into the SQL as it stands).
-seed() {
-  local dir="$1"; shift
-  rm -rf "$dir"; mkdir -p "$dir"
-  {
-    echo "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);"
-    echo "BEGIN;"
-    for row in "$@"; do
-      local key kind value
-      IFS='|' read -r key kind value <<<"$row"
-      if [ "$kind" = raw ]; then
-        echo "INSERT INTO preferences VALUES('$key', $value);"
-      elif [ "$kind" = 1 ]; then
-        echo "INSERT INTO preferences VALUES('$key', 1, $value);"
-      else
-        echo "INSERT INTO preferences VALUES('$key', 0, '${value//\'/\'\'}');"
-      fi
-    done
-    echo "COMMIT;"
-  } | sqlite3 "$dir/halcyra.db"
-}
+source tools/seed_store.sh
 
 # value DIR KEY: the stored value of a key (empty when absent).
 value() { sqlite3 "$1/halcyra.db" "SELECT value FROM preferences WHERE key = '$2';" 2>/dev/null; }

@@ -26,22 +26,7 @@ CARD_FRONT="Canvas/CardOverlay/Card/Flipper/CardFront"
 CARD_BACK="Canvas/CardOverlay/Card/Flipper/CardBack"
 TOUCH_AREA="Canvas/CardOverlay/ImageOverlay"
 
-# A fresh store holding the given rows ("key|kind|value", kind 0 text, 1 integer).
-seed() {
-  local dir="$1"; shift
-  rm -rf "$dir"; mkdir -p "$dir"
-  {
-    echo "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);"
-    for row in "$@"; do
-      IFS='|' read -r key kind value <<<"$row"
-      if [ "$kind" = 1 ]; then
-        echo "INSERT INTO preferences VALUES('$key', 1, $value);"
-      else
-        echo "INSERT INTO preferences VALUES('$key', 0, '$value');"
-      fi
-    done
-  } | sqlite3 "$dir/halcyra.db"
-}
+source tools/seed_store.sh
 
 # run DIR SCENE SCRIPT SHOT LOG
 run() {
