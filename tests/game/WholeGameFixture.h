@@ -38,6 +38,8 @@
 #include "setup/InterfaceCategories.h"
 #include "setup/SetupScenes.h"
 
+#include "support/SeededRandom.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -48,18 +50,6 @@
 #include <vector>
 
 namespace wholegame {
-
-// A seeded uniform source, so every run deals the same decks.
-class SeededRandom : public engine::RandomSource {
-public:
-    int Range(int min, int max) override
-    {
-        if (max <= min)
-            return min;
-        return std::uniform_int_distribution<int>(min, max - 1)(generator);
-    }
-    std::mt19937 generator { 5 };
-};
 
 // Start screen.
 inline const std::string SINGLE = "Canvas/Buttons/SinglePlayer";
@@ -283,7 +273,7 @@ protected:
     }
 
     engine::MemoryPreferences prefs;
-    SeededRandom random;
+    testsupport::SeededRandom random { 5 };
     engine::Mixer mixer { 48000, 1 };
     engine::HeadlessBackend backend;
     engine::TestDriver driver { backend };

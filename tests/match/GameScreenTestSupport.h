@@ -34,6 +34,8 @@
 #include "model/MatchConfig.h"
 #include "model/Player.h"
 
+#include "support/SeededRandom.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -42,18 +44,6 @@
 #include <vector>
 
 namespace gamescreentest {
-
-// A seeded uniform source, so every run deals the same decks.
-class SeededRandom : public engine::RandomSource {
-public:
-    int Range(int min, int max) override
-    {
-        if (max <= min)
-            return min;
-        return std::uniform_int_distribution<int>(min, max - 1)(generator);
-    }
-    std::mt19937 generator { 7 };
-};
 
 inline const char* CARD_FRONT = "Canvas/CardOverlay/Card/Flipper/CardFront";
 inline const char* CARD_BACK = "Canvas/CardOverlay/Card/Flipper/CardBack";
@@ -255,7 +245,7 @@ protected:
     }
 
     engine::MemoryPreferences prefs;
-    SeededRandom random;
+    testsupport::SeededRandom random { 7 };
     engine::Mixer mixer { 48000, 1 };
     engine::HeadlessBackend backend;
     engine::TestDriver driver { backend };

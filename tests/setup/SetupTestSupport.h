@@ -23,6 +23,8 @@
 #include "model/Player.h"
 #include "setup/SetupScenes.h"
 
+#include "support/SeededRandom.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -31,17 +33,6 @@
 #include <vector>
 
 namespace setuptest {
-
-class SeededRandom : public engine::RandomSource {
-public:
-    int Range(int min, int max) override
-    {
-        if (max <= min)
-            return min;
-        return std::uniform_int_distribution<int>(min, max - 1)(generator);
-    }
-    std::mt19937 generator { 11 };
-};
 
 // The screen of a scene that is not the setup screens' own: it only
 // registers, so the app knows it as the current screen.
@@ -143,7 +134,7 @@ protected:
     }
 
     engine::MemoryPreferences prefs;
-    SeededRandom random;
+    testsupport::SeededRandom random { 11 };
     engine::HeadlessBackend backend;
     engine::TestDriver driver { backend };
     HalcyraApp* app = nullptr;
