@@ -3,7 +3,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Mixer.h"
-#include "framework/audio/HalcyraSoundSynth.h"
+#include "game/audio/HalcyraSoundSynth.h"
 
 #include <benchmark/benchmark.h>
 

@@ -8,7 +8,7 @@
 #include "engine/headless/HeadlessBackend.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/app/AppHost.h"
-#include "framework/app/Scenes.h"
+#include "game/Scenes.h"
 #include "game/HalcyraApp.h"
 #include "match/GameScene.h"
 #include "match/InterfaceGame.h"

@@ -2,7 +2,7 @@
 #include "game/HalcyraApp.h"
 
 #include "engine/Services.h"
-#include "framework/app/AppSettings.h"
+#include "game/AppSettings.h"
 #include "framework/text/TextProvider.h"
 #include "framework/util/VestrelTools.h"
 #include "game/HalcyraAppFeatures.h"

@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
-#include "framework/app/Scenes.h"
+#include "game/Scenes.h"
 #include "match/InterfaceGame.h"
 #include "match/OverlayCardController.h"
 #include "match/OverlayCardLook.h"

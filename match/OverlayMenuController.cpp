@@ -3,7 +3,7 @@
 
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/Node.h"
-#include "framework/app/Scenes.h"
+#include "game/Scenes.h"
 #include "framework/app/VestrelApp.h"
 #include "game/HalcyraApp.h"
 #include "match/InterfaceGame.h"

@@ -8,7 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
-#include "framework/app/Scenes.h"
+#include "game/Scenes.h"
 #include "framework/app/VestrelApp.h"
 #include "framework/text/TextProvider.h"
 #include "framework/util/VestrelColorTools.h"

@@ -6,7 +6,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "framework/audio/HalcyraAudioManager.h"
+#include "game/audio/HalcyraAudioManager.h"
 #include "model/Player.h"
 
 void SlotSelectorController::InitializeSelector(const Player* player, SelectCallback onSlotSelected)

@@ -4,7 +4,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "framework/app/Scenes.h"
+#include "game/Scenes.h"
 #include "framework/app/VestrelApp.h"
 #include "game/HalcyraApp.h"
 #include "model/BagManager.h"

@@ -3,7 +3,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/ui/TextInput.h"
-#include "framework/app/Scenes.h"
+#include "game/Scenes.h"
 #include "framework/app/VestrelApp.h"
 #include "game/HalcyraApp.h"
 #include "model/MatchConfig.h"

@@ -3,7 +3,7 @@
 
 #include "engine/Services.h"
 #include "engine/scene/Node.h"
-#include "framework/app/Scenes.h"
+#include "game/Scenes.h"
 #include "model/MatchConfig.h"
 
 #include <cassert>

@@ -2,7 +2,7 @@
 #include "setup/SetupScenes.h"
 
 #include "engine/scene/SceneManager.h"
-#include "framework/app/Scenes.h"
+#include "game/Scenes.h"
 #include "setup/CategoriesScene.h"
 #include "setup/PlayersScene.h"
 #include "setup/StartScene.h"

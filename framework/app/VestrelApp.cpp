@@ -4,7 +4,7 @@
 
 #include "engine/Services.h"
 #include "framework/app/AppFeatures.h"
-#include "framework/app/AppSettings.h"
+#include "game/AppSettings.h"
 #include "framework/app/InterfaceScene.h"
 #include "framework/audio/VestrelAudioManager.h"
 #include "framework/util/VestrelColorTools.h"

@@ -13,7 +13,7 @@
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
-#include "framework/app/AppSettings.h"
+#include "game/AppSettings.h"
 #include "framework/app/VestrelApp.h"
 #include "framework/text/LicenceTexts.h"
 #include "framework/text/TextTable.h"

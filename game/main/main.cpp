@@ -10,7 +10,7 @@
 #include "engine/sdl/SdlAudioOutput.h"
 #include "engine/sdl/SdlBackend.h"
 #include "framework/app/AppHost.h"
-#include "framework/audio/HalcyraAudioManager.h"
+#include "game/audio/HalcyraAudioManager.h"
 #include "game/HalcyraApp.h"
 #include "game/main/CommandLine.h"
 #include "game/main/SceneRegistry.h"

@@ -5,7 +5,7 @@
 
 #include "match/OverlayLook.h"
 
-#include "framework/app/Scenes.h"
+#include "game/Scenes.h"
 
 using namespace gamescreentest;
 

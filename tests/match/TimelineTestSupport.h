@@ -13,7 +13,7 @@
 #include "engine/render/CanvasTransform.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Widgets.h"
-#include "framework/audio/HalcyraAudioManager.h"
+#include "game/audio/HalcyraAudioManager.h"
 #include "game/HalcyraApp.h"
 #include "match/ScrollController.h"
 #include "match/SlotCardController.h"

@@ -1,7 +1,7 @@
 // The game's application object: keys, tutorial flags, first start and hook answers.
 #include "ModelTestSupport.h"
 
-#include "framework/app/AppSettings.h"
+#include "game/AppSettings.h"
 #include "framework/text/TextProvider.h"
 #include "game/HalcyraAppFeatures.h"
 #include "model/catalogue/AppTextProvider.h"

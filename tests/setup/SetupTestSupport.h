@@ -16,7 +16,7 @@
 #include "engine/ui/Text.h"
 #include "framework/app/AppHost.h"
 #include "framework/app/InterfaceScene.h"
-#include "framework/app/Scenes.h"
+#include "game/Scenes.h"
 #include "game/HalcyraApp.h"
 #include "model/BagManager.h"
 #include "model/MatchConfig.h"

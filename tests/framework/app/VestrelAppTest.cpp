@@ -1,6 +1,6 @@
 // The application object: creation, first start on fresh and updated
 // installations, the mirrored settings, the per-frame width check and links.
-#include "framework/app/AppSettings.h"
+#include "game/AppSettings.h"
 #include "framework/app/InterfaceScene.h"
 #include "framework/audio/VestrelAudioManager.h"
 

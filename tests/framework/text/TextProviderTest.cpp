@@ -2,7 +2,7 @@
 // fallback, the game answering unknown keys, and the texts composed per call.
 #include "framework/text/TextProvider.h"
 
-#include "framework/app/AppSettings.h"
+#include "game/AppSettings.h"
 #include "framework/text/TextTable.h"
 #include "TextTestSupport.h"
 

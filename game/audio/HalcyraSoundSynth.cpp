@@ -1,6 +1,6 @@
 // Synthesis of the game's sound clips: sums of decaying sine partials and
 // band-limited noise, shaped by raised-cosine edges and normalised to PEAK.
-#include "framework/audio/HalcyraSoundSynth.h"
+#include "game/audio/HalcyraSoundSynth.h"
 
 #include "engine/audio/AudioClip.h"
 

@@ -9,8 +9,8 @@
 #include "engine/headless/TestDriver.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
-#include "framework/audio/HalcyraAudioManager.h"
-#include "framework/audio/SoundGallerySection.h"
+#include "game/audio/HalcyraAudioManager.h"
+#include "game/audio/SoundGallerySection.h"
 
 #include <gtest/gtest.h>
 

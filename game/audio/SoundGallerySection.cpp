@@ -1,5 +1,5 @@
 // The gallery's sound buttons: the seven play operations of the game and a sound switch.
-#include "framework/audio/SoundGallerySection.h"
+#include "game/audio/SoundGallerySection.h"
 
 #include "engine/gallery/Gallery.h"
 #include "engine/layout/ContentSizeFitter.h"
@@ -7,7 +7,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Widgets.h"
 #include "framework/app/VestrelApp.h"
-#include "framework/audio/HalcyraAudioManager.h"
+#include "game/audio/HalcyraAudioManager.h"
 
 #include <memory>
 

@@ -1,10 +1,10 @@
 // The game's sound set: registration order and pitches, the seven play
 // operations, and the synthesised clips being short, clean and gentle.
-#include "AudioTestSupport.h"
+#include "framework/audio/AudioTestSupport.h"
 
 #include "engine/audio/AudioSource.h"
-#include "framework/audio/HalcyraAudioManager.h"
-#include "framework/audio/HalcyraSoundSynth.h"
+#include "game/audio/HalcyraAudioManager.h"
+#include "game/audio/HalcyraSoundSynth.h"
 
 #include <cmath>
 #include <functional>

@@ -1,9 +1,9 @@
 // The game's sound set and its play operations.
-#include "framework/audio/HalcyraAudioManager.h"
+#include "game/audio/HalcyraAudioManager.h"
 
 #include "engine/audio/AudioClipRegistry.h"
 #include "framework/app/VestrelApp.h"
-#include "framework/audio/HalcyraSoundSynth.h"
+#include "game/audio/HalcyraSoundSynth.h"
 
 #include <string>
 
