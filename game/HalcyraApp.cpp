@@ -98,6 +98,11 @@ std::string HalcyraApp::GetAndroidPackageName()
     return AppSettings::ANDROID_PACKAGE_NAME;
 }
 
+std::string HalcyraApp::GetContactEmail()
+{
+    return AppSettings::CONTACT_EMAIL;
+}
+
 void HalcyraApp::FirstTimeSpecificInitialization()
 {
     // 1. The flag only; nothing is written.

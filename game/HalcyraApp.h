@@ -91,6 +91,7 @@ public:
     // Creates the game model: tutorial flag, match configuration, catalogue.
     void FirstTimeSpecificInitialization() override;
     std::string GetAndroidPackageName() override;
+    std::string GetContactEmail() override;
     std::string GetAppColor() override { return APP_COLOR; }
 
 private:

@@ -5,7 +5,7 @@
 // corrector of the process exists.
 //
 //   engine::Node& host = sceneRoot.AddChild("App");
-//   host.AddComponent<AppHost>(std::make_unique<HalcyraApp>());
+//   host.AddComponent<AppHost>(std::make_unique<MyGameApp>());
 #pragma once
 
 #include "engine/scene/Component.h"

@@ -1,5 +1,5 @@
 // Fits a panel into the device's safe area (away from notches and rounded
-// corners). Its entry points do nothing: Halcyra keeps the scene's layout,
+// corners). Its entry points do nothing: the game keeps the scene's layout,
 // and ApplySafeArea is there for screens that want the fitting.
 #pragma once
 

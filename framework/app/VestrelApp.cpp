@@ -4,7 +4,7 @@
 
 #include "engine/Services.h"
 #include "framework/app/AppFeatures.h"
-#include "game/AppSettings.h"
+#include "framework/app/MakerSettings.h"
 #include "framework/app/InterfaceScene.h"
 #include "framework/audio/VestrelAudioManager.h"
 #include "framework/util/VestrelColorTools.h"
@@ -241,14 +241,14 @@ std::string VestrelApp::GetAppShareLink()
     std::string packageName = GetAndroidPackageName();
     if (packageName.empty())
         return "";
-    return std::string(AppSettings::STORE_APP_DETAILS_URL) + "?id=" + VestrelTools::EscapeURL(packageName);
+    return std::string(MakerSettings::STORE_APP_DETAILS_URL) + "?id=" + VestrelTools::EscapeURL(packageName);
 }
 
 std::string VestrelApp::GetAppRateLink() { return GetAppShareLink(); }
 
 std::string VestrelApp::GetPrivacyPolicyUrl()
 {
-    return std::string(AppSettings::MAKER_WEB_SITE) + "/app/" + GetAppUrlPart() + "#privacy";
+    return std::string(MakerSettings::MAKER_WEB_SITE) + "/app/" + GetAppUrlPart() + "#privacy";
 }
 
 void VestrelApp::SetAndroidTopBarColor()

@@ -92,6 +92,8 @@ public:
     virtual void ResolutionChanged();
     virtual bool ShouldShowFeedbackHeart();
     virtual std::string GetAndroidPackageName() { return ""; }
+    // The address that reaches the app's makers ("AppEmail"); "" when it has none.
+    virtual std::string GetContactEmail() { return ""; }
     // Six hexadecimal digits; "" leaves the recent-tasks entry alone.
     virtual std::string GetAppColor() = 0;
     virtual bool ShouldFadeInAllSceneTransitions() { return false; }

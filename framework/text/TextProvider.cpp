@@ -13,13 +13,13 @@
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
-#include "game/AppSettings.h"
+#include "framework/app/MakerSettings.h"
 #include "framework/app/VestrelApp.h"
 #include "framework/text/LicenceTexts.h"
 #include "framework/text/TextTable.h"
 #include "framework/util/VestrelTools.h"
 
-const std::string TextProvider::AD_PROVIDERS_URL = std::string(AppSettings::MAKER_WEB_SITE) + "/admob-providers.html";
+const std::string TextProvider::AD_PROVIDERS_URL = std::string(MakerSettings::MAKER_WEB_SITE) + "/admob-providers.html";
 
 namespace {
 
@@ -72,6 +72,12 @@ VestrelLanguage CurrentLanguage()
 {
     VestrelApp* app = VestrelApp::Instance();
     return app ? app->GetLanguage() : VestrelLanguage::English;
+}
+
+std::string ContactEmail()
+{
+    VestrelApp* app = VestrelApp::Instance();
+    return app ? app->GetContactEmail() : std::string();
 }
 
 std::string AppText(const std::string& id)
@@ -202,7 +208,7 @@ std::string Placeholder(std::string_view name, VestrelLanguage language)
     if (name == "AppEmail")
         return TextIn("AppEmail", language);
     if (name == "ContactAddress")
-        return AppSettings::CONTACT_EMAIL;
+        return ContactEmail();
     if (name == "Version") {
         VestrelApp* app = VestrelApp::Instance();
         return app ? app->GetVersion() : std::string();
@@ -210,7 +216,7 @@ std::string Placeholder(std::string_view name, VestrelLanguage language)
     if (name == "Year")
         return std::to_string(engine::Services::Device().Now().year);
     if (name == "CopyrightHolder")
-        return AppSettings::COPYRIGHT_HOLDER;
+        return MakerSettings::COPYRIGHT_HOLDER;
     if (name == "ApacheWarranty")
         return std::string(LicenceTexts::Apache20Warranty());
     if (name == "AdProviderName")

@@ -1,6 +1,7 @@
 // The game's application object: keys, tutorial flags, first start and hook answers.
 #include "ModelTestSupport.h"
 
+#include "framework/app/MakerSettings.h"
 #include "game/AppSettings.h"
 #include "framework/text/TextProvider.h"
 #include "game/HalcyraAppFeatures.h"
@@ -117,8 +118,16 @@ TEST_F(HalcyraAppTest, ShareInfoTakesItsTextsFromTheTextProviderAndTheStoreLinkF
     std::string appName;
     marked.GetShareInfo("12", shareText, appName);
     EXPECT_EQ(appName, "<AppName>");
-    EXPECT_EQ(shareText, TextProvider::GetText("ShareApp") + "12 \n" + AppSettings::STORE_APP_DETAILS_URL + "?id="
+    EXPECT_EQ(shareText, TextProvider::GetText("ShareApp") + "12 \n" + MakerSettings::STORE_APP_DETAILS_URL + "?id="
                              + AppSettings::ANDROID_PACKAGE_NAME);
+}
+
+// The framework's texts that name the makers' address reach the game's own.
+TEST_F(HalcyraAppTest, MakersAddressInTheFrameworksTextsIsTheGames)
+{
+    StartApp();
+    EXPECT_EQ(TextProvider::GetText("AppEmail"), "halcyra@vestrel.com");
+    EXPECT_NE(TextProvider::GetText("AboutHelpUs").find("halcyra@vestrel.com"), std::string::npos);
 }
 
 TEST_F(HalcyraAppTest, NoMatchConfigBeforeFirstStart)

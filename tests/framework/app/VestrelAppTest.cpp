@@ -1,6 +1,6 @@
 // The application object: creation, first start on fresh and updated
 // installations, the mirrored settings, the per-frame width check and links.
-#include "game/AppSettings.h"
+#include "framework/app/MakerSettings.h"
 #include "framework/app/InterfaceScene.h"
 #include "framework/audio/VestrelAudioManager.h"
 
@@ -207,10 +207,10 @@ TEST_F(FoundationTest, EachWidthChangeReachesTheCurrentScreenOnce)
 TEST_F(FoundationTest, ShareRateAndPrivacyLinks)
 {
     FoundationTestApp& started = StartApp();
-    const std::string storePage = std::string(AppSettings::STORE_APP_DETAILS_URL) + "?id=com.vestrel.halcyra";
+    const std::string storePage = std::string(MakerSettings::STORE_APP_DETAILS_URL) + "?id=com.vestrel.halcyra";
     EXPECT_EQ(started.GetAppShareLink(), storePage);
     EXPECT_EQ(started.GetAppRateLink(), storePage);
-    EXPECT_EQ(started.GetPrivacyPolicyUrl(), std::string(AppSettings::MAKER_WEB_SITE) + "/app/halcyra#privacy");
+    EXPECT_EQ(started.GetPrivacyPolicyUrl(), std::string(MakerSettings::MAKER_WEB_SITE) + "/app/halcyra#privacy");
 
     started.packageName = "";
     EXPECT_EQ(started.GetAppRateLink(), "");

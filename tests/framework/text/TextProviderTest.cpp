@@ -2,7 +2,7 @@
 // fallback, the game answering unknown keys, and the texts composed per call.
 #include "framework/text/TextProvider.h"
 
-#include "game/AppSettings.h"
+#include "framework/app/MakerSettings.h"
 #include "framework/text/TextTable.h"
 #include "TextTestSupport.h"
 
@@ -118,7 +118,7 @@ TEST_F(TextTest, EveryKeyComposesInEveryLanguage)
 
 TEST_F(TextTest, ComposedTextsFollowTheirParts)
 {
-    const std::string email = AppSettings::CONTACT_EMAIL;
+    const std::string email = app->contactEmail;
     const TextCase cases[] = {
         { "StoreName", EN, "Google Play" },
         { "SoundUserAdd", EN, "Add new sound (mp3, wav, ogg)" },
@@ -131,7 +131,7 @@ TEST_F(TextTest, ComposedTextsFollowTheirParts)
         { "AppFeedbackSubject", EN, "About Halcyra" },
         { "AppFeedbackSubject", FR, "A propos de Halcyra" },
         { "AppFeedbackSubject", ZH, "关于Halcyra" },
-        { "AppEmail", DE, AppSettings::CONTACT_EMAIL },
+        { "AppEmail", DE, "makers@example.org" },
         { "AboutConflict", EN, "" },
         { "AboutConflict", FR, "" },
         { "AboutConflict", ES, "En caso de discrepancia prevalecerán los términos redactados en inglés." },
@@ -172,7 +172,7 @@ TEST_F(TextTest, LinksAreMarkedUpInsideComposedTexts)
     Use(FR);
     EXPECT_EQ(TextProvider::GetText("CopyLogToClipboard").rfind("Touch <color=aqua>here</color> to copy", 0), 0u);
     EXPECT_EQ(TextProvider::GetText("AboutPrivacyAds"),
-              "AdMob: <color=aqua>" + std::string(AppSettings::MAKER_WEB_SITE) + "/admob-providers.html</color>");
+              "AdMob: <color=aqua>" + std::string(MakerSettings::MAKER_WEB_SITE) + "/admob-providers.html</color>");
     Use(EN);
     std::string gpgs = TextProvider::GetText("AboutGpgs");
     EXPECT_EQ(gpgs.rfind("GAMING SERVICES\nUsers can login", 0), 0u);
@@ -185,7 +185,7 @@ TEST_F(TextTest, CopyrightLineIsComposedAtEveryCall)
     Use(EN);
     app->SetVersion("2.3");
     device.now.year = 2031;
-    const std::string holder = AppSettings::COPYRIGHT_HOLDER;
+    const std::string holder = MakerSettings::COPYRIGHT_HOLDER;
     EXPECT_EQ(TextProvider::GetText("AboutCopyright"), "Halcyra 2.3\n© 2031 " + holder);
 
     app->SetVersion("2.4");

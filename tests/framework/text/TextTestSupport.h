@@ -32,9 +32,11 @@ public:
     std::string GetAppUrlPart() override { return "halcyra"; }
     int GetCurrentPrivacyPolicyVersion() override { return 1; }
     std::string GetAppColor() override { return ""; }
+    std::string GetContactEmail() override { return contactEmail; }
     bool IsDebugLogEnabled() override { return debugLogEnabled; }
 
     std::string appName = "Halcyra";
+    std::string contactEmail = "makers@example.org";
     bool debugLogEnabled = false;
     int appTextCalls = 0;
 };
