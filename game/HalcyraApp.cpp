@@ -6,6 +6,7 @@
 #include "framework/text/TextProvider.h"
 #include "framework/util/VestrelTools.h"
 #include "game/HalcyraAppFeatures.h"
+#include "game/HalcyraTheme.h"
 #include "model/BagManager.h"
 #include "model/Match.h"
 #include "model/MatchConfig.h"
@@ -114,3 +115,5 @@ void HalcyraApp::FirstTimeSpecificInitialization()
     // 4. The selection needs the registered categories.
     matchConfig->LoadFromPreferences(*bagManager);
 }
+
+const Theme& HalcyraApp::GetTheme() const { return HalcyraTheme::Get(); }

@@ -93,6 +93,8 @@ public:
     std::string GetAndroidPackageName() override;
     std::string GetContactEmail() override;
     std::string GetAppColor() override { return APP_COLOR; }
+    // Halcyra's look (game/HalcyraTheme.h).
+    const Theme& GetTheme() const override;
 
 private:
     bool tutorialDone = false;

@@ -26,13 +26,6 @@ inline constexpr engine::Color QUIET = engine::Color::FromBytes(0x6B, 0x6E, 0x80
 // A score line: the paper under a 5 % shade.
 inline constexpr engine::Color SCORE_LINE = engine::Color::FromBytes(0xEE, 0xEB, 0xE5);
 
-// Contrast ratio of two colours (1 to 21) by the accessibility guidelines.
-double ContrastRatio(engine::Color a, engine::Color b);
-// `colour` itself when it reads on `background` (contrast of at least
-// `minContrast`), otherwise the same hue darkened (on a light background) or
-// lightened (on a dark one) just until it does.
-engine::Color ReadableOn(engine::Color colour, engine::Color background, double minContrast = 4.5);
-
 // A shape that lets touches through.
 engine::Image& Shape(engine::Node& parent, const std::string& name, engine::Color color, float width, float height,
     engine::Image::Shape shape = engine::Image::Shape::Rectangle, float radius = 0);

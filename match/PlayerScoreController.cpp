@@ -5,7 +5,8 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "match/OverlayLook.h"
+#include "framework/ui/Contrast.h"
+#include "framework/ui/Theme.h"
 #include "model/Player.h"
 
 #include <string>
@@ -16,7 +17,7 @@ void PlayerScoreController::InitializePlayerScore(const Player& player)
         textName->SetText(player.GetName());
         // In the player's colour, darkened where a light one would not read
         // on the line.
-        textName->SetColor(OverlayLook::ReadableOn(player.GetColor(), OverlayLook::SCORE_LINE));
+        textName->SetColor(Contrast::ReadableOn(player.GetColor(), Theme::Current().palette.surfaceLine));
     }
     if (imagePlayer)
         imagePlayer->SetColor(player.GetColor());

@@ -7,6 +7,7 @@
 #include "framework/app/MakerSettings.h"
 #include "framework/app/InterfaceScene.h"
 #include "framework/audio/VestrelAudioManager.h"
+#include "framework/ui/Theme.h"
 #include "framework/util/VestrelColorTools.h"
 #include "framework/util/VestrelTools.h"
 #include "framework/util/VestrelToolsPlugin.h"
@@ -319,3 +320,5 @@ void VestrelApp::WriteLanguageToPreferences(const std::string& code)
 {
     engine::Services::Prefs().SetString(ROUTE_SETTINGS_LANGUAGE, code);
 }
+
+const Theme& VestrelApp::GetTheme() const { return Theme::Default(); }

@@ -13,6 +13,7 @@
 #include <vector>
 
 class InterfaceScene;
+struct Theme;
 
 namespace engine {
 class Node;
@@ -105,6 +106,9 @@ public:
     // The feedback screen's back: "Start".
     virtual void OnFeedbackClickBack();
     virtual bool IsDebugLogEnabled() { return false; }
+    // The look every screen is built with (framework/ui/Theme.h); the
+    // framework's neutral default unless the game has its own.
+    virtual const Theme& GetTheme() const;
 
     // --- Properties; every setter of a stored one writes the store at once ---
 

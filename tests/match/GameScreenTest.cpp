@@ -3,7 +3,8 @@
 // trophies, scores and the timeline's shape checked on the way.
 #include "GameScreenTestSupport.h"
 
-#include "match/OverlayLook.h"
+#include "framework/ui/Contrast.h"
+#include "framework/ui/Theme.h"
 
 #include "game/Scenes.h"
 
@@ -143,7 +144,7 @@ TEST_F(GameScreenTest, TwoPlayersTakeTurnsWithHandOversAndTiedWinnersBothGetTrop
         EXPECT_EQ(line->textScore->GetText(), "1");
         EXPECT_TRUE(line->trophy->IsActiveSelf());
         // The name reads on the line, whatever the player's colour.
-        EXPECT_GE(OverlayLook::ContrastRatio(line->textName->GetColor(), OverlayLook::SCORE_LINE), 4.5);
+        EXPECT_GE(Contrast::Ratio(line->textName->GetColor(), Theme::Current().palette.surfaceLine), 4.5);
     }
     // A multiplayer match stores no record.
     EXPECT_EQ(HalcyraApp::GetHiScore(GameMode::Id::SoloStandard), 0);

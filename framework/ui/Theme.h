@@ -1,0 +1,114 @@
+// One look for every screen: colours named by what they are for, text styles
+// by role and the sizes of corners, gaps and touch targets, all in canvas
+// units of the 1080 × 1920 reference. A game fills one Theme and answers it
+// from VestrelApp::GetTheme(); every look builder reads Theme::Current().
+#pragma once
+
+#include "engine/Color.h"
+
+// A text role: its size, the least size best fit may shrink it to, and its
+// colour on the surface it is meant for.
+struct TextStyle {
+    float size = 48;
+    float minSize = 24;
+    engine::Color color = engine::Color::Black();
+};
+
+struct ThemePalette {
+    // The page behind every setup and framework screen.
+    engine::Color background = engine::Color::FromBytes(0xF4, 0xF4, 0xF4);
+    // The match screen's backdrop behind the timeline.
+    engine::Color playfield = engine::Color::FromBytes(0xEC, 0xEC, 0xEC);
+    // Panels, cards' paper, dialogs.
+    engine::Color surface = engine::Color::White();
+    // A sunken place on a surface: a slider's empty track, a swatch socket.
+    engine::Color socket = engine::Color::FromBytes(0xDD, 0xDD, 0xDD);
+    // A table line on a surface (a score line).
+    engine::Color surfaceLine = engine::Color::FromBytes(0xF0, 0xF0, 0xF0);
+    // Text and dark controls on light surfaces.
+    engine::Color ink = engine::Color::FromBytes(0x22, 0x22, 0x22);
+    // Secondary text on light surfaces.
+    engine::Color inkQuiet = engine::Color::FromBytes(0x66, 0x66, 0x66);
+    // Text on dark or saturated fills (accent, ink, player colours).
+    engine::Color inkOnAccent = engine::Color::White();
+    // The leading action and the highlight.
+    engine::Color accent = engine::Color::FromBytes(0x1E, 0x6F, 0xD9);
+    // A faint accent line drawn over content.
+    engine::Color accentLine = engine::Color::FromBytes(0x1E, 0x6F, 0xD9, 0x70);
+    // The second kind of action (single-player mode, its header).
+    engine::Color secondary = engine::Color::FromBytes(0x44, 0x9F, 0xD8);
+    // A card placed right or wrong.
+    engine::Color verdictCorrect = engine::Color::FromBytes(0x1E, 0x9E, 0x57);
+    engine::Color verdictWrong = engine::Color::FromBytes(0xD6, 0x30, 0x31);
+    // Confirming, deleting and cancelling buttons.
+    engine::Color confirm = engine::Color::FromBytes(0x2E, 0xA0, 0x5A);
+    engine::Color destructive = engine::Color::FromBytes(0xC0, 0x39, 0x2B);
+    engine::Color neutral = engine::Color::FromBytes(0x8C, 0x8C, 0x8C);
+    // Something unavailable, or not decided yet (a gap nobody chose, a card
+    // without a category).
+    engine::Color disabled = engine::Color::FromBytes(0x8C, 0x8C, 0x8C);
+    // A bar before anyone owns it (the match header, the first card) and the
+    // "add" tile.
+    engine::Color idle = engine::Color::FromBytes(0x5E, 0x5E, 0x5E);
+    // Round glyph buttons laid on a coloured bar.
+    engine::Color glyphPlate = engine::Color(1, 1, 1, 0.92f);
+    // A picture that is still loading or missing.
+    engine::Color placeholder = engine::Color::FromBytes(0xB8, 0xB8, 0xB8);
+    // The layer dimming everything behind an open panel.
+    engine::Color dimLayer = engine::Color::FromBytes(0x10, 0x12, 0x1C, 0xA0);
+    // Shadows under cards and raised panels.
+    engine::Color shadow = engine::Color::FromBytes(0, 0, 0, 0x48);
+    engine::Color shadowSoft = engine::Color::FromBytes(0, 0, 0, 0x38);
+    // A translucent shade laid over a fill to set a strip apart (a pill).
+    engine::Color shade = engine::Color(0, 0, 0, 0.16f);
+    // Links in framework texts.
+    engine::Color link = engine::Color::FromBytes(0x15, 0x58, 0xB0);
+};
+
+struct ThemeTextStyles {
+    // The app's name on the start screen.
+    TextStyle display { 190, 80, {} };
+    // A screen's title in its title bar.
+    TextStyle title { 84, 34, {} };
+    // A panel's or overlay's heading.
+    TextStyle heading { 64, 28, {} };
+    // Running text and labels.
+    TextStyle body { 52, 24, {} };
+    // A button's label; its size is this share of the button's height.
+    TextStyle button { 0.42f, 0.18f, {} };
+    // Small print: hints, counters, the round line.
+    TextStyle caption { 36, 22, {} };
+    // A card's description on the card overlay.
+    TextStyle cardText { 52, 24, {} };
+    // A card's description on a timeline panel.
+    TextStyle timelineText { 32, 20, {} };
+};
+
+struct ThemeMetrics {
+    // Corner radii: small controls, panels, big dialogs.
+    float radiusSmall = 24;
+    float radiusMedium = 36;
+    float radiusLarge = 56;
+    // Gaps between neighbours.
+    float spacingSmall = 20;
+    float spacing = 40;
+    float spacingLarge = 70;
+    // The least height (and width) of anything a finger has to hit.
+    float touchTarget = 120;
+    // Inner margin of a panel.
+    float panelPadding = 50;
+    // The top bar holding a screen's back button and title.
+    float titleBarHeight = 200;
+};
+
+struct Theme {
+    ThemePalette palette;
+    ThemeTextStyles text;
+    ThemeMetrics metrics;
+
+    // The current application's theme (VestrelApp::GetTheme()), the framework
+    // default without an application object.
+    static const Theme& Current();
+    // A plain neutral theme: what a game gets before it defines its own.
+    static const Theme& Default();
+};
