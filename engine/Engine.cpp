@@ -2,6 +2,7 @@
 // long as the engine: scenes, event routing, resources and the draw list.
 #include "engine/Engine.h"
 
+#include "engine/StartupTrace.h"
 #include "engine/Time.h"
 #include "engine/anim/Sequence.h"
 #include "engine/input/EventSystem.h"
@@ -57,6 +58,7 @@ struct Engine::State {
     CanvasTransform canvas;
     std::uint64_t drawnStamp = 0;
     bool needsRedraw = true;
+    bool firstFrameDone = false;
     std::vector<Component*> updates;
 
     State(TextMeasurer& m, PictureSource& p) : measurer(m), pictures(p), resources(p) { }
@@ -84,6 +86,11 @@ Engine* Engine::Instance() { return instance; }
 void Engine::Frame(const InputState& input)
 {
     State& s = *state;
+    // The start-up trace splits the first frame into its steps.
+    bool trace = !s.firstFrameDone && StartupTrace::Enabled();
+    s.firstFrameDone = true;
+    if (trace)
+        StartupTrace::Phase("app start");
     Time::AdvanceFrame();
     Input::SetState(input);
     s.canvas = CanvasTransform::ForWindow(input.windowWidth, input.windowHeight);
@@ -110,9 +117,15 @@ void Engine::Frame(const InputState& input)
     Layout::RunIfChanged();
     Node::FlushDestroyed();
     if (s.scenes.HasPendingLoad()) {
+        if (trace)
+            StartupTrace::Phase("first scene build");
         s.scenes.ApplyPendingLoad();
+        if (trace)
+            StartupTrace::Phase("first layout");
         Layout::ForceUpdate();
     }
+    if (trace)
+        StartupTrace::Phase("first draw list");
     // 6. Drawing, only when something changed.
     bool changed = s.drawnStamp != Node::ChangeStamp();
     if (changed) {

@@ -2,6 +2,7 @@
 #include "game/HalcyraApp.h"
 
 #include "engine/Services.h"
+#include "engine/StartupTrace.h"
 #include "game/AppSettings.h"
 #include "framework/text/TextProvider.h"
 #include "framework/util/VestrelTools.h"
@@ -109,6 +110,7 @@ void HalcyraApp::FirstTimeSpecificInitialization()
     // 1. The flag only; nothing is written.
     tutorialDone = engine::Services::Prefs().GetString(ROUTE_MISC_TUTORIALDONE, NO) == YES;
     // 2. + 3. The configuration, then the catalogue of the language chosen already.
+    engine::StartupTrace::Span span("catalogue and bags");
     matchConfig = std::make_unique<MatchConfig>();
     bagManager = std::make_unique<BagManager>();
     bagManager->Initialize();

@@ -2,6 +2,7 @@
 #include "engine/sdl/FontStack.h"
 
 #include "engine/Log.h"
+#include "engine/StartupTrace.h"
 
 #include <system_error>
 
@@ -44,6 +45,7 @@ FontStack::~FontStack() { Close(); }
 
 bool FontStack::Open(const std::filesystem::path& fontRoot)
 {
+    StartupTrace::Span span("fonts");
     Close();
     bool any = false;
     for (int f = 0; f < FACE_COUNT; ++f) {
@@ -181,6 +183,7 @@ TTF_Font* FontStack::Get(Face face, int pixelSize)
             TTF_CloseFont(font);
         sized.clear();
     }
+    StartupTrace::Span span("fonts");
     TTF_Font* font = TTF_OpenFontIndex(paths[int(face)].c_str(), pixelSize, faceIndex[int(face)]);
     if (!font) {
         Log("Font " + paths[int(face)] + " could not be opened at size " + std::to_string(pixelSize) + ": "

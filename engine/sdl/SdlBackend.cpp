@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Services.h"
+#include "engine/StartupTrace.h"
 #include "engine/input/EventSystem.h"
 #include "engine/render/CanvasTransform.h"
 #include "engine/scene/SceneManager.h"
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iostream>
 
 namespace engine {
 
@@ -64,6 +66,7 @@ SdlBackend::~SdlBackend()
 
 bool SdlBackend::Open(const SdlWindow::Options& options)
 {
+    StartupTrace::Phase("SDL init");
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
     // Chinese compositions often pass the 32 bytes of the plain editing event.
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
@@ -77,8 +80,10 @@ bool SdlBackend::Open(const SdlWindow::Options& options)
         return false;
     }
     session.ttf = true;
+    StartupTrace::Phase("window and renderer");
     if (!window.Create(options))
         return false;
+    StartupTrace::Phase("text, pictures, device");
     if (!fonts.Open())
         Log("No font found; text will not be drawn");
     rasterizer = std::make_unique<TextRasterizer>(fonts);
@@ -247,7 +252,7 @@ int SdlBackend::Run(Engine& engine, RunOptions options)
 {
     if (!options.findNode)
         options.findNode = [this](const std::string& path) { return FindNode(path); };
-    bool scripted = options.script.has_value() || !options.screenshotPath.empty();
+    bool scripted = options.script.has_value() || !options.screenshotPath.empty() || options.quitAtRest;
     if (scripted)
         device->SetFixedStep(SCRIPT_STEP_SECONDS);
     const std::vector<InputScript::Step> noSteps;
@@ -269,6 +274,35 @@ int SdlBackend::Run(Engine& engine, RunOptions options)
         exitCode = 1;
         scripted = false;
         quit = true;
+    };
+    // The start-up trace ends when the first scene has come to rest; the
+    // first draw and present are phases of their own.
+    int drawsTraced = 0;
+    auto draw = [&] {
+        if (drawsTraced == 0)
+            StartupTrace::Phase("first draw");
+        Render(engine);
+    };
+    auto present = [&] {
+        if (drawsTraced++ == 0)
+            StartupTrace::Phase("first present");
+        window.Present();
+        if (drawsTraced == 1)
+            StartupTrace::Phase("frames until at rest");
+    };
+    // True when the run ends here.
+    bool restReported = false;
+    auto atRest = [&] {
+        if (restReported)
+            return false;
+        restReported = true;
+        // Off screen nothing has been drawn yet; the first picture is part of the start.
+        if (drawsTraced == 0 && (options.quitAtRest || StartupTrace::Enabled())) {
+            draw();
+            present();
+        }
+        StartupTrace::Finish(std::cerr);
+        return options.quitAtRest;
     };
     std::string saveError;
     auto save = [&](const std::string& path) {
@@ -303,6 +337,8 @@ int SdlBackend::Run(Engine& engine, RunOptions options)
         Uint32 frameStart = SDL_GetTicks();
         device->BeginFrame(sleptLast);
         sleptLast = false;
+        if (firstFrame)
+            StartupTrace::Phase("first frame");
         engine.Frame(input.TakeFrame());
         if (options.afterFrame)
             options.afterFrame();
@@ -325,6 +361,8 @@ int SdlBackend::Run(Engine& engine, RunOptions options)
             double now = device->RealtimeSinceStartup();
             bool resting = !engine.NeedsRedraw() && !input.HasPending();
             bool ready = waitUntil >= 0 ? now >= waitUntil : (resting || now >= restDeadline);
+            if (ready && nextStep == 0 && waitUntil < 0 && atRest())
+                break;
             if (ready) {
                 waitUntil = -1;
                 restDeadline = now + SETTLE_LIMIT_SECONDS;
@@ -407,9 +445,11 @@ int SdlBackend::Run(Engine& engine, RunOptions options)
 
         bool toastNow = device->ToastAlpha() > 0;
         if (!minimized && (forceDraw || engine.NeedsRedraw() || toastNow || toastShown)) {
-            Render(engine);
-            window.Present();
+            draw();
+            present();
             forceDraw = false;
+        } else if (!scripted && !engine.NeedsRedraw() && !input.HasPending()) {
+            atRest();
         }
         toastShown = toastNow;
         // The present waits for vsync on most screens; otherwise hold the pace here.

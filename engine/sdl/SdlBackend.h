@@ -38,6 +38,9 @@ public:
         std::optional<InputScript> script;
         // Saved when the script has ended (or at once without a script); then the run ends.
         std::string screenshotPath;
+        // Ends the run once the first scene has come to rest, drawn and
+        // presented (to time the start from outside).
+        bool quitAtRest = false;
         // Finds a node by path for "tap NODE-PATH"; by default FindNode.
         std::function<NodeQuery(const std::string& path)> findNode;
         // Called after every frame (the game's own per-frame work, if any).

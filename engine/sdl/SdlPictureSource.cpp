@@ -2,6 +2,7 @@
 #include "engine/sdl/SdlPictureSource.h"
 
 #include "engine/Log.h"
+#include "engine/StartupTrace.h"
 #include "engine/sdl/EmojiPictures.h"
 
 #include <algorithm>
@@ -37,6 +38,7 @@ std::optional<Picture> SdlPictureSource::Load(const std::string& path)
     std::string_view emoji = EmojiPictures::ForPath(path);
     if (emoji.empty())
         return std::nullopt;
+    StartupTrace::Span span("pictures");
     TTF_Font* font = fonts.Get(FontStack::Face::Emoji, FontStack::EMOJI_STRIKE_SIZE);
     if (!font) {
         Log("No emoji font for picture " + path);

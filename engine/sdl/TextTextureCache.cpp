@@ -2,6 +2,7 @@
 #include "engine/sdl/TextTextureCache.h"
 
 #include "engine/Log.h"
+#include "engine/StartupTrace.h"
 
 #include <cstdio>
 
@@ -61,6 +62,7 @@ const TextTextureCache::Entry& TextTextureCache::Get(const std::string& text, in
         recency.splice(recency.begin(), recency, it->second.order);
         return it->second.entry;
     }
+    StartupTrace::Span span("text lines");
     TextRasterizer::Line line = rasterizer.Render(text, pixelSize);
     Slot slot;
     slot.entry.width = line.width;

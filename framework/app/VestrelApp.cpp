@@ -3,6 +3,7 @@
 #include "framework/app/VestrelApp.h"
 
 #include "engine/Services.h"
+#include "engine/StartupTrace.h"
 #include "framework/app/AppFeatures.h"
 #include "framework/app/MakerSettings.h"
 #include "framework/app/InterfaceScene.h"
@@ -128,6 +129,7 @@ void VestrelApp::InitializeAudioManager()
     VestrelAudioManager* audio = VestrelAudioManager::Instance();
     if (!audio)
         return;
+    engine::StartupTrace::Span span("sound set-up");
     audio->InitializeAudio();
     audio->RegisterSoundsFromExternalGallery();
 }

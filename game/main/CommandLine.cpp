@@ -22,6 +22,7 @@ bool ParseSize(const std::string& text, int& width, int& height)
 const char* CommandLine::Usage()
 {
     return "Usage: halcyra [--data-dir DIR] [--scene NAME] [--script FILE] [--screenshot FILE.png] [--size WxH]\n"
+           "               [--trace-startup] [--quit-at-rest]\n"
            "       halcyra --export-catalogue LANG\n";
 }
 
@@ -32,6 +33,14 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         const std::string& arg = args[i];
         if (arg == "--help" || arg == "-h") {
             line.help = true;
+            continue;
+        }
+        if (arg == "--trace-startup") {
+            line.traceStartup = true;
+            continue;
+        }
+        if (arg == "--quit-at-rest") {
+            line.quitAtRest = true;
             continue;
         }
         std::string* target = nullptr;

@@ -1,5 +1,6 @@
 // The executable's command line: where the preferences live, which scene to
-// open, a script to play and a screenshot to take, and the catalogue export.
+// open, a script to play and a screenshot to take, the start-up trace, and
+// the catalogue export.
 #pragma once
 
 #include <optional>
@@ -15,6 +16,8 @@ struct CommandLine {
     std::string screenshotPath;  // --screenshot FILE.png
     int width = 0;               // --size WxH (window or off-screen size)
     int height = 0;
+    bool traceStartup = false;   // --trace-startup
+    bool quitAtRest = false;     // --quit-at-rest
     bool help = false;
 
     // Parses the arguments after the program name; on a bad one returns

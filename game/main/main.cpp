@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/Services.h"
 #include "engine/SqlitePreferences.h"
+#include "engine/StartupTrace.h"
 #include "engine/audio/Mixer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/sdl/SdlAudioOutput.h"
@@ -49,6 +50,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n%s", error.c_str(), CommandLine::Usage());
         return 2;
     }
+    if (line->traceStartup)
+        engine::StartupTrace::Enable();
     if (line->help) {
         std::fputs(CommandLine::Usage(), stdout);
         return 0;
@@ -65,6 +68,7 @@ int main(int argc, char** argv)
         }
     }
 
+    engine::StartupTrace::Phase("store open");
     std::string dataDir = line->dataDir.empty() ? DefaultDataDir() : line->dataDir;
     std::unique_ptr<engine::Preferences> prefs;
     if (dataDir.empty())
@@ -74,6 +78,7 @@ int main(int argc, char** argv)
     if (prefs)
         engine::Services::InstallPrefs(prefs.get());
 
+    engine::StartupTrace::Phase("scene registry");
     SceneRegistry::RegisterAll();
     std::string firstScene = SceneRegistry::FirstScene(line->scene);
     if (!engine::SceneManager::IsRegistered(firstScene)) {
@@ -94,10 +99,12 @@ int main(int argc, char** argv)
         if (!backend.Open(options))
             return 1;
         backend.Device().SetAppVersion(APP_VERSION);
+        engine::StartupTrace::Phase("sound output");
         engine::SdlAudioOutput::Open(engine::Mixer::Default());
         // The one audio manager of the run; the app sets it up on its first start.
         VestrelAudioManager::Install(std::make_unique<HalcyraAudioManager>(&engine::Mixer::Default()));
 
+        engine::StartupTrace::Phase("engine and app object");
         engine::Engine engine(backend.Measurer(), backend.Pictures());
         engine::SceneManager* scenes = engine::SceneManager::Instance();
         // The application object lives on a node of its own that every scene load leaves alone.
@@ -108,6 +115,7 @@ int main(int argc, char** argv)
         engine::SdlBackend::RunOptions run;
         run.script = std::move(script);
         run.screenshotPath = line->screenshotPath;
+        run.quitAtRest = line->quitAtRest;
         exitCode = backend.Run(engine, std::move(run));
         engine::SdlAudioOutput::Close();
     }
