@@ -2,6 +2,7 @@
 #include "engine/sdl/SdlDevice.h"
 
 #include "engine/Log.h"
+#include "engine/PosixLocale.h"
 
 #include <algorithm>
 #include <ctime>
@@ -26,6 +27,11 @@ SafeArea SdlDevice::GetSafeArea() const
 
 std::vector<std::string> SdlDevice::PreferredLocales() const
 {
+#if defined(__unix__) && !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
+    // SDL reads LANG before LANGUAGE and never LC_ALL or LC_MESSAGES; the
+    // system's own order is the one the player set.
+    return PosixPreferredLocales();
+#else
     std::vector<std::string> result;
     SDL_Locale* locales = SDL_GetPreferredLocales();
     if (!locales)
@@ -40,6 +46,7 @@ std::vector<std::string> SdlDevice::PreferredLocales() const
     }
     SDL_free(locales);
     return result;
+#endif
 }
 
 bool SdlDevice::OpenURL(const std::string& url)

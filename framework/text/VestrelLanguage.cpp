@@ -63,7 +63,7 @@ const LanguageCodes* FindCodes(VestrelLanguage language)
 // apart (script and region decide the variant). Croatian and Hindi are found
 // only by the plug-in's extended detection, Serbian under its device name
 // Serbo-Croatian ("sh") as well as "sr".
-constexpr std::array<std::pair<const char*, VestrelLanguage>, 28> DEVICE_LANGUAGES = { {
+constexpr std::array<std::pair<const char*, VestrelLanguage>, 29> DEVICE_LANGUAGES = { {
     { "bg", VestrelLanguage::Bulgarian },  { "ca", VestrelLanguage::Catalan },   { "cs", VestrelLanguage::Czech },
     { "nl", VestrelLanguage::Dutch },      { "en", VestrelLanguage::English },   { "fr", VestrelLanguage::French },
     { "de", VestrelLanguage::German },     { "el", VestrelLanguage::Greek },     { "hu", VestrelLanguage::Hungarian },
@@ -73,7 +73,7 @@ constexpr std::array<std::pair<const char*, VestrelLanguage>, 28> DEVICE_LANGUAG
     { "pl", VestrelLanguage::Polish },     { "pt", VestrelLanguage::Portuguese }, { "ro", VestrelLanguage::Romanian },
     { "ru", VestrelLanguage::Russian },    { "sh", VestrelLanguage::Serbian },   { "sr", VestrelLanguage::Serbian },
     { "sk", VestrelLanguage::Slovak },     { "es", VestrelLanguage::Spanish },   { "th", VestrelLanguage::Thai },
-    { "tr", VestrelLanguage::Turkish },
+    { "tr", VestrelLanguage::Turkish },    { "uk", VestrelLanguage::Ukrainian },
 } };
 
 std::string Lower(std::string_view text)

@@ -2,6 +2,9 @@
 #include "framework/text/VestrelLanguage.h"
 
 #include "../app/FoundationTestSupport.h"
+#include "engine/PosixLocale.h"
+
+#include <map>
 
 namespace {
 
@@ -70,6 +73,7 @@ TEST(VestrelLanguageToolsTest, DeviceLocales)
         { "zh-Hant", VestrelLanguage::TraditionalChinese },
         { "lv_LV", VestrelLanguage::Latvian },
         { "sr_RS@latin", VestrelLanguage::Serbian },
+        { "uk_UA.UTF-8", VestrelLanguage::Ukrainian },
         // Found only by the plug-in's extended detection, or not at all.
         { "hi_IN", VestrelLanguage::Unknown },
         { "hr_HR", VestrelLanguage::Unknown },
@@ -150,6 +154,69 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase { "StoredUnknownCode", { "es_ES" }, nullptr, "xx", GameLanguages(), VestrelLanguage::English, "en" },
         ChoiceCase { "StoredLanguageNotOffered", { "es_ES" }, nullptr, "de", GameLanguages(), VestrelLanguage::German,
                      "de" }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- The device language from a POSIX environment ---
+
+std::map<std::string, std::string> environment;
+
+const char* FakeGetenv(const char* name)
+{
+    auto it = environment.find(name);
+    return it == environment.end() ? nullptr : it->second.c_str();
+}
+
+struct EnvironmentCase {
+    const char* name;
+    std::map<std::string, std::string> variables;
+    std::vector<std::string> locales; // as the system states them, preferred first
+    const char* expectedStored;       // what the first start stores
+};
+
+class DeviceEnvironmentTest : public FoundationTest, public ::testing::WithParamInterface<EnvironmentCase> { };
+
+TEST_P(DeviceEnvironmentTest, LocaleVariablesInTheSystemsOrder)
+{
+    const EnvironmentCase& c = GetParam();
+    environment = c.variables;
+    std::vector<std::string> locales = engine::PosixPreferredLocales(&FakeGetenv);
+    EXPECT_EQ(locales, c.locales);
+    device.locales = locales;
+    StartApp();
+    EXPECT_EQ(prefs.GetString(VestrelApp::ROUTE_SETTINGS_LANGUAGE), c.expectedStored);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DeviceEnvironmentTest,
+    ::testing::Values(
+        EnvironmentCase { "LangAlone", { { "LANG", "es_ES.UTF-8" } }, { "es_ES.UTF-8" }, "es" },
+        EnvironmentCase { "LcAllOverridesLang", { { "LC_ALL", "es_ES.UTF-8" }, { "LANG", "en_US.UTF-8" } },
+                          { "es_ES.UTF-8" }, "es" },
+        EnvironmentCase { "LcAllAlone", { { "LC_ALL", "es_ES.UTF-8" } }, { "es_ES.UTF-8" }, "es" },
+        EnvironmentCase { "LcMessagesOverridesLang", { { "LC_MESSAGES", "fr_FR" }, { "LANG", "es_ES" } }, { "fr_FR" },
+                          "fr" },
+        EnvironmentCase { "LcAllOverridesLcMessages", { { "LC_ALL", "zh_CN.UTF-8" }, { "LC_MESSAGES", "fr_FR" } },
+                          { "zh_CN.UTF-8" }, "zhHans" },
+        // An empty variable counts as unset.
+        EnvironmentCase { "EmptyLcAllIsSkipped", { { "LC_ALL", "" }, { "LANG", "fr_CA.UTF-8" } }, { "fr_CA.UTF-8" },
+                          "fr" },
+        // Other categories never name the messages language.
+        EnvironmentCase { "LcCtypeIsNotTheLanguage", { { "LC_CTYPE", "es_ES" }, { "LANG", "fr_FR" } }, { "fr_FR" },
+                          "fr" },
+        EnvironmentCase { "LanguageListComesFirst", { { "LANGUAGE", "fr" }, { "LANG", "es_ES.UTF-8" } },
+                          { "fr", "es_ES.UTF-8" }, "fr" },
+        EnvironmentCase { "LanguageListInOrder", { { "LANGUAGE", "zh_TW::de" }, { "LANG", "es_ES" } },
+                          { "zh_TW", "de", "es_ES" }, "zhHans" },
+        // In the C locale GNU gettext ignores LANGUAGE, and C names no language.
+        EnvironmentCase { "CLocaleIgnoresLanguage", { { "LC_ALL", "C" }, { "LANGUAGE", "fr" }, { "LANG", "es_ES" } },
+                          {}, "en" },
+        EnvironmentCase { "CUtf8IsTheCLocale", { { "LANG", "C.UTF-8" }, { "LANGUAGE", "fr" } }, {}, "en" },
+        EnvironmentCase { "PosixIsTheCLocale", { { "LC_MESSAGES", "POSIX" } }, {}, "en" },
+        EnvironmentCase { "NothingSet", {}, {}, "en" },
+        EnvironmentCase { "NoLocaleIgnoresLanguage", { { "LANGUAGE", "fr" } }, {}, "en" },
+        // Ukrainian is in the language table, so a Ukrainian device gets it.
+        EnvironmentCase { "Ukrainian", { { "LANG", "uk_UA.UTF-8" } }, { "uk_UA.UTF-8" }, "uk" },
+        EnvironmentCase { "SwedishStaysEnglish", { { "LANG", "sv_SE.UTF-8" } }, { "sv_SE.UTF-8" }, "en" }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FoundationTest, IdeogramsFollowTheCurrentLanguage)
