@@ -27,6 +27,7 @@ private:
 Preferences* installedPrefs = nullptr;
 RandomSource* installedRandom = nullptr;
 Device* installedDevice = nullptr;
+FrameCapture* installedCapture = nullptr;
 
 }
 
@@ -48,8 +49,11 @@ Device& Services::Device()
     return installedDevice ? *installedDevice : fallback;
 }
 
+FrameCapture* Services::Capture() { return installedCapture; }
+
 void Services::InstallPrefs(Preferences* store) { installedPrefs = store; }
 void Services::InstallRandom(RandomSource* source) { installedRandom = source; }
 void Services::InstallDevice(engine::Device* device) { installedDevice = device; }
+void Services::InstallCapture(FrameCapture* capture) { installedCapture = capture; }
 
 }

@@ -1,5 +1,5 @@
 // The process-wide platform services the game reaches without holding them:
-// the preferences store, the random source and the device. Backends (SDL, headless tests)
+// the preferences store, the random source, the device and the frame capture. Backends (SDL, headless tests)
 // install them at start-up; tests install in-memory and scripted ones.
 #pragma once
 
@@ -8,6 +8,8 @@
 #include "engine/Random.h"
 
 namespace engine {
+
+class FrameCapture;
 
 class Services {
 public:
@@ -20,11 +22,16 @@ public:
     // asked (see NullDevice) until a backend installs its own.
     static engine::Device& Device();
 
+    // The installed frame capture (see render/FrameCapture.h); nullptr when
+    // the backend draws no pixels (the headless test backend).
+    static FrameCapture* Capture();
+
     // Installing does not take ownership; the caller keeps the object alive
     // while it is installed. Passing nullptr restores the default.
     static void InstallPrefs(Preferences* store);
     static void InstallRandom(RandomSource* source);
     static void InstallDevice(engine::Device* device);
+    static void InstallCapture(FrameCapture* capture);
 };
 
 }

@@ -1,8 +1,6 @@
 // Scripted player input for the headless backend.
 #include "engine/headless/TestDriver.h"
 
-#include "engine/input/EventSystem.h"
-#include "engine/render/CanvasTransform.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/ScrollView.h"
 
@@ -16,42 +14,27 @@ Node* TestDriver::Find(const std::string& path) const
     return backend.Scenes().Find(path);
 }
 
+TapQuery TestDriver::Query(const std::string& path) const
+{
+    return QueryTap(backend.Scenes(), path, backend.WindowWidth(), backend.WindowHeight());
+}
+
 bool TestDriver::ScreenPointOf(const std::string& path, Vec2& point)
 {
-    Node* node = Find(path);
-    if (!node) {
-        lastError = "no node at " + path;
+    TapQuery q = Query(path);
+    if (q.status == TapQuery::Status::Missing || q.status == TapQuery::Status::Hidden) {
+        lastError = DescribeTapFailure(q, path);
         return false;
     }
-    if (!node->IsActiveInHierarchy()) {
-        lastError = "node is inactive: " + path;
-        return false;
-    }
-    // The visible part: the node's rect cut by every clipping ancestor.
-    Rect visible = node->GetWorldRect();
-    for (Node* n = node->GetParent(); n; n = n->GetParent())
-        for (auto& c : n->GetComponents())
-            if (c->IsEnabled() && c->ClipsChildren())
-                visible = visible.Intersect(n->GetWorldRect());
-    if (visible.Empty()) {
-        lastError = "node is clipped away or has no size: " + path;
-        return false;
-    }
-    CanvasTransform canvas = CanvasTransform::ForWindow(backend.WindowWidth(), backend.WindowHeight());
-    point = canvas.ToWindow(visible.Center());
+    point = q.Point();
     return true;
 }
 
 bool TestDriver::IsTappable(const std::string& path)
 {
-    Vec2 point;
-    if (!ScreenPointOf(path, point))
-        return false;
-    CanvasTransform canvas = CanvasTransform::ForWindow(backend.WindowWidth(), backend.WindowHeight());
-    Node* hit = EventSystem::Raycast(backend.Scenes(), canvas.ToCanvas(point));
-    Node* node = Find(path);
-    if (!hit || !hit->IsDescendantOf(*node)) {
-        lastError = "node is covered at its centre by " + (hit ? hit->GetPath() : std::string("nothing that takes hits")) + ": " + path;
+    TapQuery q = Query(path);
+    if (!q.Tappable()) {
+        lastError = DescribeTapFailure(q, path);
         return false;
     }
     return true;
@@ -89,9 +72,9 @@ void TestDriver::TouchFrame(Vec2 at, TouchPhase phase)
 
 bool TestDriver::Tap(const std::string& path)
 {
-    Vec2 point;
-    if (!IsTappable(path) || !ScreenPointOf(path, point))
+    if (!IsTappable(path))
         return false;
+    Vec2 point = Query(path).Point();
     TapAt(point.x, point.y);
     return true;
 }
@@ -153,6 +136,40 @@ void TestDriver::PressKey(Key key)
     InputState up;
     up.keysReleased.push_back(key);
     backend.Frame(up);
+}
+
+namespace {
+
+// The headless backend as a script player's target: frames of exactly the
+// player's input; shots are only recorded.
+class HeadlessScriptTarget final : public ScriptTarget {
+public:
+    HeadlessScriptTarget(HeadlessBackend& backend, std::vector<std::string>& shots) : backend(backend), shots(shots) { }
+
+    int WindowWidth() const override { return backend.WindowWidth(); }
+    int WindowHeight() const override { return backend.WindowHeight(); }
+    void Frame(const InputState& input) override { backend.Frame(input, ScriptPlayer::FRAME_SECONDS); }
+    bool AtRest() const override { return !backend.GetEngine().NeedsRedraw(); }
+    bool WantsTextInput() const override { return backend.GetEngine().WantsTextInput(); }
+    bool SaveScreenshot(const std::string& path, std::string&) override
+    {
+        shots.push_back(path);
+        return true;
+    }
+    bool Stopped() const override { return backend.Device().quitRequested; }
+
+private:
+    HeadlessBackend& backend;
+    std::vector<std::string>& shots;
+};
+
+}
+
+ScriptPlayer::Result TestDriver::RunScript(const InputScript& script, const std::string& finalShot)
+{
+    HeadlessScriptTarget target(backend, shots);
+    ScriptPlayer player(target);
+    return player.Play(script, finalShot);
 }
 
 void TestDriver::AdvanceFrames(int frames)

@@ -1,7 +1,10 @@
 // Plays the game the way a player would, for tests: taps nodes by path
 // through the real hit-testing (so a hidden or covered node cannot be
 // tapped), taps points, drags, types, presses back, and lets time pass.
-// Every action runs the frames it needs on the headless backend.
+// Every action runs the frames it needs on the headless backend. Whether a
+// node can be tapped is decided by the engine's one rule (QueryTap), and
+// RunScript plays a script file's steps through the same ScriptPlayer the
+// window build's --script uses.
 //
 //   HeadlessBackend backend;
 //   TestDriver driver(backend);
@@ -10,9 +13,12 @@
 #pragma once
 
 #include "engine/headless/HeadlessBackend.h"
+#include "engine/input/HitTest.h"
 #include "engine/scene/Node.h"
+#include "engine/script/ScriptPlayer.h"
 
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -31,12 +37,15 @@ public:
     }
 
     // Where a tap on the node would land, in window pixels: the centre of
-    // the part of its rect that clipping leaves visible. False (and a reason
-    // in LastError) when the node is missing, inactive or clipped away.
+    // the part of its rect that clipping and the window leave visible. False
+    // (and a reason in LastError) when the node is missing, inactive,
+    // transparent or clipped away; a covered node still has a point.
     bool ScreenPointOf(const std::string& path, Vec2& point);
     // True when a tap at the node's point would reach it (the topmost node
     // taking hits there is the node or one of its children).
     bool IsTappable(const std::string& path);
+    // The full answer of the shared hit rule for this window.
+    TapQuery Query(const std::string& path) const;
 
     // Scrolls the scroll view holding the node so the node's centre comes
     // as close to the viewport's centre as the content allows, then runs a
@@ -64,6 +73,12 @@ public:
     // Frames of HeadlessBackend::FRAME_TIME until `seconds` have passed.
     void AdvanceTime(float seconds);
 
+    // Plays a script (as `--script` does in the window build) on this
+    // backend. The headless backend draws no pixels: `shot FILE` steps and
+    // the final screenshot write nothing and are listed in ShotsTaken().
+    ScriptPlayer::Result RunScript(const InputScript& script, const std::string& finalShot = "");
+    const std::vector<std::string>& ShotsTaken() const { return shots; }
+
     const std::string& LastError() const { return lastError; }
 
 private:
@@ -71,6 +86,7 @@ private:
 
     HeadlessBackend& backend;
     std::string lastError;
+    std::vector<std::string> shots;
     int nextTouchId = 0;
 };
 

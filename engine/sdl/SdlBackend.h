@@ -1,11 +1,14 @@
 // The desktop backend as one object: SDL set-up, the window, fonts, text,
 // pictures, input and device, and the main loop that feeds the engine and
-// draws its list only when something changed. Runs scripted plays (with
-// screenshots) as well as interactive sessions.
+// draws its list only when something changed. Scripted plays (with
+// screenshots) go through the engine's ScriptPlayer; interactive sessions run
+// the loop here. Installs itself as the frame capture while open.
 #pragma once
 
 #include "engine/sdl/FontStack.h"
-#include "engine/sdl/InputScript.h"
+#include "engine/input/HitTest.h"
+#include "engine/render/FrameCapture.h"
+#include "engine/script/InputScript.h"
 #include "engine/sdl/SdlDevice.h"
 #include "engine/sdl/SdlDrawListRenderer.h"
 #include "engine/sdl/SdlInputTranslator.h"
@@ -24,31 +27,21 @@ namespace engine {
 
 class Engine;
 
-class SdlBackend {
+class SdlBackend : public FrameCapture {
 public:
-    struct NodeQuery {
-        enum class Status { Found, Missing, Hidden, Covered };
-        Status status = Status::Missing;
-        Rect rect; // the visible part, window pixels (the draw list's space)
-        std::string coveredBy; // path of the node over it (Covered)
-        std::string reason;    // why it is hidden (Hidden)
-    };
-
     struct RunOptions {
         std::optional<InputScript> script;
         // Saved when the script has ended (or at once without a script); then the run ends.
         std::string screenshotPath;
+        // Called after every frame (the game's own per-frame work, if any).
+        std::function<void()> afterFrame;
         // Ends the run once the first scene has come to rest, drawn and
         // presented (to time the start from outside).
         bool quitAtRest = false;
-        // Finds a node by path for "tap NODE-PATH"; by default FindNode.
-        std::function<NodeQuery(const std::string& path)> findNode;
-        // Called after every frame (the game's own per-frame work, if any).
-        std::function<void()> afterFrame;
     };
 
     SdlBackend() = default;
-    ~SdlBackend();
+    ~SdlBackend() override;
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;
 
@@ -62,8 +55,10 @@ public:
     SdlWindow& Window() { return window; }
 
     // Runs frames until the window closes, the game quits or the script and
-    // its screenshot are done. Returns the process exit code: 0, or 1 when a
-    // step could not be carried out or a screenshot not be written.
+    // its screenshot are done (in a window, a script without a screenshot
+    // hands over to the player when it ends). Returns the process exit code:
+    // 0, or 1 when a step could not be carried out or a screenshot not be
+    // written (the reason goes to stderr).
     int Run(Engine& engine, RunOptions options);
 
     // For measurements and tools that drive frames themselves: runs `count`
@@ -73,13 +68,25 @@ public:
     void QueueTap(Vec2 windowPosition) { input.QueueTap(windowPosition); }
     void Draw(Engine& engine) { Render(engine); }
 
-    // The node at `path` in the running scene (or among the surviving nodes):
-    // hidden when it or a parent is inactive or transparent, or when clipping
-    // and the canvas edge leave nothing of it; covered when a tap on the
-    // middle of its visible part would reach another node.
-    NodeQuery FindNode(const std::string& path) const;
+    // Whether a tap could reach the node at `path` in the running scene, by
+    // the engine's one rule (QueryTap), in this window's canvas area.
+    TapQuery FindNode(const std::string& path) const;
+
+    // FrameCapture: draws the running engine's list and encodes the whole
+    // window, bars included.
+    bool CapturePng(std::vector<unsigned char>& png, std::string& error) override;
 
 private:
+    class ScriptFrames;
+
+    // Drawing and presenting that mark the start-up trace's first draw and present.
+    void TracedDraw(Engine& engine);
+    void TracedPresent();
+    // Once, when the first scene has come to rest: finishes the start-up
+    // trace (drawing first off screen when nothing was drawn yet). True when
+    // the run should end there (quitAtRest).
+    bool ReportRest(Engine& engine, bool quitAtRest);
+
     void HandleEvent(const SDL_Event& e);
     void ApplyLayout();
     void UpdateTextInput(Engine& engine);
@@ -105,6 +112,8 @@ private:
     bool forceDraw = true;
     bool textInputOn = false;
     bool minimized = false;
+    int drawsTraced = 0;
+    bool restReported = false;
 };
 
 }

@@ -2,6 +2,7 @@
 #include "engine/sdl/SdlWindow.h"
 
 #include "engine/Log.h"
+#include "engine/render/FrameCapture.h"
 
 #include <SDL_image.h>
 
@@ -113,24 +114,44 @@ void SdlWindow::BeginFrame()
 
 void SdlWindow::Present() { SDL_RenderPresent(renderer); }
 
-bool SdlWindow::SaveScreenshot(const std::string& path, std::string* error)
+namespace {
+
+// An SDL stream that appends what is written to a byte vector.
+size_t AppendToVector(SDL_RWops* stream, const void* data, size_t size, size_t count)
 {
-    auto report = [&](const std::string& why) {
-        if (error)
-            *error = why;
-        else
-            Log("Screenshot " + path + " could not be written: " + why);
-    };
-    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, viewport.w, viewport.h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!shot) {
-        report(SDL_GetError());
+    auto* bytes = static_cast<std::vector<unsigned char>*>(stream->hidden.unknown.data1);
+    const auto* from = static_cast<const unsigned char*>(data);
+    bytes->insert(bytes->end(), from, from + size * count);
+    return count;
+}
+
+int CloseVectorStream(SDL_RWops* stream)
+{
+    SDL_FreeRW(stream);
+    return 0;
+}
+
+}
+
+bool SdlWindow::CapturePng(std::vector<unsigned char>& png, std::string& error)
+{
+    png.clear();
+    if (!renderer || drawableWidth <= 0 || drawableHeight <= 0) {
+        error = "the window has no drawable area";
         return false;
     }
-    // The rectangle is relative to the viewport, which is the canvas.
-    SDL_Rect area { 0, 0, viewport.w, viewport.h };
-    bool ok = SDL_RenderReadPixels(renderer, &area, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, drawableWidth, drawableHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!shot) {
+        error = SDL_GetError();
+        return false;
+    }
+    // The whole drawable, bars included; the canvas viewport comes back after.
+    SDL_RenderSetViewport(renderer, nullptr);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    bool ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+    SDL_RenderSetViewport(renderer, &viewport);
     if (!ok)
-        report(std::string("the screen could not be read: ") + SDL_GetError());
+        error = std::string("the screen could not be read: ") + SDL_GetError();
     if (ok) {
         // Opaque pixels only: a PNG with stray alpha looks washed out.
         SDL_SetSurfaceBlendMode(shot, SDL_BLENDMODE_NONE);
@@ -141,11 +162,35 @@ bool SdlWindow::SaveScreenshot(const std::string& path, std::string* error)
                 row[x] |= 0xFF000000u;
         }
         SDL_UnlockSurface(shot);
-        ok = IMG_SavePNG(shot, path.c_str()) == 0;
-        if (!ok)
-            report(IMG_GetError());
+        SDL_RWops* stream = SDL_AllocRW();
+        if (!stream) {
+            ok = false;
+            error = SDL_GetError();
+        } else {
+            stream->type = SDL_RWOPS_UNKNOWN;
+            stream->write = AppendToVector;
+            stream->close = CloseVectorStream;
+            stream->hidden.unknown.data1 = &png;
+            ok = IMG_SavePNG_RW(shot, stream, 1) == 0;
+            if (!ok)
+                error = IMG_GetError();
+        }
     }
     SDL_FreeSurface(shot);
+    return ok;
+}
+
+bool SdlWindow::SaveScreenshot(const std::string& path, std::string* error)
+{
+    std::string why;
+    std::vector<unsigned char> png;
+    bool ok = CapturePng(png, why) && WriteFileChecked(path, png, why);
+    if (!ok) {
+        if (error)
+            *error = why;
+        else
+            Log("Screenshot " + path + " could not be written: " + why);
+    }
     return ok;
 }
 

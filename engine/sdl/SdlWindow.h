@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -58,8 +59,12 @@ public:
     // Clears the whole drawable, bars included, and sets the canvas viewport.
     void BeginFrame();
     void Present();
-    // Writes the canvas as drawn so far (call before Present) to a PNG file.
-    // On failure the reason goes to `error`, or to the log when it is null.
+    // Encodes the whole drawable as drawn so far (call before Present), bars
+    // included, as a PNG: exactly what the window shows. False with the
+    // reason in `error`.
+    bool CapturePng(std::vector<unsigned char>& png, std::string& error);
+    // CapturePng written to a file, every write checked. On failure the
+    // reason goes to `error`, or to the log when it is null.
     bool SaveScreenshot(const std::string& path, std::string* error = nullptr);
 
 private:

@@ -106,8 +106,8 @@ TEST_F(SdlBackendTest, MissingNodeNamesWhereThePathGoesWrong)
           "nothing" },
     };
     for (const Case& c : cases) {
-        SdlBackend::NodeQuery q = backend.FindNode(c.path);
-        EXPECT_EQ(q.status, SdlBackend::NodeQuery::Status::Missing) << c.path;
+        TapQuery q = backend.FindNode(c.path);
+        EXPECT_EQ(q.status, TapQuery::Status::Missing) << c.path;
         EXPECT_EQ(q.reason.rfind(c.reasonStart, 0), 0u) << q.reason;
         EXPECT_NE(q.reason.find(c.child), std::string::npos) << q.reason;
     }
@@ -127,6 +127,64 @@ TEST_F(SdlBackendTest, CanvasCornersCanBeTappedInEveryWindowShape)
         EXPECT_EQ(RunGallery("tap 1079.9 1919.9\ntap 0 1919\ntap 1079 0\ndrag 1079.5 1919.5 -500 -500\n", "", width, height), 0)
             << width << " x " << height;
         engine.reset();
+    }
+}
+
+TEST_F(SdlBackendTest, FinalScreenshotThatCannotBeWrittenFailsTheRun)
+{
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(RunGallery("", "/dev/full"), 1);
+    std::string printed = testing::internal::GetCapturedStderr();
+    EXPECT_NE(printed.find("Screenshot /dev/full could not be written: No space left on device"), std::string::npos)
+        << printed;
+}
+
+// Whatever the window's shape, the picture is the whole window as shown: the
+// canvas where the letterbox puts it and the bars in the bar colour.
+TEST_F(SdlBackendTest, ScreenshotIsTheWholeWindowInEveryShape)
+{
+    const Uint32 BAR = 0xFF101014u;
+    const Uint32 PAGE = 0xFFF4EFE6u; // the gallery's background
+    for (auto [width, height] : { std::pair { 1280, 720 }, std::pair { 800, 960 }, std::pair { 270, 480 }, std::pair { 300, 700 } }) {
+        std::filesystem::path path = dir / ("shape-" + std::to_string(width) + "x" + std::to_string(height) + ".png");
+        std::filesystem::remove(path);
+        {
+            SdlBackend shaped;
+            SdlWindow::Options options;
+            options.headless = true;
+            options.width = width;
+            options.height = height;
+            ASSERT_TRUE(shaped.Open(options));
+            Engine galleryEngine(shaped.Measurer(), shaped.Pictures());
+            SceneManager::Instance()->LoadScene(Gallery::SCENE_NAME);
+            SdlBackend::RunOptions run;
+            run.screenshotPath = path.string();
+            ASSERT_EQ(shaped.Run(galleryEngine, std::move(run)), 0);
+        }
+        SDL_Surface* png = IMG_Load(path.c_str());
+        ASSERT_NE(png, nullptr) << IMG_GetError();
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(png);
+        ASSERT_EQ(argb->w, width);
+        ASSERT_EQ(argb->h, height);
+        auto pixel = [&](int x, int y) { return static_cast<Uint32*>(argb->pixels)[y * argb->pitch / 4 + x]; };
+        SDL_Rect canvas = SdlWindow::Letterbox(width, height);
+        // Just inside the canvas' bottom corners the page shows (the gallery's
+        // top has its title and list); just outside them the bars do.
+        int bottom = canvas.y + canvas.h - 2;
+        EXPECT_EQ(pixel(canvas.x + 1, bottom), PAGE) << width << " x " << height;
+        EXPECT_EQ(pixel(canvas.x + canvas.w - 2, bottom), PAGE) << width << " x " << height;
+        if (canvas.x > 0) {
+            EXPECT_EQ(pixel(canvas.x - 1, bottom), BAR) << width << " x " << height;
+            EXPECT_EQ(pixel(canvas.x + canvas.w, bottom), BAR) << width << " x " << height;
+            EXPECT_EQ(pixel(0, 0), BAR);
+            EXPECT_EQ(pixel(width - 1, height - 1), BAR);
+        }
+        if (canvas.y > 0) {
+            EXPECT_EQ(pixel(canvas.x + 1, canvas.y - 1), BAR) << width << " x " << height;
+            EXPECT_EQ(pixel(canvas.x + 1, canvas.y + canvas.h), BAR) << width << " x " << height;
+        }
+        SDL_FreeSurface(argb);
     }
 }
 
@@ -153,7 +211,9 @@ INSTANTIATE_TEST_SUITE_P(Steps, SdlBackendFailureTest,
                          ::testing::Values(FailingStep { "missing", "tap Canvas/NoSuchNode" },
                                            FailingStep { "outside", "tap 1200 100" },
                                            FailingStep { "unfocused", "type hello" },
-                                           FailingStep { "unwritable", "shot /nonexistent-folder/x.png" }),
+                                           FailingStep { "unwritable", "shot /nonexistent-folder/x.png" },
+                                           // Opens fine, but every write fails.
+                                           FailingStep { "full", "shot /dev/full" }),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }

@@ -1,5 +1,5 @@
 // Parsing of scripted runs: each step kind, and one clear line for a bad step.
-#include "engine/sdl/InputScript.h"
+#include "engine/script/InputScript.h"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +74,37 @@ TEST(InputScriptTest, MissingFileIsAnError)
     std::string error;
     EXPECT_FALSE(InputScript::Load("/nonexistent/script.txt", error));
     EXPECT_EQ(error, "Script /nonexistent/script.txt could not be read");
+}
+
+}
+
+namespace {
+
+TEST(InputScriptTest, OversizedScriptsAndLinesAreRefused)
+{
+    std::string error;
+    // An endless file is refused after its first MAX_BYTES + 1 bytes, not read whole.
+    EXPECT_FALSE(InputScript::Load("/dev/zero", error));
+    EXPECT_EQ(error, "Script /dev/zero is longer than 1048576 bytes");
+
+    std::string longLine = "back\ntype " + std::string(InputScript::MAX_LINE_BYTES, 'a') + "\n";
+    EXPECT_FALSE(InputScript::Parse(longLine, error));
+    EXPECT_EQ(error, "Script line 2: longer than 4096 bytes");
+    // The last line counts too, without its newline.
+    EXPECT_FALSE(InputScript::Parse("# " + std::string(InputScript::MAX_LINE_BYTES, '#'), error));
+    EXPECT_EQ(error, "Script line 1: longer than 4096 bytes");
+
+    std::string atLimit = "type " + std::string(InputScript::MAX_LINE_BYTES - 5, 'a');
+    EXPECT_TRUE(InputScript::Parse(atLimit, error)) << error;
+    // Many short lines add up to too much as well.
+    std::string many;
+    while (many.size() <= InputScript::MAX_BYTES)
+        many += "back\n";
+    EXPECT_FALSE(InputScript::Parse(many, error));
+    EXPECT_EQ(error, "Script is longer than 1048576 bytes");
+    // A folder opens but cannot be read.
+    EXPECT_FALSE(InputScript::Load("/tmp", error));
+    EXPECT_EQ(error, "Script /tmp could not be read");
 }
 
 }

@@ -6,7 +6,11 @@
 //   type TEXT       type TEXT into the focused text input
 //   wait SECONDS    let the game run for that long
 //   shot FILE.png   save the screen
-// Blank lines and lines starting with '#' are skipped.
+// Blank lines and lines starting with '#' are skipped. A script holds at most
+// MAX_BYTES bytes and each line at most MAX_LINE_BYTES; longer ones are refused.
+//
+// Parse is a pure function of its text (no files, no globals), so tools and
+// fuzzers may call it on anything.
 #pragma once
 
 #include "engine/Geometry.h"
@@ -20,6 +24,9 @@ namespace engine {
 
 class InputScript {
 public:
+    static constexpr size_t MAX_BYTES = 1024 * 1024;
+    static constexpr size_t MAX_LINE_BYTES = 4096;
+
     struct Step {
         enum class Kind { TapNode, TapPoint, Drag, Back, Type, Wait, Shot };
         Kind kind = Kind::Wait;
@@ -33,6 +40,8 @@ public:
     // Parses a whole script; on the first bad line returns nothing and sets
     // `error` to one line naming it.
     static std::optional<InputScript> Parse(std::string_view source, std::string& error);
+    // Reads at most MAX_BYTES + 1 bytes of the file (so /dev/zero or a huge
+    // file is refused without being read whole), then parses them.
     static std::optional<InputScript> Load(const std::string& path, std::string& error);
 
     const std::vector<Step>& Steps() const { return steps; }

@@ -1,10 +1,10 @@
 // Parsing of scripted runs.
-#include "engine/sdl/InputScript.h"
+#include "engine/script/InputScript.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
-#include <sstream>
 
 namespace engine {
 
@@ -33,9 +33,18 @@ std::optional<float> Number(std::string_view s)
 std::optional<InputScript> InputScript::Parse(std::string_view source, std::string& error)
 {
     InputScript script;
+    if (source.size() > MAX_BYTES) {
+        error = "Script is longer than " + std::to_string(MAX_BYTES) + " bytes";
+        return std::nullopt;
+    }
     int lineNumber = 0;
     while (!source.empty()) {
         size_t end = source.find('\n');
+        if (std::min(end, source.size()) > MAX_LINE_BYTES) {
+            error = "Script line " + std::to_string(lineNumber + 1) + ": longer than " + std::to_string(MAX_LINE_BYTES)
+                + " bytes";
+            return std::nullopt;
+        }
         std::string_view line = Trim(source.substr(0, end));
         source = end == std::string_view::npos ? std::string_view {} : source.substr(end + 1);
         ++lineNumber;
@@ -117,9 +126,18 @@ std::optional<InputScript> InputScript::Load(const std::string& path, std::strin
         error = "Script " + path + " could not be read";
         return std::nullopt;
     }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return Parse(buffer.str(), error);
+    std::string text(MAX_BYTES + 1, '\0');
+    in.read(text.data(), std::streamsize(text.size()));
+    if (in.bad()) {
+        error = "Script " + path + " could not be read";
+        return std::nullopt;
+    }
+    text.resize(size_t(in.gcount()));
+    if (text.size() > MAX_BYTES) {
+        error = "Script " + path + " is longer than " + std::to_string(MAX_BYTES) + " bytes";
+        return std::nullopt;
+    }
+    return Parse(text, error);
 }
 
 }

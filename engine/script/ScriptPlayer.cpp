@@ -1,0 +1,174 @@
+// Playing scripts on a backend, frame by frame.
+#include "engine/script/ScriptPlayer.h"
+
+#include "engine/input/HitTest.h"
+#include "engine/render/CanvasTransform.h"
+#include "engine/scene/SceneManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+// Script positions are reference-canvas units from the top-left corner.
+bool OnCanvas(Vec2 p)
+{
+    return p.x >= 0 && p.y >= 0 && p.x < CanvasTransform::REFERENCE_WIDTH && p.y < CanvasTransform::REFERENCE_HEIGHT;
+}
+
+InputState TouchFrame(int id, Vec2 at, TouchPhase phase)
+{
+    InputState input;
+    input.touches.push_back({ id, at, phase });
+    return input;
+}
+
+}
+
+void ScriptPlayer::RunFrame(Result& result)
+{
+    InputState input;
+    if (!queued.empty()) {
+        input = std::move(queued.front());
+        queued.pop_front();
+    }
+    target.Frame(input);
+    ++result.framesRun;
+}
+
+Vec2 ScriptPlayer::FromCanvas(Vec2 p, bool clamp) const
+{
+    int w = target.WindowWidth(), h = target.WindowHeight();
+    Vec2 at = p * CanvasTransform::ForWindow(w, h).scale;
+    if (!clamp)
+        return at;
+    // The window is a whole number of pixels, so the canvas' last row or
+    // column may scale to just past it: keep such positions on its last pixel.
+    return { std::clamp(at.x, 0.0f, std::max(0.0f, float(w) - 0.5f)),
+             std::clamp(at.y, 0.0f, std::max(0.0f, float(h) - 0.5f)) };
+}
+
+std::string ScriptPlayer::Start(const InputScript::Step& step)
+{
+    using Kind = InputScript::Step::Kind;
+    switch (step.kind) {
+    case Kind::TapNode: {
+        SceneManager* scenes = SceneManager::Instance();
+        if (!scenes)
+            return "no scene to tap \"" + step.text + "\" in";
+        TapQuery q = QueryTap(*scenes, step.text, target.WindowWidth(), target.WindowHeight());
+        if (!q.Tappable())
+            return DescribeTapFailure(q, step.text);
+        queued.push_back(TouchFrame(nextTouchId, q.Point(), TouchPhase::Began));
+        queued.push_back(TouchFrame(nextTouchId, q.Point(), TouchPhase::Ended));
+        ++nextTouchId;
+        return {};
+    }
+    case Kind::TapPoint: {
+        if (!OnCanvas(step.point))
+            return "point outside the 1080 x 1920 canvas";
+        Vec2 at = FromCanvas(step.point, true);
+        queued.push_back(TouchFrame(nextTouchId, at, TouchPhase::Began));
+        queued.push_back(TouchFrame(nextTouchId, at, TouchPhase::Ended));
+        ++nextTouchId;
+        return {};
+    }
+    case Kind::Drag: {
+        if (!OnCanvas(step.point))
+            return "drag starts outside the 1080 x 1920 canvas";
+        Vec2 from = FromCanvas(step.point, true);
+        Vec2 to = FromCanvas(step.point + step.delta, false);
+        queued.push_back(TouchFrame(nextTouchId, from, TouchPhase::Began));
+        for (int i = 1; i <= DRAG_FRAMES; ++i)
+            queued.push_back(TouchFrame(nextTouchId, from + (to - from) * (float(i) / DRAG_FRAMES), TouchPhase::Moved));
+        queued.push_back(TouchFrame(nextTouchId, to, TouchPhase::Ended));
+        ++nextTouchId;
+        return {};
+    }
+    case Kind::Back: {
+        InputState down, up;
+        down.keysPressed.push_back(Key::Back);
+        up.keysReleased.push_back(Key::Back);
+        queued.push_back(std::move(down));
+        queued.push_back(std::move(up));
+        return {};
+    }
+    case Kind::Type: {
+        if (!target.WantsTextInput())
+            return "no text input has focus to type \"" + step.text + "\"";
+        InputState typed;
+        typed.typedText = step.text;
+        queued.push_back(std::move(typed));
+        return {};
+    }
+    case Kind::Wait:
+        waitFrames = std::max(1, int(std::ceil(step.seconds / FRAME_SECONDS - 1e-3f)));
+        return {};
+    case Kind::Shot: {
+        std::string error;
+        if (!target.SaveScreenshot(step.text, error))
+            return "screenshot " + step.text + " could not be written: " + error;
+        return {};
+    }
+    }
+    return "unknown step";
+}
+
+ScriptPlayer::Result ScriptPlayer::Play(const InputScript& script, const std::string& finalShot)
+{
+    Result result;
+    queued.clear();
+    waitFrames = 0;
+    RunFrame(result);
+    // Runs the frames of the last step, then a wait or until the game rests;
+    // false when the target stopped meanwhile.
+    auto settle = [&]() {
+        int spent = 0;
+        while (!queued.empty()) {
+            if (target.Stopped())
+                return false;
+            RunFrame(result);
+            ++spent;
+        }
+        int wait = waitFrames;
+        waitFrames = 0;
+        while (wait > 0 ? spent < wait : (!target.AtRest() && spent < SETTLE_FRAMES)) {
+            if (target.Stopped())
+                return false;
+            RunFrame(result);
+            ++spent;
+        }
+        return !target.Stopped();
+    };
+    bool first = true;
+    for (const InputScript::Step& step : script.Steps()) {
+        if (!settle() || (first && firstRest && firstRest())) {
+            result.stopped = true;
+            return result;
+        }
+        first = false;
+        std::string why = Start(step);
+        if (!why.empty()) {
+            queued.clear();
+            result.exitCode = 1;
+            result.message = "Script line " + std::to_string(step.line) + ": " + why;
+            return result;
+        }
+    }
+    if (!settle() || (first && firstRest && firstRest())) {
+        result.stopped = true;
+        return result;
+    }
+    if (!finalShot.empty()) {
+        std::string error;
+        if (!target.SaveScreenshot(finalShot, error)) {
+            result.exitCode = 1;
+            result.message = "Screenshot " + finalShot + " could not be written: " + error;
+        }
+    }
+    return result;
+}
+
+}
