@@ -2,6 +2,7 @@
 // long as the engine: scenes, event routing, resources and the draw list.
 #include "engine/Engine.h"
 
+#include "engine/Services.h"
 #include "engine/StartupTrace.h"
 #include "engine/Time.h"
 #include "engine/anim/Sequence.h"
@@ -134,6 +135,8 @@ void Engine::Frame(const InputState& input)
         s.scenes.ForEachRoot([&](Node& root) { Renderer::DrawTree(root, ctx); });
         s.drawnStamp = Node::ChangeStamp();
     }
+    // 7. Store changes the file refused are offered to it again.
+    Services::Prefs().RetryPendingWrites();
     bool animating = false;
     s.scenes.ForEachRoot([&](Node& root) { animating = animating || AnyAnimating(root); });
     s.needsRedraw = changed || animating || Sequences::RunningCount() > 0 || s.events.HasActivePointers()

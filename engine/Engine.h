@@ -44,7 +44,8 @@ public:
     //  5. layout if anything changed; nodes destroyed this frame are freed; a
     //     scene load asked for this frame replaces the scene (builder, Awake,
     //     Start, layout);
-    //  6. the draw list is rebuilt when anything changed.
+    //  6. the draw list is rebuilt when anything changed;
+    //  7. the preferences store tries again to write what its file refused.
     void Frame(const InputState& input);
 
     const DrawList& GetDrawList() const;

@@ -54,6 +54,14 @@ void MemoryPreferences::DeleteKey(std::string_view key)
     values.erase(it);
 }
 
+std::vector<std::string> MemoryPreferences::KeysWithPrefix(std::string_view prefix) const
+{
+    std::vector<std::string> keys;
+    for (auto it = values.lower_bound(prefix); it != values.end() && it->first.starts_with(prefix); ++it)
+        keys.push_back(it->first);
+    return keys;
+}
+
 void MemoryPreferences::BeginTransaction() { journals.emplace_back(); }
 
 void MemoryPreferences::CommitTransaction()

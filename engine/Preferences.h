@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -19,6 +20,19 @@ public:
     virtual void SetInt(std::string_view key, int value) = 0;
     virtual bool HasKey(std::string_view key) const = 0;
     virtual void DeleteKey(std::string_view key) = 0;
+    // Every stored key that starts with `prefix`, in byte order; how a reader
+    // finds keys it did not expect (entries behind a gap in a list).
+    virtual std::vector<std::string> KeysWithPrefix(std::string_view prefix) const = 0;
+
+    // False while changes live only in memory because nothing lasting takes
+    // them (a store file that is locked, read-only or unreadable, or no file at
+    // all). Reads always see every change made; a store that can write again
+    // writes what is pending, in order, each multi-key change whole.
+    virtual bool IsSaving() const { return true; }
+    // Tries again to write what is pending. The engine calls it once a frame;
+    // it returns at once when nothing is pending and never waits on another
+    // program for longer than a small part of a frame.
+    virtual void RetryPendingWrites() { }
 
     // Transactions nest; only the outermost commit reaches the file. Use
     // PreferencesTransaction rather than calling these directly.

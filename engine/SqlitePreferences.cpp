@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <limits>
 #include <system_error>
+#include <thread>
 
 namespace engine {
 
@@ -19,11 +20,11 @@ namespace {
 constexpr int KIND_TEXT = 0;
 constexpr int KIND_INT = 1;
 
-enum class OpenOutcome { Ok, Corrupt, CannotOpen };
+enum class OpenOutcome { Ok, Corrupt, Locked, CannotOpen };
 
 // Corrupt means the bytes are there but are not a preferences database we can
-// read; anything else (permissions, locks, a directory in the way) leaves the
-// file alone.
+// read; Locked that another program holds the file; anything else
+// (permissions, a directory in the way) leaves the file alone too.
 OpenOutcome Classify(int rc)
 {
     switch (rc & 0xFF) {
@@ -31,6 +32,9 @@ OpenOutcome Classify(int rc)
     case SQLITE_CORRUPT:
     case SQLITE_ERROR: // a database of another shape: no usable table of ours
         return OpenOutcome::Corrupt;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return OpenOutcome::Locked;
     default:
         return OpenOutcome::CannotOpen;
     }
@@ -40,7 +44,20 @@ struct OpenAttempt {
     OpenOutcome outcome = OpenOutcome::CannotOpen;
     sqlite3* db = nullptr;
     std::string message;
+    // The first write was refused: the store opens, not saving.
+    bool writable = true;
 };
+
+// One line of the log, never more.
+std::string OneLine(std::string text)
+{
+    for (char& c : text)
+        if (c == '\n' || c == '\r')
+            c = ' ';
+    if (text.size() > 160)
+        text = text.substr(0, 157) + "...";
+    return text;
+}
 
 void CloseQuietly(sqlite3*& db)
 {
@@ -53,13 +70,7 @@ OpenAttempt Fail(sqlite3*& db, int rc, const std::string& step, const std::strin
 {
     OpenAttempt attempt;
     attempt.outcome = Classify(rc);
-    attempt.message = step + ": " + (!detail.empty() ? detail : db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
-    // The log takes one line per event.
-    for (char& c : attempt.message)
-        if (c == '\n' || c == '\r')
-            c = ' ';
-    if (attempt.message.size() > 160)
-        attempt.message = attempt.message.substr(0, 157) + "...";
+    attempt.message = OneLine(step + ": " + (!detail.empty() ? detail : db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)));
     CloseQuietly(db);
     return attempt;
 }
@@ -94,27 +105,42 @@ OpenAttempt TryOpen(const std::string& path, Cache& cache)
     // A file we may only read would lose every change: treat it as unopenable.
     if (sqlite3_db_readonly(db, "main") == 1)
         return Fail(db, SQLITE_READONLY, "open", "the file can only be read");
-    sqlite3_busy_timeout(db, 2000);
+    sqlite3_busy_timeout(db, SqlitePreferences::BUSY_TIMEOUT_MS);
 
     std::string text;
-    // 1. The header must be readable and the pages sound.
+    // 1. The header must be readable and the pages sound. A small file gets
+    // the full check: the quick one never compares an index with its table,
+    // and a broken index is how duplicate keys and another store's rows get in.
     if ((rc = QueryText(db, "PRAGMA journal_mode=WAL", text)) != SQLITE_OK)
         return Fail(db, rc, "journal mode");
     if (text != "wal")
         return Fail(db, SQLITE_CANTOPEN, "journal mode", "the file stays in mode " + text);
     if ((rc = QueryText(db, "PRAGMA synchronous=FULL", text)) != SQLITE_OK)
         return Fail(db, rc, "synchronous");
-    if ((rc = QueryText(db, "PRAGMA quick_check", text)) != SQLITE_OK)
+    std::string pageCount, pageSize;
+    if ((rc = QueryText(db, "PRAGMA page_count", pageCount)) != SQLITE_OK
+        || (rc = QueryText(db, "PRAGMA page_size", pageSize)) != SQLITE_OK)
+        return Fail(db, rc, "size");
+    long long bytes = std::atoll(pageCount.c_str()) * std::atoll(pageSize.c_str());
+    const char* check = bytes <= SqlitePreferences::FULL_CHECK_MAX_BYTES ? "PRAGMA integrity_check(1)" : "PRAGMA quick_check(1)";
+    if ((rc = QueryText(db, check, text)) != SQLITE_OK)
         return Fail(db, rc, "check");
     if (text != "ok")
         return Fail(db, SQLITE_CORRUPT, "check", text);
-    // 2. Our one table.
-    rc = sqlite3_exec(db,
-                      "CREATE TABLE IF NOT EXISTS preferences ("
-                      "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)",
-                      nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK)
-        return Fail(db, rc, "create table");
+    // 2. Our one table, created only when it is missing, so a file another
+    // program holds for writing can still be read.
+    std::string existing;
+    if ((rc = QueryText(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'preferences'", existing))
+        != SQLITE_OK)
+        return Fail(db, rc, "schema");
+    if (existing.empty()) {
+        rc = sqlite3_exec(db,
+                          "CREATE TABLE IF NOT EXISTS preferences ("
+                          "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)",
+                          nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK)
+            return Fail(db, rc, "create table");
+    }
     // 3. Every row into the cache.
     sqlite3_stmt* select = nullptr;
     rc = sqlite3_prepare_v2(db, "SELECT key, kind, value FROM preferences", -1, &select, nullptr);
@@ -122,6 +148,7 @@ OpenAttempt TryOpen(const std::string& path, Cache& cache)
         return Fail(db, rc, "read");
     cache.clear();
     int skipped = 0;
+    int unreadable = 0;
     while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
         const unsigned char* key = sqlite3_column_text(select, 0);
         int keyLength = sqlite3_column_bytes(select, 0);
@@ -136,26 +163,55 @@ OpenAttempt TryOpen(const std::string& path, Cache& cache)
             int length = sqlite3_column_bytes(select, 2);
             cache.insert_or_assign(std::move(keyText),
                                    std::string(reinterpret_cast<const char*>(value), static_cast<std::size_t>(length)));
-        } else if (kind == KIND_INT && sqlite3_column_type(select, 2) == SQLITE_INTEGER) {
+            continue;
+        }
+        if (kind == KIND_INT && sqlite3_column_type(select, 2) == SQLITE_INTEGER) {
             sqlite3_int64 value = sqlite3_column_int64(select, 2);
-            if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
-                ++skipped;
+            if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max()) {
+                cache.insert_or_assign(std::move(keyText), static_cast<int>(value));
                 continue;
             }
-            cache.insert_or_assign(std::move(keyText), static_cast<int>(value));
-        } else {
-            ++skipped;
         }
+        // The key is there, its value is not one we can read: a list counted
+        // by its first missing key must not end here.
+        cache.insert_or_assign(std::move(keyText), std::variant_alternative_t<2, typename Cache::mapped_type> {});
+        ++unreadable;
     }
     sqlite3_finalize(select);
     if (rc != SQLITE_DONE)
         return Fail(db, rc, "read");
     if (skipped > 0)
-        Log("Preferences: ignored " + std::to_string(skipped) + " malformed rows in " + path);
+        Log("Preferences: ignored " + std::to_string(skipped) + " rows without a key in " + path);
+    if (unreadable > 0)
+        Log("Preferences: " + std::to_string(unreadable) + " values in " + path
+            + " are not of their kind or range and read as defaults");
 
+    // 4. A first write tells whether the file takes changes at all (a write
+    // lock held elsewhere, a write-ahead log another user owns). The store
+    // opens either way; one that cannot write says so.
     OpenAttempt attempt;
     attempt.outcome = OpenOutcome::Ok;
     attempt.db = db;
+    if (sqlite3_exec(db, "BEGIN IMMEDIATE; PRAGMA user_version = 1; COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        attempt.message = OneLine(sqlite3_errmsg(db));
+        attempt.writable = false;
+        if (sqlite3_get_autocommit(db) == 0)
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    return attempt;
+}
+
+// Another program holding the file gets a little time to let it go.
+template <typename Cache>
+OpenAttempt TryOpenWhileLocked(const std::string& path, Cache& cache)
+{
+    constexpr int PAUSE_MS = 50;
+    OpenAttempt attempt = TryOpen<Cache>(path, cache);
+    for (int waited = 0; attempt.outcome == OpenOutcome::Locked && waited < SqlitePreferences::OPEN_LOCK_RETRY_MS;
+         waited += PAUSE_MS) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(PAUSE_MS));
+        attempt = TryOpen<Cache>(path, cache);
+    }
     return attempt;
 }
 
@@ -197,7 +253,7 @@ std::unique_ptr<SqlitePreferences> SqlitePreferences::Open(const std::string& pa
         return nullptr;
     };
     Cache cache;
-    OpenAttempt attempt = TryOpen(path, cache);
+    OpenAttempt attempt = TryOpenWhileLocked(path, cache);
     bool recovered = false;
     if (attempt.outcome == OpenOutcome::Corrupt) {
         // Keep the unreadable file for whoever wants to look at it, and start afresh.
@@ -208,52 +264,56 @@ std::unique_ptr<SqlitePreferences> SqlitePreferences::Open(const std::string& pa
         Log("Preferences: " + path + " was unreadable (" + attempt.message + "); kept as " + asideName
             + ", starting with empty preferences");
         recovered = true;
-        attempt = TryOpen(path, cache);
+        attempt = TryOpenWhileLocked(path, cache);
+    }
+    if (attempt.outcome == OpenOutcome::Locked) {
+        // Starting on an empty store would look like a first run, and writing
+        // it later would overwrite what the locked file holds: leave it alone.
+        return fail("Preferences: " + path + " stays locked by another program (" + attempt.message + ")");
     }
     if (attempt.outcome != OpenOutcome::Ok) {
         return fail("Preferences: cannot open " + path + " (" + attempt.message + ")");
     }
-    std::unique_ptr<SqlitePreferences> store(new SqlitePreferences(path, attempt.db, std::move(cache)));
+    std::unique_ptr<SqlitePreferences> store(
+        new SqlitePreferences(path, attempt.db, std::move(cache), attempt.writable));
     if (!store->PrepareStatements()) {
         return fail("Preferences: cannot prepare statements for " + path);
     }
+    if (!attempt.writable)
+        Log("Preferences: " + path + " refuses writes (" + attempt.message
+            + "); changes are kept in memory and written when it takes them");
     report(recovered ? OpenResult::RecoveredCorrupt : OpenResult::Opened);
     return store;
 }
 
-SqlitePreferences::SqlitePreferences(std::string path, sqlite3* db, Cache cache)
-    : path(std::move(path)), db(db), cache(std::move(cache))
+SqlitePreferences::SqlitePreferences(std::string path, sqlite3* db, Cache cache, bool saving)
+    : path(std::move(path)), db(db), cache(std::move(cache)), saving(saving)
 {
+    if (!saving)
+        lastAttempt = std::chrono::steady_clock::now();
 }
 
 SqlitePreferences::~SqlitePreferences()
 {
-    assert(snapshots.empty() && "SqlitePreferences destroyed inside a transaction");
+    assert(journals.empty() && "SqlitePreferences destroyed inside a transaction");
+    // A last chance for changes the file refused so far.
+    if (!pending.empty())
+        Flush();
     sqlite3_finalize(upsertStatement);
     sqlite3_finalize(deleteStatement);
-    // An unfinished transaction is rolled back by closing.
     sqlite3_close_v2(db);
 }
 
 bool SqlitePreferences::PrepareStatements()
 {
-    return sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO preferences(key, kind, value) VALUES(?1, ?2, ?3)", -1,
-                              &upsertStatement, nullptr)
+    // An upsert on the primary key: the row of a key is updated in place,
+    // never deleted and inserted again.
+    return sqlite3_prepare_v2(db,
+                              "INSERT INTO preferences(key, kind, value) VALUES(?1, ?2, ?3) "
+                              "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
+                              -1, &upsertStatement, nullptr)
         == SQLITE_OK
         && sqlite3_prepare_v2(db, "DELETE FROM preferences WHERE key = ?1", -1, &deleteStatement, nullptr) == SQLITE_OK;
-}
-
-void SqlitePreferences::LogFailure(const char* what)
-{
-    Log(std::string("Preferences: ") + what + " failed in " + path + ": " + sqlite3_errmsg(db));
-}
-
-bool SqlitePreferences::Execute(const char* sql)
-{
-    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK)
-        return true;
-    LogFailure(sql);
-    return false;
 }
 
 std::string SqlitePreferences::GetString(std::string_view key, std::string_view defaultValue) const
@@ -278,98 +338,171 @@ int SqlitePreferences::GetInt(std::string_view key, int defaultValue) const
 
 bool SqlitePreferences::HasKey(std::string_view key) const { return cache.find(key) != cache.end(); }
 
-void SqlitePreferences::WriteValue(std::string_view key, const Value& value)
+std::vector<std::string> SqlitePreferences::KeysWithPrefix(std::string_view prefix) const
 {
-    sqlite3_reset(upsertStatement);
-    sqlite3_bind_text(upsertStatement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    if (auto* text = std::get_if<std::string>(&value)) {
-        sqlite3_bind_int(upsertStatement, 2, KIND_TEXT);
-        sqlite3_bind_text(upsertStatement, 3, text->data(), static_cast<int>(text->size()), SQLITE_STATIC);
-    } else {
-        sqlite3_bind_int(upsertStatement, 2, KIND_INT);
-        sqlite3_bind_int(upsertStatement, 3, std::get<int>(value));
-    }
-    if (sqlite3_step(upsertStatement) != SQLITE_DONE)
-        LogFailure("saving a preference");
-    sqlite3_reset(upsertStatement);
-    sqlite3_clear_bindings(upsertStatement);
+    std::vector<std::string> keys;
+    for (auto it = cache.lower_bound(prefix); it != cache.end() && it->first.starts_with(prefix); ++it)
+        keys.push_back(it->first);
+    return keys;
 }
 
 void SqlitePreferences::SetString(std::string_view key, std::string_view value)
 {
-    Value stored { std::string(value) };
-    WriteValue(key, stored);
-    // The game keeps the value for this run even when the disk refused it.
-    cache.insert_or_assign(std::string(key), std::move(stored));
+    Change(key, Value(std::string(value)));
 }
 
-void SqlitePreferences::SetInt(std::string_view key, int value)
-{
-    WriteValue(key, Value(value));
-    cache.insert_or_assign(std::string(key), Value(value));
-}
+void SqlitePreferences::SetInt(std::string_view key, int value) { Change(key, Value(value)); }
 
 void SqlitePreferences::DeleteKey(std::string_view key)
 {
-    sqlite3_reset(deleteStatement);
-    sqlite3_bind_text(deleteStatement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    if (sqlite3_step(deleteStatement) != SQLITE_DONE)
-        LogFailure("deleting a preference");
-    sqlite3_reset(deleteStatement);
-    sqlite3_clear_bindings(deleteStatement);
-    auto it = cache.find(key);
-    if (it != cache.end())
-        cache.erase(it);
+    if (cache.find(key) == cache.end() && pending.find(key) == pending.end())
+        return;
+    Change(key, std::nullopt);
 }
 
-// The outermost level is the file's transaction; inner levels are savepoints,
-// so an inner rollback undoes only its own writes, as in MemoryPreferences.
-void SqlitePreferences::BeginTransaction()
+void SqlitePreferences::Change(std::string_view key, std::optional<Value> value)
 {
-    if (snapshots.empty())
-        Execute("BEGIN IMMEDIATE");
-    else
-        Execute("SAVEPOINT nested");
-    snapshots.push_back(cache);
+    if (!journals.empty()) {
+        UndoRecord record;
+        record.key = std::string(key);
+        if (auto it = cache.find(key); it != cache.end())
+            record.cached = it->second;
+        if (auto it = pending.find(key); it != pending.end()) {
+            record.wasPending = true;
+            record.pendingValue = it->second;
+        }
+        journals.back().push_back(std::move(record));
+    }
+    // The game keeps the value for this run even when the file refuses it.
+    if (value)
+        cache.insert_or_assign(std::string(key), *value);
+    else if (auto it = cache.find(key); it != cache.end())
+        cache.erase(it);
+    pending.insert_or_assign(std::string(key), std::move(value));
+    if (!journals.empty())
+        return;
+    // A file that refused the last attempt is not asked again on every tap:
+    // that would hold the frame for the busy timeout each time.
+    if (saving || std::chrono::steady_clock::now() - lastAttempt >= std::chrono::milliseconds(RETRY_INTERVAL_MS))
+        Flush();
 }
+
+void SqlitePreferences::RetryPendingWrites()
+{
+    if (!journals.empty() || (saving && pending.empty()))
+        return;
+    if (std::chrono::steady_clock::now() - lastAttempt < std::chrono::milliseconds(RETRY_INTERVAL_MS))
+        return;
+    Flush();
+}
+
+bool SqlitePreferences::WritePending()
+{
+    for (const auto& [key, value] : pending) {
+        sqlite3_stmt* statement = value ? upsertStatement : deleteStatement;
+        sqlite3_reset(statement);
+        sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        if (value) {
+            if (auto* text = std::get_if<std::string>(&*value)) {
+                sqlite3_bind_int(statement, 2, KIND_TEXT);
+                sqlite3_bind_text64(statement, 3, text->data(), text->size(), SQLITE_STATIC, SQLITE_UTF8);
+            } else {
+                sqlite3_bind_int(statement, 2, KIND_INT);
+                sqlite3_bind_int(statement, 3, std::get<int>(*value));
+            }
+        }
+        int rc = sqlite3_step(statement);
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+        if (rc != SQLITE_DONE)
+            return false;
+    }
+    return true;
+}
+
+bool SqlitePreferences::Flush()
+{
+    lastAttempt = std::chrono::steady_clock::now();
+    // 1. The write lock, or nothing: without it each statement would commit
+    // on its own and a kill could leave half of a change in the file.
+    if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        MarkNotSaving(sqlite3_errmsg(db));
+        return false;
+    }
+    // 2. Every pending change, the last value of each key; with nothing
+    // pending, a write that only tells whether the file takes writes again.
+    bool written = pending.empty()
+        ? sqlite3_exec(db, "PRAGMA user_version = 1", nullptr, nullptr, nullptr) == SQLITE_OK
+        : WritePending();
+    // 3. All of it reaches the file, or none of it.
+    if (!written || sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        std::string reason = sqlite3_errmsg(db);
+        if (sqlite3_get_autocommit(db) == 0)
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        MarkNotSaving(reason);
+        return false;
+    }
+    pending.clear();
+    MarkSaving();
+    return true;
+}
+
+void SqlitePreferences::MarkNotSaving(const std::string& reason)
+{
+    if (!saving)
+        return;
+    saving = false;
+    Log(OneLine("Preferences: " + path + " refused a write (" + reason + "); changes are kept in memory and "
+                + "written when it takes them"));
+}
+
+void SqlitePreferences::MarkSaving()
+{
+    if (saving)
+        return;
+    saving = true;
+    Log("Preferences: " + path + " takes writes again; every pending change is saved");
+}
+
+// Transactions live in memory: the file sees only the outermost commit, as
+// one transaction of its own, so an inner rollback undoes only its level.
+void SqlitePreferences::BeginTransaction() { journals.emplace_back(); }
 
 void SqlitePreferences::CommitTransaction()
 {
-    assert(!snapshots.empty() && "CommitTransaction without BeginTransaction");
-    if (snapshots.empty())
+    assert(!journals.empty() && "CommitTransaction without BeginTransaction");
+    if (journals.empty())
         return;
-    if (snapshots.size() == 1) {
-        if (sqlite3_get_autocommit(db) == 0 && !Execute("COMMIT")) {
-            // The file kept none of it: make the cache agree with the file.
-            Execute("ROLLBACK");
-            cache = std::move(snapshots.back());
-        }
-    } else {
-        Execute("RELEASE nested");
+    auto finished = std::move(journals.back());
+    journals.pop_back();
+    if (!journals.empty()) {
+        // The enclosing level may still roll everything back.
+        journals.back().insert(journals.back().end(), std::make_move_iterator(finished.begin()),
+                               std::make_move_iterator(finished.end()));
+        return;
     }
-    snapshots.pop_back();
+    if (!pending.empty()
+        && (saving || std::chrono::steady_clock::now() - lastAttempt >= std::chrono::milliseconds(RETRY_INTERVAL_MS)))
+        Flush();
 }
 
 void SqlitePreferences::RollbackTransaction()
 {
-    assert(!snapshots.empty() && "RollbackTransaction without BeginTransaction");
-    if (snapshots.empty())
+    assert(!journals.empty() && "RollbackTransaction without BeginTransaction");
+    if (journals.empty())
         return;
-    if (snapshots.size() == 1) {
-        if (sqlite3_get_autocommit(db) != 0) {
-            // The file transaction never began, so the writes are already in
-            // the file: keep the cache telling the same story as the file.
-            Log("Preferences: a rollback found no open transaction in " + path + "; the writes stay");
-            snapshots.pop_back();
-            return;
-        }
-        Execute("ROLLBACK");
-    } else {
-        Execute("ROLLBACK TO nested");
-        Execute("RELEASE nested");
+    auto journal = std::move(journals.back());
+    journals.pop_back();
+    for (auto it = journal.rbegin(); it != journal.rend(); ++it) {
+        if (it->cached)
+            cache.insert_or_assign(it->key, *it->cached);
+        else
+            cache.erase(it->key);
+        if (it->wasPending)
+            pending.insert_or_assign(it->key, it->pendingValue);
+        else
+            pending.erase(it->key);
     }
-    cache = std::move(snapshots.back());
-    snapshots.pop_back();
 }
 
 std::unique_ptr<Preferences> OpenPreferencesStore(const std::string& dataDir)
@@ -381,13 +514,13 @@ std::unique_ptr<Preferences> OpenPreferencesStore(const std::string& dataDir)
     if (ec) {
         Log("Preferences: cannot create " + dir.string() + " (" + ec.message()
             + "); settings are kept in memory for this run only");
-        return std::make_unique<MemoryPreferences>();
+        return std::make_unique<MemoryPreferences>(MemoryPreferences::Lasting::No);
     }
     std::string failure;
     std::unique_ptr<SqlitePreferences> store = SqlitePreferences::Open((dir / "halcyra.db").string(), nullptr, &failure);
     if (!store) {
         Log(failure + "; settings are kept in memory for this run only");
-        return std::make_unique<MemoryPreferences>();
+        return std::make_unique<MemoryPreferences>(MemoryPreferences::Lasting::No);
     }
     return store;
 }

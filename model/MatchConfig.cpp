@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <charconv>
 
 MatchConfig::MatchConfig()
     : singlePlayer("", VestrelColorTools::StringToColor(Player::SINGLE_PLAYER_COLOR))
@@ -35,6 +36,7 @@ void MatchConfig::LoadFromPreferences(const BagManager& bagManager)
         players.emplace_back(prefs.GetString(HalcyraApp::GetPlayerNameKey(index), ""),
                              VestrelColorTools::StringToColor(prefs.GetString(HalcyraApp::GetPlayerColorKey(index), "")));
     }
+    RemovePlayersBehindTheGap();
     GiveColorlessPlayersAColor();
 
     // 3. The selection, in registration order; a category never toggled is selected.
@@ -43,6 +45,36 @@ void MatchConfig::LoadFromPreferences(const BagManager& bagManager)
         if (prefs.GetString(HalcyraApp::GetCategorySelectedKey(category->GetId()), VestrelApp::YES) == VestrelApp::YES)
             categories.push_back(category->GetId());
     }
+}
+
+void MatchConfig::RemovePlayersBehindTheGap()
+{
+    // Keys of players at or above the first missing name are hidden by the
+    // roster rule, but adding a player would fill the gap and bring them
+    // back, colour clashes and all. They go now, so what the roster shows is
+    // exactly what is stored.
+    engine::Preferences& prefs = engine::Services::Prefs();
+    const std::string prefix = HalcyraApp::PLAYERS + HalcyraApp::SEPARATOR;
+    std::vector<std::string> hidden;
+    for (const std::string& key : prefs.KeysWithPrefix(prefix)) {
+        std::string_view rest = std::string_view(key).substr(prefix.size());
+        std::size_t slash = rest.find('/');
+        std::string_view digits = rest.substr(0, slash);
+        std::size_t index = 0;
+        auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
+        bool allDigits = !digits.empty() && end == digits.data() + digits.size();
+        // An index too long for a number is above the gap as well.
+        if (allDigits && (error == std::errc::result_out_of_range || (error == std::errc() && index >= players.size())))
+            hidden.push_back(key);
+    }
+    if (hidden.empty())
+        return;
+    engine::PreferencesTransaction transaction(prefs);
+    for (const std::string& key : hidden)
+        prefs.DeleteKey(key);
+    transaction.Commit();
+    VestrelApp::AddLineToLog("MatchConfig. Removed " + std::to_string(hidden.size())
+                             + " stored player keys behind the roster's first gap, from " + hidden.front());
 }
 
 void MatchConfig::GiveColorlessPlayersAColor()

@@ -71,6 +71,7 @@ public:
     static void SavePlayer(const Player& player, int index);
 
 private:
+    void RemovePlayersBehindTheGap();
     void GiveColorlessPlayersAColor();
 
     std::vector<Player> players;

@@ -8,6 +8,7 @@
 #include "framework/app/MakerSettings.h"
 #include "framework/app/InterfaceScene.h"
 #include "framework/audio/VestrelAudioManager.h"
+#include "framework/text/TextProvider.h"
 #include "framework/ui/Theme.h"
 #include "framework/util/VestrelColorTools.h"
 #include "framework/util/VestrelTools.h"
@@ -76,6 +77,15 @@ void VestrelApp::Update()
     if (width != lastScreenWidth) {
         ResolutionChanged();
         lastScreenWidth = width;
+    }
+    // A change the screen shows as made must be stored, or the player hears
+    // it is not; a store that recovers says that too, once.
+    bool saving = engine::Services::Prefs().IsSaving();
+    if (saving != toldSaving) {
+        toldSaving = saving;
+        std::string text = TextProvider::GetText(saving ? "PreferencesSavingAgain" : "PreferencesNotSaving");
+        AddLineToLog(std::string("VestrelApp. Told the player: ") + text);
+        VestrelTools::ShowToast(text);
     }
 }
 

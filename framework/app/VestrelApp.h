@@ -66,7 +66,9 @@ public:
     virtual bool Awake();
     // First frame: runs FirstTimeInitialization() once per process.
     virtual void Start();
-    // Every frame: reports width changes through ResolutionChanged().
+    // Every frame: reports width changes through ResolutionChanged(), and
+    // tells the player once when changes stop being saved and once when
+    // saving works again.
     virtual void Update();
 
     bool IsDestroyed() const { return destroyed; }
@@ -199,6 +201,8 @@ private:
     bool soundEnabled = true;
     float lastScreenWidth = 0;
     bool initialized = false;
+    // Whether the player was last told that changes are saved.
+    bool toldSaving = true;
     std::vector<std::string> DebugLogLines;
     std::string sceneToReturnFromApps;
     InterfaceScene* currentInterfaceScene = nullptr;

@@ -3,6 +3,7 @@
 // object on a node that survives scene loads, and runs the main loop.
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/MemoryPreferences.h"
 #include "engine/Services.h"
 #include "engine/SqlitePreferences.h"
 #include "engine/StartupTrace.h"
@@ -71,9 +72,10 @@ int main(int argc, char** argv)
     engine::StartupTrace::Phase("store open");
     std::string dataDir = line->dataDir.empty() ? DefaultDataDir() : line->dataDir;
     std::unique_ptr<engine::Preferences> prefs;
-    if (dataDir.empty())
+    if (dataDir.empty()) {
         engine::Log("No data directory; settings are kept for this run only");
-    else
+        prefs = std::make_unique<engine::MemoryPreferences>(engine::MemoryPreferences::Lasting::No);
+    } else
         prefs = engine::OpenPreferencesStore(dataDir);
     if (prefs)
         engine::Services::InstallPrefs(prefs.get());

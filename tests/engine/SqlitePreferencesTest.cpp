@@ -63,6 +63,21 @@ std::string ReadFile(const std::string& path)
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
+// The first column of the first row of a statement.
+int QueryFirst(sqlite3* db, const char* sql, std::string& text)
+{
+    sqlite3_stmt* statement = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+    if (rc != SQLITE_OK)
+        return rc;
+    rc = sqlite3_step(statement);
+    text = rc == SQLITE_ROW && sqlite3_column_text(statement, 0)
+        ? reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))
+        : "";
+    sqlite3_finalize(statement);
+    return rc == SQLITE_ROW || rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
 std::vector<fs::path> FilesStartingWith(const std::string& dir, const std::string& prefix)
 {
     std::vector<fs::path> found;
@@ -404,6 +419,302 @@ TEST(SqlitePreferencesTest, ReadOnlyDirectoryFallsBackToMemory)
     EXPECT_NE(dynamic_cast<engine::MemoryPreferences*>(prefs.get()), nullptr);
     EXPECT_EQ(log.lines.size(), 1u);
     fs::permissions(dataDir, fs::perms::owner_all);
+}
+
+// --- Another program on the same file, and files that refuse writes ---
+
+// A second connection to the store's file, as another program would hold it.
+class OtherConnection {
+public:
+    explicit OtherConnection(const std::string& path)
+    {
+        EXPECT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+        sqlite3_busy_timeout(db, 2000);
+    }
+    ~OtherConnection() { sqlite3_close_v2(db); }
+    bool Run(const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+    // The rows the file holds, as "key=value", in key order.
+    std::vector<std::string> Rows()
+    {
+        std::vector<std::string> rows;
+        sqlite3_stmt* statement = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(db, "SELECT key, value FROM preferences ORDER BY key", -1, &statement, nullptr),
+                  SQLITE_OK);
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            const unsigned char* value = sqlite3_column_text(statement, 1);
+            rows.push_back(std::string(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))) + "="
+                           + (value ? reinterpret_cast<const char*>(value) : "NULL"));
+        }
+        sqlite3_finalize(statement);
+        return rows;
+    }
+
+    sqlite3* db = nullptr;
+};
+
+// Lets the store's retry interval pass, then asks it to retry as the frame loop does.
+void RetryAfterTheInterval(engine::Preferences& prefs)
+{
+    usleep((engine::SqlitePreferences::RETRY_INTERVAL_MS + 50) * 1000);
+    prefs.RetryPendingWrites();
+}
+
+TEST(SqlitePreferencesLockTest, ATransactionThatCannotTakeTheLockWritesNothingUntilItCommitsWhole)
+{
+    TempDir dir;
+    const std::string path = dir.File("halcyra.db");
+    auto prefs = engine::SqlitePreferences::Open(path);
+    ASSERT_TRUE(prefs);
+    for (int i = 0; i < 4; ++i)
+        prefs->SetString("players/" + std::to_string(i) + "/name", "P" + std::to_string(i));
+    OtherConnection other(path);
+    const std::vector<std::string> before = other.Rows();
+
+    // The lock is held elsewhere when the change begins and let go half-way:
+    // no key of the change may reach the file on its own.
+    ASSERT_TRUE(other.Run("BEGIN IMMEDIATE"));
+    LogCapture log;
+    {
+        engine::PreferencesTransaction shift(*prefs);
+        ASSERT_TRUE(other.Run("COMMIT"));
+        prefs->SetString("players/1/name", "P2");
+        prefs->SetString("players/2/name", "P3");
+        EXPECT_EQ(other.Rows(), before);
+        prefs->DeleteKey("players/3/name");
+        shift.Commit();
+    }
+    EXPECT_EQ(other.Rows(), (std::vector<std::string> { "players/0/name=P0", "players/1/name=P2", "players/2/name=P3" }));
+    EXPECT_TRUE(prefs->IsSaving());
+}
+
+TEST(SqlitePreferencesLockTest, ChangesRefusedByALockedFileStayInMemoryAndAreWrittenInOrderLater)
+{
+    TempDir dir;
+    const std::string path = dir.File("halcyra.db");
+    auto prefs = engine::SqlitePreferences::Open(path);
+    ASSERT_TRUE(prefs);
+    prefs->SetString("settings/language", "en");
+    prefs->SetString("players/0/name", "Ada");
+    prefs->SetString("players/1/name", "Bea");
+    OtherConnection other(path);
+    ASSERT_TRUE(other.Run("BEGIN IMMEDIATE"));
+
+    LogCapture log;
+    prefs->SetString("settings/language", "fr");
+    EXPECT_FALSE(prefs->IsSaving());
+    // Later writes come while the file is still refusing: a rewrite of the
+    // roster, a key written twice and a deletion.
+    {
+        engine::PreferencesTransaction remove(*prefs);
+        prefs->SetString("players/0/name", "Bea");
+        prefs->DeleteKey("players/1/name");
+        remove.Commit();
+    }
+    prefs->SetInt("settings/numrounds", 4);
+    prefs->SetInt("settings/numrounds", 6);
+    {
+        engine::PreferencesTransaction abandoned(*prefs);
+        prefs->SetInt("settings/numrounds", 9);
+    }
+    // The game reads what it was told; the file still holds the old story.
+    EXPECT_EQ(prefs->GetString("settings/language"), "fr");
+    EXPECT_EQ(prefs->GetString("players/0/name"), "Bea");
+    EXPECT_FALSE(prefs->HasKey("players/1/name"));
+    EXPECT_EQ(prefs->GetInt("settings/numrounds"), 6);
+    EXPECT_EQ(prefs->GetNumPendingChanges(), 4u);
+    RetryAfterTheInterval(*prefs);
+    EXPECT_FALSE(prefs->IsSaving());
+    ASSERT_TRUE(other.Run("COMMIT"));
+    EXPECT_EQ(other.Rows(),
+              (std::vector<std::string> { "players/0/name=Ada", "players/1/name=Bea", "settings/language=en" }));
+
+    RetryAfterTheInterval(*prefs);
+    EXPECT_TRUE(prefs->IsSaving());
+    EXPECT_EQ(prefs->GetNumPendingChanges(), 0u);
+    EXPECT_EQ(other.Rows(),
+              (std::vector<std::string> { "players/0/name=Bea", "settings/language=fr", "settings/numrounds=6" }));
+    // One line when saving stopped, one when it came back.
+    ASSERT_EQ(log.lines.size(), 2u);
+    EXPECT_NE(log.lines[0].find("refused"), std::string::npos) << log.lines[0];
+    EXPECT_NE(log.lines[1].find("again"), std::string::npos) << log.lines[1];
+
+    prefs.reset();
+    auto reopened = engine::SqlitePreferences::Open(path);
+    ASSERT_TRUE(reopened);
+    EXPECT_EQ(reopened->GetString("settings/language"), "fr");
+    EXPECT_EQ(reopened->GetInt("settings/numrounds"), 6);
+}
+
+TEST(SqlitePreferencesLockTest, AStoreLockedForWritingAtOpenIsReadAndSaysItIsNotSaving)
+{
+    TempDir dir;
+    const std::string path = dir.File("halcyra.db");
+    {
+        auto prefs = engine::SqlitePreferences::Open(path);
+        ASSERT_TRUE(prefs);
+        prefs->SetString("players/0/name", "Ada");
+    }
+    OtherConnection other(path);
+    ASSERT_TRUE(other.Run("BEGIN IMMEDIATE"));
+    LogCapture log;
+    engine::SqlitePreferences::OpenResult result {};
+    auto prefs = engine::SqlitePreferences::Open(path, &result);
+    ASSERT_TRUE(prefs);
+    EXPECT_EQ(result, engine::SqlitePreferences::OpenResult::Opened);
+    EXPECT_EQ(prefs->GetString("players/0/name"), "Ada");
+    EXPECT_FALSE(prefs->IsSaving());
+    ASSERT_TRUE(other.Run("COMMIT"));
+    // Nothing pending: the retry only finds out that writing works again.
+    RetryAfterTheInterval(*prefs);
+    EXPECT_TRUE(prefs->IsSaving());
+}
+
+// A shared-memory file that is a folder lets the store be read but refuses
+// every write: the store must say so, not show changes as saved.
+TEST(SqlitePreferencesLockTest, AStoreWhoseSharedMemoryFileIsAFolderSaysItIsNotSavingUntilItCanWrite)
+{
+    TempDir dir;
+    const std::string path = dir.File("halcyra.db");
+    {
+        auto prefs = engine::SqlitePreferences::Open(path);
+        ASSERT_TRUE(prefs);
+        prefs->SetString("players/0/name", "Ada");
+    }
+    std::error_code ec;
+    fs::remove(path + "-shm", ec);
+    fs::create_directory(path + "-shm");
+    LogCapture log;
+    auto prefs = engine::SqlitePreferences::Open(path);
+    ASSERT_TRUE(prefs);
+    EXPECT_EQ(prefs->GetString("players/0/name"), "Ada");
+    EXPECT_FALSE(prefs->IsSaving());
+    prefs->SetString("players/1/name", "Bea");
+    EXPECT_EQ(prefs->GetString("players/1/name"), "Bea");
+    EXPECT_EQ(prefs->GetNumPendingChanges(), 1u);
+
+    prefs.reset();
+    fs::remove(path + "-shm", ec);
+    // Nothing of the refused change reached the file; it was the run's only copy.
+    auto reopened = engine::SqlitePreferences::Open(path);
+    ASSERT_TRUE(reopened);
+    EXPECT_TRUE(reopened->IsSaving());
+    EXPECT_EQ(reopened->GetString("players/0/name"), "Ada");
+    EXPECT_FALSE(reopened->HasKey("players/1/name"));
+}
+
+// A store in the older rollback-journal mode that another program holds
+// exclusively cannot even be read: the game must not start it as a first run
+// nor ever write it, and it says it is not saving.
+TEST(SqlitePreferencesLockTest, ARollbackJournalStoreLockedAtStartIsLeftAloneAndTheRunIsNotSaved)
+{
+    TempDir dir;
+    const std::string path = dir.File("halcyra.db");
+    {
+        OtherConnection setup(path);
+        ASSERT_TRUE(setup.Run("PRAGMA journal_mode=DELETE; CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, "
+                              "kind INTEGER NOT NULL, value); INSERT INTO preferences VALUES ('misc/numappstarts', 1, 9)"));
+    }
+    OtherConnection other(path);
+    ASSERT_TRUE(other.Run("BEGIN EXCLUSIVE"));
+    LogCapture log;
+    auto prefs = engine::OpenPreferencesStore(dir.path);
+    ASSERT_TRUE(prefs);
+    EXPECT_FALSE(prefs->IsSaving());
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("locked"), std::string::npos) << log.lines[0];
+    prefs->SetInt("misc/numappstarts", 1);
+    prefs.reset();
+    ASSERT_TRUE(other.Run("COMMIT"));
+    EXPECT_EQ(other.Rows(), (std::vector<std::string> { "misc/numappstarts=9" }));
+}
+
+// --- What the file holds ---
+
+// An index that lost its rows passes the quick check but not the full one;
+// a store accepting it would show rows it cannot find again and write each
+// key a second time.
+TEST(SqlitePreferencesTest, AStoreWhoseIndexIsBrokenIsKeptAsideAndNoKeyIsEverDuplicated)
+{
+    TempDir dir;
+    const std::string path = dir.File("halcyra.db");
+    {
+        auto prefs = engine::SqlitePreferences::Open(path);
+        ASSERT_TRUE(prefs);
+        prefs->SetString("players/0/name", "Ada");
+        prefs->SetString("settings/language", "es");
+    }
+    {
+        // Point the primary key's index at an empty tree.
+        OtherConnection other(path);
+        ASSERT_EQ(sqlite3_db_config(other.db, SQLITE_DBCONFIG_DEFENSIVE, 0, nullptr), SQLITE_OK);
+        ASSERT_TRUE(other.Run("CREATE INDEX empty ON preferences(key) WHERE 0"));
+        std::string indexRoot, emptyRoot;
+        ASSERT_EQ(QueryFirst(other.db, "SELECT rootpage FROM sqlite_master WHERE name = 'sqlite_autoindex_preferences_1'",
+                             indexRoot),
+                  SQLITE_OK);
+        ASSERT_EQ(QueryFirst(other.db, "SELECT rootpage FROM sqlite_master WHERE name = 'empty'", emptyRoot), SQLITE_OK);
+        ASSERT_FALSE(indexRoot.empty());
+        // The two trees change places, so no page is left unused.
+        const std::string swap = "PRAGMA writable_schema=ON; "
+                                 "UPDATE sqlite_master SET rootpage = " + emptyRoot
+            + " WHERE name = 'sqlite_autoindex_preferences_1'; "
+              "UPDATE sqlite_master SET rootpage = " + indexRoot + " WHERE name = 'empty'; "
+              "PRAGMA writable_schema=OFF";
+        ASSERT_TRUE(other.Run(swap.c_str()));
+    }
+    {
+        OtherConnection check(path);
+        std::string quick;
+        ASSERT_EQ(QueryFirst(check.db, "PRAGMA quick_check", quick), SQLITE_OK);
+        ASSERT_EQ(quick, "ok");
+    }
+    LogCapture log;
+    engine::SqlitePreferences::OpenResult result {};
+    auto prefs = engine::SqlitePreferences::Open(path, &result);
+    ASSERT_TRUE(prefs);
+    EXPECT_EQ(result, engine::SqlitePreferences::OpenResult::RecoveredCorrupt);
+    EXPECT_EQ(FilesStartingWith(dir.path, "halcyra.db.corrupt-").size(), 1u);
+    prefs->SetString("players/0/name", "Bea");
+    prefs->SetString("players/0/name", "Cy");
+    prefs.reset();
+    OtherConnection after(path);
+    std::string check;
+    ASSERT_EQ(QueryFirst(after.db, "PRAGMA integrity_check", check), SQLITE_OK);
+    EXPECT_EQ(check, "ok");
+    EXPECT_EQ(after.Rows(), (std::vector<std::string> { "players/0/name=Cy" }));
+}
+
+TEST(SqlitePreferencesTest, RowsOfTheWrongKindOrRangeAreKeysThatReadAsDefaultsAndStayUntouched)
+{
+    TempDir dir;
+    const std::string path = dir.File("halcyra.db");
+    {
+        auto prefs = engine::SqlitePreferences::Open(path);
+        ASSERT_TRUE(prefs);
+        prefs->SetString("settings/language", "es");
+    }
+    {
+        OtherConnection other(path);
+        ASSERT_TRUE(other.Run("INSERT INTO preferences VALUES ('usercards/3/year', 1, 1000000000000);"
+                              "INSERT INTO preferences VALUES ('usercards/4/year', 1, 'text in a number');"
+                              "INSERT INTO preferences VALUES ('usercards/5/year', 0, 1969);"
+                              "INSERT INTO preferences VALUES ('usercards/6/year', 7, NULL);"));
+    }
+    auto prefs = engine::SqlitePreferences::Open(path);
+    ASSERT_TRUE(prefs);
+    for (const char* key : { "usercards/3/year", "usercards/4/year", "usercards/5/year", "usercards/6/year" }) {
+        SCOPED_TRACE(key);
+        EXPECT_TRUE(prefs->HasKey(key));
+        EXPECT_EQ(prefs->GetInt(key, 1), 1);
+        EXPECT_EQ(prefs->GetString(key, "d"), "d");
+    }
+    EXPECT_EQ(prefs->KeysWithPrefix("usercards/").size(), 4u);
+    prefs->SetString("settings/language", "fr");
+    prefs.reset();
+    OtherConnection after(path);
+    EXPECT_EQ(after.Rows(), (std::vector<std::string> { "settings/language=fr", "usercards/3/year=1000000000000",
+                                                        "usercards/4/year=text in a number", "usercards/5/year=1969",
+                                                        "usercards/6/year=NULL" }));
 }
 
 }

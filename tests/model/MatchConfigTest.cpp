@@ -77,6 +77,23 @@ TEST_F(MatchConfigTest, PlayersStoredWithoutAUsableColourTakeFreePaletteColours)
     EXPECT_FALSE(prefs.HasKey("players/3/color"));
 }
 
+TEST_F(MatchConfigTest, KeysBehindTheRostersFirstGapAreRemovedSoAddingAPlayerBringsNoneBack)
+{
+    StorePlayer(0, "Ann", "2ECC71");
+    StorePlayer(2, "Hidden", "2ECC71");
+    prefs.SetString("players/1/color", "E67E22"); // a colour without its name is a gap too
+    prefs.SetString("players/12345678901234567890/name", "Far away");
+    prefs.SetString("players/note", "not a player entry"); // left alone
+    StartApp();
+    EXPECT_EQ(RosterNames(), (std::vector<std::string> { "Ann" }));
+    EXPECT_EQ(prefs.KeysWithPrefix("players/"),
+              (std::vector<std::string> { "players/0/color", "players/0/name", "players/note" }));
+
+    Config().AddPlayer(Player("Bob", Player::GetAvailableColor(1)));
+    Config().LoadFromPreferences();
+    EXPECT_EQ(RosterNames(), (std::vector<std::string> { "Ann", "Bob" }));
+}
+
 TEST_F(MatchConfigTest, RemovingAPlayerRewritesTheRosterDensely)
 {
     StartApp();

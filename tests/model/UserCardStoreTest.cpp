@@ -2,7 +2,13 @@
 // editor, the selected switch and deletion with the shift-down.
 #include "ModelTestSupport.h"
 
+#include "engine/SqlitePreferences.h"
 #include "model/Tools.h"
+
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -85,6 +91,47 @@ TEST_F(UserCardStoreTest, AnIncompleteCardEndsTheSequence)
     EXPECT_EQ(Card::ReadFromPreferences(1), nullptr);
     // Card C stays in the store, unread.
     EXPECT_TRUE(prefs.HasKey("usercards/2/description"));
+}
+
+// A year the store file holds but cannot read as a number (beyond the int
+// range, or of another type) is a stored key: the card is listed with the
+// default year and the cards after it still count.
+TEST_F(UserCardStoreTest, AMalformedCardInTheFileNeverShortensTheList)
+{
+    namespace fs = std::filesystem;
+    std::string dir = (fs::temp_directory_path() / ("halcyra-usercards-" + std::to_string(getpid()))).string();
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string path = dir + "/halcyra.db";
+    {
+        auto file = engine::SqlitePreferences::Open(path);
+        ASSERT_TRUE(file);
+        engine::Services::InstallPrefs(file.get());
+        for (int i = 0; i < 6; ++i)
+            StoreUserCard(i, "Card " + std::to_string(i), 1900 + i);
+        engine::Services::InstallPrefs(&prefs);
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "UPDATE preferences SET value = 1000000000000 WHERE key = 'usercards/3/year';"
+                           "UPDATE preferences SET value = x'00ff' WHERE key = 'usercards/4/description';",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+
+    auto file = engine::SqlitePreferences::Open(path);
+    ASSERT_TRUE(file);
+    engine::Services::InstallPrefs(file.get());
+    EXPECT_EQ(Card::GetNumUserCardsFromPreferences(), 6);
+    std::vector<std::shared_ptr<Card>> cards = Tools::ReadAllUserCardsFromPreferences();
+    ASSERT_EQ(cards.size(), 6u);
+    EXPECT_EQ(cards[3]->GetYear(), 1);
+    EXPECT_EQ(cards[4]->GetDescription(), "");
+    EXPECT_EQ(cards[5]->GetDescription(), "Card 5");
+    engine::Services::InstallPrefs(&prefs);
+    file.reset();
+    fs::remove_all(dir);
 }
 
 TEST_F(UserCardStoreTest, SavingAnEditedCardKeepsItsSwitch)

@@ -279,3 +279,46 @@ TEST_F(FoundationTest, PackagingCodesAreDistinctNonEmptyAndOrdered)
 }
 
 }
+
+namespace {
+
+// A store whose saving the test switches, as a locked or unlocked file would.
+class SwitchableStore : public engine::MemoryPreferences {
+public:
+    bool IsSaving() const override { return saving; }
+    bool saving = true;
+};
+
+TEST_F(FoundationTest, ThePlayerIsToldOnceInTheirLanguageWhenChangesStopAndStartBeingSaved)
+{
+    SwitchableStore store;
+    engine::Services::InstallPrefs(&store);
+    device.locales = { "es_ES" };
+    FoundationTestApp& started = StartApp();
+    started.Update();
+    EXPECT_TRUE(device.toasts.empty());
+
+    store.saving = false;
+    for (int frame = 0; frame < 5; ++frame)
+        started.Update();
+    EXPECT_EQ(device.toasts, std::vector<std::string> { "Tus cambios no se están guardando" });
+
+    store.saving = true;
+    started.Update();
+    started.Update();
+    EXPECT_EQ(device.toasts,
+              (std::vector<std::string> { "Tus cambios no se están guardando", "Tus cambios vuelven a guardarse" }));
+    engine::Services::InstallPrefs(&prefs);
+}
+
+TEST_F(FoundationTest, ARunWithoutALastingStoreSaysSoOnItsFirstFrame)
+{
+    engine::MemoryPreferences fallback(engine::MemoryPreferences::Lasting::No);
+    engine::Services::InstallPrefs(&fallback);
+    device.locales = { "zh_CN" };
+    StartApp().Update();
+    EXPECT_EQ(device.toasts, std::vector<std::string> { "你的更改暂时无法保存" });
+    engine::Services::InstallPrefs(&prefs);
+}
+
+}

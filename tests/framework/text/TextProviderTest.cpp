@@ -103,8 +103,9 @@ TEST_F(TextTest, EveryKeyComposesInEveryLanguage)
 {
     std::span<const TextKeyDefinition> keys = GetTextKeyDefinitions();
     // The 58 texts of the framework's screens, the feedback screen's main text
-    // and the opening of the share text.
-    EXPECT_EQ(keys.size(), 60u);
+    // the opening of the share text, and the two lines that tell the player
+    // whether changes are being saved.
+    EXPECT_EQ(keys.size(), 62u);
     for (int value = 0; value <= static_cast<int>(VestrelLanguage::Unknown); ++value) {
         VestrelLanguage language = static_cast<VestrelLanguage>(value);
         Use(language);
