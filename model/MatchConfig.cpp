@@ -94,8 +94,8 @@ void MatchConfig::GiveColorlessPlayersAColor()
                 break;
             }
         }
-        VestrelApp::AddLineToLog("MatchConfig. Player " + std::to_string(i) + " has no colour stored: shown in "
-                                 + VestrelColorTools::ColorToString(color));
+        Tools::Log("MatchConfig. Player " + std::to_string(i) + " has no colour stored: shown in "
+                   + VestrelColorTools::ColorToString(color));
         players[i] = Player(players[i].GetName(), color);
     }
 }

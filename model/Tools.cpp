@@ -2,7 +2,6 @@
 #include "model/Tools.h"
 
 #include "engine/Log.h"
-#include "framework/app/VestrelApp.h"
 #include "framework/util/VestrelColorTools.h"
 #include "model/Card.h"
 
@@ -56,5 +55,5 @@ bool Tools::IsColorInList(const engine::Color& needle, const std::vector<engine:
 
 void Tools::Log(std::string_view line)
 {
-    VestrelApp::AddLineToLog(std::string(line));
+    engine::Log(engine::LogLevel::Info, line);
 }

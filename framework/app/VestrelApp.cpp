@@ -2,6 +2,7 @@
 // settings, the debug log, links and the language choice.
 #include "framework/app/VestrelApp.h"
 
+#include "engine/Log.h"
 #include "engine/Services.h"
 #include "engine/StartupTrace.h"
 #include "framework/app/AppFeatures.h"
@@ -14,7 +15,6 @@
 #include "framework/util/VestrelTools.h"
 #include "framework/util/VestrelToolsPlugin.h"
 
-#include <cstdio>
 #include <limits>
 
 VestrelApp* VestrelApp::_instance = nullptr;
@@ -35,8 +35,10 @@ VestrelApp::VestrelApp() = default;
 
 VestrelApp::~VestrelApp()
 {
-    if (_instance == this)
+    if (_instance == this) {
+        engine::RemoveLogListener(logListenerId);
         _instance = nullptr;
+    }
 }
 
 VestrelApp* VestrelApp::Instance() { return _instance; }
@@ -51,12 +53,17 @@ bool VestrelApp::Awake()
     }
     if (_instance == this)
         return true;
-    // 2. The debug log opens with the creation line.
-    AppendLogLine(CREATION_LOG_LINE);
-    std::fprintf(stderr, "%s\n", CREATION_LOG_LINE.c_str());
-    // 3. This object is the application for the rest of the run. (The engine's
-    // own diagnostics keep going to stderr and to whatever sink the host set.)
+    // 2. This object is the application for the rest of the run, and its debug
+    // log hears every line of the process's one log from now on.
     _instance = this;
+    std::vector<engine::LogLine> earlyLines;
+    logListenerId = engine::AddLogListener(
+        [this](engine::LogLevel, std::string_view line) { AppendLogLine(line); }, &earlyLines);
+    // 3. The debug log opens with the creation line, followed by whatever the
+    // process wrote before this object existed (the store's opening, say).
+    AddLineToLog(CREATION_LOG_LINE);
+    for (const engine::LogLine& early : earlyLines)
+        AppendLogLine(early.text);
     return true;
 }
 
@@ -231,9 +238,12 @@ void VestrelApp::AppendLogLine(std::string_view line) { DebugLogLines.emplace_ba
 
 void VestrelApp::AddLineToLog(const std::string& message)
 {
-    if (_instance)
-        _instance->AppendLogLine(message);
-    std::fprintf(stderr, "%s\n", message.c_str());
+    engine::Log(engine::LogLevel::Info, message);
+}
+
+void VestrelApp::AddLineToLog(engine::LogLevel level, const std::string& message)
+{
+    engine::Log(level, message);
 }
 
 std::string VestrelApp::GetLogContents() const

@@ -3,6 +3,7 @@
 // through which a game specialises the framework.
 #pragma once
 
+#include "engine/Log.h"
 #include "framework/app/SceneFlow.h"
 #include "framework/app/SceneTransition.h"
 #include "framework/text/VestrelLanguage.h"
@@ -154,9 +155,11 @@ public:
 
     // --- Debug log ---
 
-    // Appends one line to the application's debug log (and writes it to
-    // stderr); with no application object only stderr gets it.
+    // Writes one line to the process's log (engine::Log), which appends it to
+    // the application's debug log and writes it to stderr; with no application
+    // object only stderr gets it. Every engine and model line lands here too.
     static void AddLineToLog(const std::string& message);
+    static void AddLineToLog(engine::LogLevel level, const std::string& message);
     // The lines joined with "\r\n", no trailing separator.
     std::string GetLogContents() const;
     const std::vector<std::string>& GetDebugLogLines() const { return DebugLogLines; }
@@ -203,7 +206,10 @@ private:
     bool initialized = false;
     // Whether the player was last told that changes are saved.
     bool toldSaving = true;
+    // FIXME: appended from whichever thread logs; today every line comes from
+    // the main thread, and a second thread that logs needs a lock here.
     std::vector<std::string> DebugLogLines;
+    int logListenerId = 0;
     std::string sceneToReturnFromApps;
     InterfaceScene* currentInterfaceScene = nullptr;
     SceneFlow sceneFlow { *this };

@@ -44,6 +44,9 @@ std::string DefaultDataDir()
 
 int main(int argc, char** argv)
 {
+    // The application's debug log starts with the first scene; it still gets
+    // what the store, the window and the sound said before that.
+    engine::KeepEarlyLines();
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     std::optional<CommandLine> line = CommandLine::Parse(args, error);
