@@ -11,3 +11,5 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 ctest --test-dir build/test --output-on-failure -j "$(nproc)"
+# Standing robustness checks: every fuzz target a few seconds from its seeds.
+FUZZ_JOBS="${FUZZ_JOBS:-4}" bash tools/fuzz.sh "${FUZZ_SMOKE_SECONDS:-3}"
