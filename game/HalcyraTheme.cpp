@@ -32,7 +32,11 @@ Theme Make()
     p.neutral = Color::FromBytes(0x8C, 0x8C, 0x8C);
     p.disabled = Color::FromBytes(0x8C, 0x8C, 0x8C);
     p.idle = Color::FromBytes(0x5E, 0x5E, 0x5E);
+    p.addTile = Color::FromBytes(0x55, 0x55, 0x55);
     p.glyphPlate = Color(1, 1, 1, 0.92f);
+    p.notice = p.accent.WithAlpha(0.15f);
+    p.chip = p.ink.WithAlpha(0.45f);
+    p.markSocket = Color(1, 1, 1, 0.35f);
     p.placeholder = Color::FromBytes(0xB8, 0xB8, 0xB8);
     p.dimLayer = Color::FromBytes(0x10, 0x12, 0x1C, 0xA0);
     p.shadow = Color::FromBytes(0, 0, 0, 0x48);

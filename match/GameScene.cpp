@@ -8,11 +8,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
+#include "framework/ui/Theme.h"
+#include "framework/ui/ThemeWidgets.h"
 #include "game/Scenes.h"
 #include "match/InterfaceGame.h"
 #include "match/OverlayCardController.h"
 #include "match/OverlayCardLook.h"
-#include "match/OverlayLook.h"
 #include "match/OverlayMenuController.h"
 #include "match/OverlayMenuLook.h"
 #include "match/OverlayScoreController.h"
@@ -23,9 +24,11 @@ using engine::Color;
 using engine::Image;
 using engine::Node;
 using engine::Text;
-using namespace OverlayLook;
+using namespace ThemeWidgets;
 
 namespace {
+
+const ThemePalette& Palette() { return Theme::Current().palette; }
 
 GameScene::TutorialOverlayBuilder& TutorialBuilder()
 {
@@ -37,7 +40,7 @@ GameScene::TutorialOverlayBuilder& TutorialBuilder()
 // the score and menu buttons.
 void BuildHeader(Node& canvas, InterfaceGame& game, InterfaceGame::SceneParts& parts)
 {
-    Image& bar = engine::Widgets::CreateImage(canvas, GameScene::HEADER_NAME, Color::FromBytes(0x5E, 0x5E, 0x5E));
+    Image& bar = engine::Widgets::CreateImage(canvas, GameScene::HEADER_NAME, Palette().idle);
     Node& header = bar.GetNode();
     header.SetAnchors({ 0, 1 }, { 1, 1 });
     header.SetPivot({ 0.5f, 1 });
@@ -45,7 +48,7 @@ void BuildHeader(Node& canvas, InterfaceGame& game, InterfaceGame::SceneParts& p
     header.SetAnchoredPosition({ 0, 0 });
     parts.headerPlayerColor = &bar;
 
-    Text& name = Label(header, "PlayerName", 60, Color::White(), 700, 120, 0, 26);
+    Text& name = Label(header, "PlayerName", 60, Palette().inkOnAccent, 700, 120, 0, 26);
     name.GetNode().SetAnchors({ 0, 0.5f }, { 0, 0.5f });
     name.GetNode().SetPivot({ 0, 0.5f });
     name.GetNode().SetAnchoredPosition({ 44, 0 });
@@ -53,11 +56,11 @@ void BuildHeader(Node& canvas, InterfaceGame& game, InterfaceGame::SceneParts& p
     name.SetWrap(false);
     parts.headerPlayerName = &name;
 
-    engine::Button& scores = GlyphButton(header, "ScoreButton", "🏆", Color(1, 1, 1, 0.92f), 118, [&game] { game.OnViewScores(); });
+    engine::Button& scores = RoundButton(header, "ScoreButton", "🏆", Palette().glyphPlate, 118, [&game] { game.OnViewScores(); });
     scores.GetNode().SetAnchors({ 1, 0.5f }, { 1, 0.5f });
     scores.GetNode().SetAnchoredPosition({ -210, 0 });
     parts.scoreButton = &scores.GetNode();
-    engine::Button& menu = GlyphButton(header, "MenuButton", "⏸️", Color(1, 1, 1, 0.92f), 118, [&game] { game.OnMenu(); });
+    engine::Button& menu = RoundButton(header, "MenuButton", "⏸️", Palette().glyphPlate, 118, [&game] { game.OnMenu(); });
     menu.GetNode().SetAnchors({ 1, 0.5f }, { 1, 0.5f });
     menu.GetNode().SetAnchoredPosition({ -78, 0 });
 }
@@ -79,7 +82,7 @@ void SetTutorialOverlayBuilder(TutorialOverlayBuilder builder)
 void Build(Node& sceneRoot)
 {
     Node& canvas = engine::Widgets::CreateCanvas(sceneRoot, CANVAS_NAME);
-    canvas.AddComponent<Image>(BACKGROUND).SetRaycastTarget(false);
+    canvas.AddComponent<Image>(Palette().playfield).SetRaycastTarget(false);
     auto& game = canvas.AddComponent<InterfaceGame>();
     InterfaceGame::SceneParts parts;
 

@@ -8,12 +8,14 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/Scenes.h"
 #include "framework/app/VestrelApp.h"
-#include "game/audio/HalcyraAudioManager.h"
 #include "framework/text/TextProvider.h"
+#include "framework/ui/Contrast.h"
+#include "framework/ui/Theme.h"
 #include "framework/util/VestrelColorTools.h"
 #include "game/HalcyraApp.h"
+#include "game/Scenes.h"
+#include "game/audio/HalcyraAudioManager.h"
 #include "match/InterfaceGameTutorial.h"
 #include "match/OverlayCardController.h"
 #include "match/OverlayMenuController.h"
@@ -31,8 +33,6 @@
 
 namespace {
 
-const std::string SOLO_COLOR = "449FD8";
-
 // Waits, frame by frame, until the engine has let go of what nothing holds.
 engine::Sequence WaitForUnload(engine::AsyncOperation operation, bool* freeing)
 {
@@ -48,7 +48,7 @@ void SetHeader(engine::Text* name, engine::Image* patch, const std::string& text
     if (name) {
         name->SetText(text);
         // The name sits on the colour: black or white, whichever reads.
-        name->SetColor(VestrelColorTools::GetContrastColor(VestrelColorTools::ColorToString(color)));
+        name->SetColor(Contrast::InkOn(color));
     }
 }
 
@@ -169,7 +169,7 @@ void InterfaceGame::FreeResources()
 void InterfaceGame::UpdateSinglePlayerModeInformation(bool tutorial)
 {
     SetHeader(parts.headerPlayerName, parts.headerPlayerColor, TextProvider::GetText(tutorial ? "GameTutorial" : "GameSoloMode"),
-        VestrelColorTools::StringToColor(tutorial ? TUTORIAL_COLOR : SOLO_COLOR));
+        tutorial ? Theme::Current().palette.accent : Theme::Current().palette.secondary);
 }
 
 // --- What the match asks ---
@@ -180,7 +180,7 @@ void InterfaceGame::UpdatePlayerInformation(const Player* player)
         SetHeader(parts.headerPlayerName, parts.headerPlayerColor, player->GetName(), player->GetColor());
     else
         SetHeader(parts.headerPlayerName, parts.headerPlayerColor, TextProvider::GetText("GameInitialCard"),
-            VestrelColorTools::StringToColor(INITIAL_CARD_COLOR));
+            Theme::Current().palette.idle);
 }
 
 void InterfaceGame::PlayEnterCardAnimation()

@@ -34,9 +34,6 @@ class InterfaceGame : public engine::ComponentOf<InterfaceGame, InterfaceScene>,
                       public MatchListener,
                       public SlotListener {
 public:
-    static inline const std::string TUTORIAL_COLOR = "EC7223";
-    static inline const std::string INITIAL_CARD_COLOR = "5E5E5E";
-
     // The scene's parts the screen works with; the builder of the scene sets
     // them before the screen starts. The tutorial overlay may be missing.
     struct SceneParts {

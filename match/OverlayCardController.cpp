@@ -9,6 +9,8 @@
 #include "engine/ui/Text.h"
 #include "framework/app/VestrelApp.h"
 #include "framework/text/TextProvider.h"
+#include "framework/ui/Contrast.h"
+#include "framework/ui/Theme.h"
 #include "framework/util/VestrelColorTools.h"
 #include "framework/util/VestrelTools.h"
 #include "game/HalcyraApp.h"
@@ -83,7 +85,7 @@ void OverlayCardController::Initialize(Card& card, const Player* /*player*/, con
         if (text)
             text->SetColor(ink);
     if (imageCategoryPillFront)
-        imageCategoryPillFront->SetColor({ ink.r, ink.g, ink.b, 0.16f });
+        imageCategoryPillFront->SetColor(ink.WithAlpha(Theme::Current().palette.shade.a));
 
     // 6. The picture on both faces.
     const engine::Sprite& icon = card.GetIcon();
@@ -106,7 +108,7 @@ void OverlayCardController::InitializeChangePlayer(const std::string& desc, cons
         engine::Color color = player->GetColor();
         imageChangePlayerColor->SetColor(color);
         if (textChangePlayerName)
-            textChangePlayerName->SetColor(VestrelColorTools::GetContrastColor(VestrelColorTools::ColorToString(color)));
+            textChangePlayerName->SetColor(Contrast::InkOn(color));
     }
 }
 

@@ -5,8 +5,9 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Widgets.h"
 #include "framework/text/TextProvider.h"
+#include "framework/ui/Theme.h"
+#include "framework/ui/ThemeWidgets.h"
 #include "match/OverlayCardController.h"
-#include "match/OverlayLook.h"
 
 #include <string>
 #include <utility>
@@ -18,19 +19,15 @@ using engine::Image;
 using engine::Node;
 using engine::Text;
 namespace Widgets = engine::Widgets;
-using OverlayLook::INK;
-using OverlayLook::PAPER;
-using OverlayLook::DIM;
-using OverlayLook::KeyLabel;
-using OverlayLook::Label;
-using OverlayLook::Shape;
+using ThemeWidgets::KeyLabel;
+using ThemeWidgets::Label;
+using ThemeWidgets::Shape;
 
 namespace {
 
-const Color SHADOW = Color::FromBytes(0, 0, 0, 0x48);
-const Color PLACEHOLDER = Color::FromBytes(0xB8, 0xB8, 0xB8);
-const Color CORRECT = Color::FromBytes(0x1E, 0x9E, 0x57);
-const Color INCORRECT = Color::FromBytes(0xD6, 0x30, 0x31);
+const ThemePalette& Palette() { return Theme::Current().palette; }
+const ThemeTextStyles& Styles() { return Theme::Current().text; }
+
 
 constexpr float CARD_WIDTH = 740;
 constexpr float CARD_HEIGHT = 1060;
@@ -50,12 +47,12 @@ const std::string CHANGE_PLAYER = "ChangePlayer";
 // A picture with a plain stand-in for when the card's picture is missing.
 Image& Icon(Node& parent, const std::string& name, float size, float y, Node*& placeholder)
 {
-    Image& icon = Shape(parent, name, Color::White(), size, size);
+    Image& icon = Shape(parent, name, ThemeWidgets::UNTINTED, size, size);
     icon.SetPreserveAspect(true);
     icon.GetNode().SetAnchoredPosition({ 0, y });
-    Image& stand = Shape(parent, name + "Placeholder", PLACEHOLDER, size * 0.8f, size * 0.8f, Image::Shape::Circle);
+    Image& stand = Shape(parent, name + "Placeholder", Palette().placeholder, size * 0.8f, size * 0.8f, Image::Shape::Circle);
     stand.GetNode().SetAnchoredPosition({ 0, y });
-    Text& mark = Widgets::CreateStretched(stand.GetNode(), "Mark").AddComponent<Text>("?", size * 0.45f, Color::White());
+    Text& mark = Widgets::CreateStretched(stand.GetNode(), "Mark").AddComponent<Text>("?", size * 0.45f, Palette().inkOnAccent);
     mark.SetAlignment(engine::Alignment::MiddleCenter);
     stand.GetNode().SetActive(false);
     placeholder = &stand.GetNode();
@@ -64,7 +61,7 @@ Image& Icon(Node& parent, const std::string& name, float size, float y, Node*& p
 
 void BuildFront(Node& flipper, OverlayCardController& c)
 {
-    Image& front = Shape(flipper, "CardFront", Color::FromBytes(0x8C, 0x8C, 0x8C), CARD_WIDTH, CARD_HEIGHT,
+    Image& front = Shape(flipper, "CardFront", Palette().disabled, CARD_WIDTH, CARD_HEIGHT,
         Image::Shape::RoundedRectangle, CARD_RADIUS);
     // The card takes the touches that reach it while the dimming area lets
     // them through.
@@ -73,38 +70,39 @@ void BuildFront(Node& flipper, OverlayCardController& c)
     c.cardFront = &node;
     c.imageBackgroundFront = &front;
 
-    Image& pill = Shape(node, "CategoryPill", Color(0, 0, 0, 0.16f), 600, 80, Image::Shape::RoundedRectangle, 40);
+    Image& pill = Shape(node, "CategoryPill", Palette().shade, 600, 80, Image::Shape::RoundedRectangle, 40);
     pill.GetNode().SetAnchoredPosition({ 0, 440 });
     c.imageCategoryPillFront = &pill;
-    c.textCardCategoryFront = &Label(pill.GetNode(), "Category", 38, Color::White(), 560, 70, 0, 18);
+    c.textCardCategoryFront = &Label(pill.GetNode(), "Category", 38, Palette().inkOnAccent, 560, 70, 0, 18);
 
-    Image& plate = Shape(node, "IconPlate", Color(1, 1, 1, 0.92f), 470, 470, Image::Shape::Circle);
+    Image& plate = Shape(node, "IconPlate", Palette().glyphPlate, 470, 470, Image::Shape::Circle);
     plate.GetNode().SetAnchoredPosition({ 0, 130 });
     c.iconCardDescriptionFront = &Icon(node, "Icon", 330, 130, c.iconPlaceholderFront);
 
-    c.textCardDescriptionFront = &Label(node, "Description", 52, Color::White(), 660, 300, -270, 24);
-    c.textRound = &Label(node, "Round", 34, Color::White(), 620, 56, -470, 18);
+    c.textCardDescriptionFront = &Label(node, "Description", Styles().cardText.size, Palette().inkOnAccent, 660, 300, -270,
+        Styles().cardText.minSize);
+    c.textRound = &Label(node, "Round", Styles().caption.size, Palette().inkOnAccent, 620, 56, -470, Styles().caption.minSize);
 }
 
 void BuildBack(Node& flipper, OverlayCardController& c)
 {
     // The frame around the paper turns green or red with the verdict.
-    Image& frame = Shape(flipper, "CardBack", INK, CARD_WIDTH, CARD_HEIGHT, Image::Shape::RoundedRectangle, CARD_RADIUS);
+    Image& frame = Shape(flipper, "CardBack", Palette().ink, CARD_WIDTH, CARD_HEIGHT, Image::Shape::RoundedRectangle, CARD_RADIUS);
     Node& node = frame.GetNode();
     frame.SetRaycastTarget(true);
     c.cardBack = &node;
-    Image& paper = Shape(node, "Paper", PAPER, CARD_WIDTH - 36, CARD_HEIGHT - 36, Image::Shape::RoundedRectangle, CARD_RADIUS - 16);
+    Image& paper = Shape(node, "Paper", Palette().surface, CARD_WIDTH - 36, CARD_HEIGHT - 36, Image::Shape::RoundedRectangle, CARD_RADIUS - 16);
     Node& p = paper.GetNode();
 
-    Image& band = Shape(p, "Band", Color::FromBytes(0x8C, 0x8C, 0x8C), CARD_WIDTH - 36, 150, Image::Shape::RoundedRectangle,
+    Image& band = Shape(p, "Band", Palette().disabled, CARD_WIDTH - 36, 150, Image::Shape::RoundedRectangle,
         CARD_RADIUS - 16);
     band.GetNode().SetAnchoredPosition({ 0, (CARD_HEIGHT - 36) / 2 - 75 });
     c.imageBandBack = &band;
-    c.textCardCategoryBack = &Label(band.GetNode(), "Category", 38, Color::White(), 600, 70, 0, 18);
+    c.textCardCategoryBack = &Label(band.GetNode(), "Category", 38, Palette().inkOnAccent, 600, 70, 0, 18);
 
     c.iconCardDescriptionBack = &Icon(p, "Icon", 170, 250, c.iconPlaceholderBack);
-    c.textCardDateBack = &Label(p, "Year", 230, INK, 660, 260, 30, 80);
-    c.textCardDescriptionBack = &Label(p, "Description", 40, INK, 620, 230, -215, 22);
+    c.textCardDateBack = &Label(p, "Year", 230, Palette().ink, 660, 260, 30, 80);
+    c.textCardDescriptionBack = &Label(p, "Description", 40, Palette().ink, 620, 230, -215, 22);
     node.SetActive(false);
 }
 
@@ -113,10 +111,10 @@ Node& Indicator(Node& flipper, const std::string& name, Color color, const std::
     Image& pill = Shape(flipper, name, color, 600, 120, Image::Shape::RoundedRectangle, 60);
     Node& node = pill.GetNode();
     node.SetAnchoredPosition({ 0, -CARD_HEIGHT / 2 + 110 });
-    Text& glyph = Widgets::CreateText(node, "Mark", mark, 64, Color::White(), 90, 90);
+    Text& glyph = Widgets::CreateText(node, "Mark", mark, 64, Palette().inkOnAccent, 90, 90);
     glyph.GetNode().SetAnchoredPosition({ -230, 0 });
     glyph.SetAlignment(engine::Alignment::MiddleCenter);
-    Text& text = KeyLabel(node, "Label", key, 50, Color::White(), 440, 96, 0);
+    Text& text = KeyLabel(node, "Label", key, 50, Palette().inkOnAccent, 440, 96, 0);
     text.GetNode().SetAnchoredPosition({ 40, 0 });
     node.SetActive(false);
     return node;
@@ -129,17 +127,17 @@ constexpr float CHANGE_PLAYER_DESC_END_ROOM = 140;
 
 void BuildChangePlayer(Node& root, OverlayCardController& c)
 {
-    Image& panel = Shape(root, "ChangePlayer", PAPER, 920, CHANGE_PLAYER_HEIGHT, Image::Shape::RoundedRectangle, 56);
+    Image& panel = Shape(root, "ChangePlayer", Palette().surface, 920, CHANGE_PLAYER_HEIGHT, Image::Shape::RoundedRectangle, 56);
     Node& node = panel.GetNode();
     node.SetAnchoredPosition({ 0, -40 });
-    Text& device = Widgets::CreateText(node, "Device", "📲", 110, Color::White(), 160, 140);
+    Text& device = Widgets::CreateText(node, "Device", "📲", 110, Palette().inkOnAccent, 160, 140);
     device.SetAlignment(engine::Alignment::MiddleCenter);
-    c.textChangePlayerDesc = &Label(node, "Desc", 52, INK, 820, 150, 95, 24);
-    Image& namePill = Shape(node, "NamePill", INK, 800, 150, Image::Shape::RoundedRectangle, 75);
+    c.textChangePlayerDesc = &Label(node, "Desc", Styles().body.size, Styles().body.color, 820, 150, 95, Styles().body.minSize);
+    Image& namePill = Shape(node, "NamePill", Palette().ink, 800, 150, Image::Shape::RoundedRectangle, 75);
     c.imageChangePlayerColor = &namePill;
     // Long names shrink inside the pill's rounded ends.
-    c.textChangePlayerName = &Label(namePill.GetNode(), "Name", 76, Color::White(), 700, 130, 0, 28);
-    c.textChangePlayerDescEnd = &Label(node, "DescEnd", 52, INK, 820, 110, -230, 24);
+    c.textChangePlayerName = &Label(namePill.GetNode(), "Name", 76, Palette().inkOnAccent, 700, 130, 0, 28);
+    c.textChangePlayerDescEnd = &Label(node, "DescEnd", Styles().body.size, Styles().body.color, 820, 110, -230, Styles().body.minSize);
     OverlayCardLook::FitChangePlayer(node, true);
     node.SetActive(false);
 }
@@ -223,7 +221,7 @@ AnimationClip Result(bool correct, bool fromMaximized)
     const std::string& indicator = correct ? CORRECT_INDICATOR : INCORRECT_INDICATOR;
     clip.AddActive(indicator, 0.3f, true);
     clip.Add(indicator, AnimationClip::Property::Scale, { { 0, 0.6f }, { 0.3f, 0.6f }, { 0.4f, 1, Ease::OutBack } });
-    clip.AddColor(BACK_FRAME, { { 0, correct ? CORRECT : INCORRECT } });
+    clip.AddColor(BACK_FRAME, { { 0, correct ? Palette().verdictCorrect : Palette().verdictWrong } });
     return clip;
 }
 
@@ -297,7 +295,7 @@ OverlayCardController& Build(Node& parent, InterfaceGame* interfaceGame)
     controller.interfaceGame = interfaceGame;
 
     // The dimming area behind the card catches every touch while it is on.
-    Image& dimmer = Widgets::CreateImage(root, "ImageOverlay", DIM);
+    Image& dimmer = Widgets::CreateImage(root, "ImageOverlay", Palette().dimLayer);
     dimmer.GetNode().Stretch();
     dimmer.GetNode().SetAlpha(0);
     controller.imageOverlay = &dimmer;
@@ -307,12 +305,12 @@ OverlayCardController& Build(Node& parent, InterfaceGame* interfaceGame)
     card.SetAnchoredPosition(OFFSCREEN.position);
     card.SetRotation(OFFSCREEN.rotation);
     Node& flipper = Widgets::CreateStretched(card, "Flipper");
-    Image& shadow = Shape(flipper, "Shadow", SHADOW, CARD_WIDTH, CARD_HEIGHT, Image::Shape::RoundedRectangle, CARD_RADIUS);
+    Image& shadow = Shape(flipper, "Shadow", Palette().shadow, CARD_WIDTH, CARD_HEIGHT, Image::Shape::RoundedRectangle, CARD_RADIUS);
     shadow.GetNode().SetAnchoredPosition({ 0, -14 });
     BuildFront(flipper, controller);
     BuildBack(flipper, controller);
-    controller.correctIndicator = &Indicator(flipper, "CorrectIndicator", CORRECT, "✅", "GameResultCorrect");
-    controller.incorrectIndicator = &Indicator(flipper, "IncorrectIndicator", INCORRECT, "❌", "GameResultInCorrect");
+    controller.correctIndicator = &Indicator(flipper, "CorrectIndicator", Palette().verdictCorrect, "✅", "GameResultCorrect");
+    controller.incorrectIndicator = &Indicator(flipper, "IncorrectIndicator", Palette().verdictWrong, "❌", "GameResultInCorrect");
 
     BuildChangePlayer(root, controller);
 

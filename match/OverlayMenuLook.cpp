@@ -5,13 +5,21 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
-#include "match/OverlayLook.h"
+#include "framework/ui/Theme.h"
+#include "framework/ui/ThemeWidgets.h"
 #include "match/OverlayMenuController.h"
 
 using engine::Image;
 using engine::Node;
 using engine::Text;
-using namespace OverlayLook;
+using namespace ThemeWidgets;
+
+namespace {
+
+const ThemePalette& Palette() { return Theme::Current().palette; }
+const ThemeTextStyles& Styles() { return Theme::Current().text; }
+
+}
 
 namespace OverlayMenuLook {
 
@@ -21,26 +29,26 @@ OverlayMenuController& Build(Node& parent, InterfaceGame* interfaceGame)
     auto& controller = root.AddComponent<OverlayMenuController>();
     controller.interfaceGame = interfaceGame;
     Dimmer(root);
-    Image& panel = Shape(root, "Panel", PAPER, 860, 1100, Image::Shape::RoundedRectangle, 56);
+    Image& panel = Shape(root, "Panel", Palette().surface, 860, 1100, Image::Shape::RoundedRectangle, 56);
     Node& p = panel.GetNode();
     p.SetAnchoredPosition({ 0, -40 });
 
-    KeyLabel(p, "Title", "GamePaused", 66, INK, 780, 110, 420);
-    KeyButton(p, "Resume", "GameResume", ACCENT, 700, 130, [&controller] { controller.OnResume(); })
+    KeyLabel(p, "Title", "GamePaused", Styles().heading.size, Styles().heading.color, 780, 110, 420);
+    PillButton(p, "Resume", "GameResume", Palette().accent, 700, 130, [&controller] { controller.OnResume(); })
         .GetNode()
         .SetAnchoredPosition({ 0, 220 });
-    KeyButton(p, "NewGame", "GameNew", INK, 700, 130, [&controller] { controller.OnNewGame(); })
+    PillButton(p, "NewGame", "GameNew", Palette().ink, 700, 130, [&controller] { controller.OnNewGame(); })
         .GetNode()
         .SetAnchoredPosition({ 0, 50 });
-    KeyButton(p, "Quit", "GameExit", INK, 700, 130, [&controller] { controller.OnQuitGame(); })
+    PillButton(p, "Quit", "GameExit", Palette().ink, 700, 130, [&controller] { controller.OnQuitGame(); })
         .GetNode()
         .SetAnchoredPosition({ 0, -120 });
 
-    engine::Button& sound = GlyphButton(p, "Sound", "", BACKGROUND, 160, [&controller] { controller.OnClickSound(); });
+    engine::Button& sound = RoundButton(p, "Sound", "", Palette().playfield, 160, [&controller] { controller.OnClickSound(); });
     Node& s = sound.GetNode();
     s.SetAnchoredPosition({ 0, -350 });
     for (auto [name, glyph] : { std::pair { "SoundOn", "🔊" }, std::pair { "SoundOff", "🔇" } }) {
-        Text& icon = Label(s, name, 80, INK, 120, 120, 0);
+        Text& icon = Label(s, name, 80, Palette().ink, 120, 120, 0);
         icon.SetText(glyph);
         (std::string(name) == "SoundOn" ? controller.soundOn : controller.soundOff) = &icon.GetNode();
     }

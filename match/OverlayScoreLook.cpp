@@ -6,7 +6,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
-#include "match/OverlayLook.h"
+#include "framework/ui/Theme.h"
+#include "framework/ui/ThemeWidgets.h"
 #include "match/OverlayScoreController.h"
 #include "match/PlayerScoreController.h"
 
@@ -17,9 +18,12 @@ using engine::Color;
 using engine::Image;
 using engine::Node;
 using engine::Text;
-using namespace OverlayLook;
+using namespace ThemeWidgets;
 
 namespace {
+
+const ThemePalette& Palette() { return Theme::Current().palette; }
+const ThemeTextStyles& Styles() { return Theme::Current().text; }
 
 constexpr float LINE_WIDTH = 840;
 constexpr float LINE_HEIGHT = 108;
@@ -31,23 +35,23 @@ constexpr float PANEL_FRAME = 460;
 // One player's line: colour dot, name, score, trophy.
 Node& BuildLineTemplate(Node& holder)
 {
-    Image& background = Shape(holder, "ScoreLine", Color(0, 0, 0, 0.05f), LINE_WIDTH, LINE_HEIGHT,
+    Image& background = Shape(holder, "ScoreLine", Palette().surfaceLine, LINE_WIDTH, LINE_HEIGHT,
         Image::Shape::RoundedRectangle, LINE_HEIGHT / 2);
     Node& line = background.GetNode();
     auto& controller = line.AddComponent<PlayerScoreController>();
-    Image& dot = Shape(line, "Color", INK, 64, 64, Image::Shape::Circle);
+    Image& dot = Shape(line, "Color", Palette().ink, 64, 64, Image::Shape::Circle);
     dot.GetNode().SetAnchoredPosition({ -LINE_WIDTH / 2 + 60, 0 });
     controller.imagePlayer = &dot;
-    Text& name = Label(line, "Name", 48, INK, 460, 90, 0, 22);
+    Text& name = Label(line, "Name", 48, Palette().ink, 460, 90, 0, 22);
     name.GetNode().SetAnchoredPosition({ -70, 0 });
     name.SetAlignment(engine::Alignment::MiddleLeft);
     name.SetWrap(false);
     controller.textName = &name;
-    Text& score = Label(line, "Score", 58, INK, 130, 90, 0, 24);
+    Text& score = Label(line, "Score", 58, Palette().ink, 130, 90, 0, 24);
     score.GetNode().SetAnchoredPosition({ 240, 0 });
     score.SetAlignment(engine::Alignment::MiddleRight);
     controller.textScore = &score;
-    Text& trophy = Label(line, "Trophy", 64, Color::White(), 96, 96, 0);
+    Text& trophy = Label(line, "Trophy", 64, Palette().inkOnAccent, 96, 96, 0);
     trophy.SetText("🏆");
     trophy.GetNode().SetAnchoredPosition({ LINE_WIDTH / 2 - 70, 0 });
     controller.trophy = &trophy.GetNode();
@@ -64,12 +68,12 @@ OverlayScoreController& Build(Node& parent)
     Node& root = engine::Widgets::CreateStretched(parent, ROOT_NAME);
     auto& controller = root.AddComponent<OverlayScoreController>();
     Dimmer(root);
-    Image& panel = Shape(root, "Panel", PAPER, 920, PANEL_HEIGHT, Image::Shape::RoundedRectangle, 56);
+    Image& panel = Shape(root, "Panel", Palette().surface, 920, PANEL_HEIGHT, Image::Shape::RoundedRectangle, 56);
     Node& p = panel.GetNode();
     p.SetAnchoredPosition({ 0, -40 });
 
-    Text& current = KeyLabel(p, "TitleCurrentPoints", "GameScore", 64, INK, 820, 110, 600);
-    Text& final = KeyLabel(p, "TitleFinalPoints", "FinalGameScore", 64, INK, 820, 110, 600);
+    Text& current = KeyLabel(p, "TitleCurrentPoints", "GameScore", Styles().heading.size, Styles().heading.color, 820, 110, 600);
+    Text& final = KeyLabel(p, "TitleFinalPoints", "FinalGameScore", Styles().heading.size, Styles().heading.color, 820, 110, 600);
     controller.titleCurrentPoints = &current.GetNode();
     controller.titleFinalPoints = &final.GetNode();
     current.GetNode().SetActive(false);
@@ -92,16 +96,16 @@ OverlayScoreController& Build(Node& parent)
     Node& solo = engine::Widgets::CreateNode(p, "PanelSinglePlayer", LINE_WIDTH, 1000);
     solo.SetAnchoredPosition({ 0, 20 });
     controller.panelSinglePlayer = &solo;
-    KeyLabel(solo, "CurrentTitle", "GameCurrentScore", 56, QUIET, 800, 90, 400);
-    controller.textSinglePlayerCurrentScore = &Label(solo, "CurrentScore", 200, INK, 800, 240, 220, 60);
-    KeyLabel(solo, "MaxTitle", "GameHiScore", 56, QUIET, 800, 90, -20);
-    controller.textSinglePlayerMaxScore = &Label(solo, "MaxScore", 150, ACCENT, 800, 200, -180, 50);
+    KeyLabel(solo, "CurrentTitle", "GameCurrentScore", 56, Palette().inkQuiet, 800, 90, 400);
+    controller.textSinglePlayerCurrentScore = &Label(solo, "CurrentScore", 200, Palette().ink, 800, 240, 220, 60);
+    KeyLabel(solo, "MaxTitle", "GameHiScore", 56, Palette().inkQuiet, 800, 90, -20);
+    controller.textSinglePlayerMaxScore = &Label(solo, "MaxScore", 150, Palette().accent, 800, 200, -180, 50);
     solo.SetActive(false);
 
     engine::Button& ok = engine::Widgets::CreateButton(p, "Ok", "OK", [&controller] { controller.OnOk(); }, 440, 130);
     ok.GetNode().SetAnchoredPosition({ 0, -590 });
     if (auto* image = ok.GetNode().GetComponent<Image>()) {
-        image->SetColor(ACCENT);
+        image->SetColor(Palette().accent);
         image->SetShape(Image::Shape::RoundedRectangle, 65);
     }
     FitPanel(p, 0);

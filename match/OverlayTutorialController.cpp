@@ -8,14 +8,16 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
-#include "game/Scenes.h"
 #include "framework/app/VestrelApp.h"
 #include "framework/text/TextProvider.h"
+#include "framework/ui/Contrast.h"
+#include "framework/ui/Theme.h"
+#include "framework/ui/ThemeWidgets.h"
 #include "framework/util/VestrelColorTools.h"
 #include "game/HalcyraApp.h"
+#include "game/Scenes.h"
 #include "match/GameScene.h"
 #include "match/InterfaceGame.h"
-#include "match/OverlayLook.h"
 #include "match/Tutorial.h"
 #include "model/MatchConfig.h"
 
@@ -23,7 +25,13 @@ using engine::Color;
 using engine::Image;
 using engine::Node;
 using engine::Text;
-using namespace OverlayLook;
+using namespace ThemeWidgets;
+
+namespace {
+
+const ThemePalette& Palette() { return Theme::Current().palette; }
+
+}
 
 void OverlayTutorialController::ShowStep(bool show, const std::string& idText, int index)
 {
@@ -93,7 +101,6 @@ void OverlayTutorialController::RemapReferences(const engine::CloneMap& map)
 
 namespace {
 
-const Color SHADOW = Color::FromBytes(0, 0, 0, 0x38);
 
 // The step panel hangs from the header, its rim tucked under the header's
 // lower edge, and ends above the large card, so neither the card nor the
@@ -114,7 +121,7 @@ constexpr float FINISH_BUTTON_HEIGHT = 150;
 
 Color TutorialColor()
 {
-    return VestrelColorTools::StringToColor(InterfaceGame::TUTORIAL_COLOR);
+    return Palette().accent;
 }
 
 // An orange-rimmed paper panel: the rim, a soft shadow under it and the
@@ -123,11 +130,11 @@ Node& RimmedPanel(Node& parent, const std::string& name, float width, float heig
 {
     Image& rim = Shape(parent, name, TutorialColor(), width, height, Image::Shape::RoundedRectangle, radius);
     outer = &rim.GetNode();
-    Image& shadow = Shape(rim.GetNode(), "Shadow", SHADOW, width, height, Image::Shape::RoundedRectangle, radius);
+    Image& shadow = Shape(rim.GetNode(), "Shadow", Palette().shadowSoft, width, height, Image::Shape::RoundedRectangle, radius);
     shadow.GetNode().SetAnchoredPosition({ 0, -10 });
     // Drawn first, so under the rim.
     shadow.GetNode().SetSiblingIndex(0);
-    Image& paper = Shape(rim.GetNode(), "Paper", PAPER, width - 2 * STEP_BORDER, height - 2 * STEP_BORDER,
+    Image& paper = Shape(rim.GetNode(), "Paper", Palette().surface, width - 2 * STEP_BORDER, height - 2 * STEP_BORDER,
         Image::Shape::RoundedRectangle, radius - STEP_BORDER);
     return paper.GetNode();
 }
@@ -147,7 +154,7 @@ void BuildSteps(Node& root, OverlayTutorialController& controller)
     counter.GetNode().SetAnchors({ 0, 0.5f }, { 0, 0.5f });
     counter.GetNode().SetPivot({ 0, 0.5f });
     counter.GetNode().SetAnchoredPosition({ 30, 0 });
-    Text& index = Label(counter.GetNode(), "StepIndex", 52, VestrelColorTools::GetContrastColor(InterfaceGame::TUTORIAL_COLOR),
+    Text& index = Label(counter.GetNode(), "StepIndex", 52, Contrast::InkOn(TutorialColor()),
         COUNTER_WIDTH - 24, COUNTER_HEIGHT - 12, 0, 24);
     index.SetWrap(false);
     controller.textStepIndex = &index;
@@ -155,7 +162,7 @@ void BuildSteps(Node& root, OverlayTutorialController& controller)
     // The step's text fills the rest; long French lines shrink to fit.
     float textLeft = 30 + COUNTER_WIDTH + 30;
     float textWidth = STEP_WIDTH - 2 * STEP_BORDER - textLeft - 34;
-    Text& text = Label(paper, "StepText", 44, INK, textWidth, STEP_HEIGHT - 2 * STEP_BORDER - 36, 0, 24);
+    Text& text = Label(paper, "StepText", 44, Palette().ink, textWidth, STEP_HEIGHT - 2 * STEP_BORDER - 36, 0, 24);
     text.GetNode().SetAnchors({ 0, 0.5f }, { 0, 0.5f });
     text.GetNode().SetPivot({ 0, 0.5f });
     text.GetNode().SetAnchoredPosition({ textLeft, 0 });
@@ -187,15 +194,15 @@ void BuildFinish(Node& root, OverlayTutorialController& controller)
 
     Image& badge = Shape(paper, "Badge", TutorialColor(), 190, 190, Image::Shape::Circle);
     badge.GetNode().SetAnchoredPosition({ 0, FINISH_HEIGHT / 2 - 150 });
-    Text& glyph = Label(badge.GetNode(), "Glyph", 100, Color::White(), 170, 170, 0);
+    Text& glyph = Label(badge.GetNode(), "Glyph", 100, Palette().inkOnAccent, 170, 170, 0);
     glyph.SetText("🎓");
 
-    KeyLabel(paper, "Message", "TutorialFinished", 56, INK, FINISH_WIDTH - 120, 290, 70);
+    KeyLabel(paper, "Message", "TutorialFinished", 56, Palette().ink, FINISH_WIDTH - 120, 290, 70);
 
-    engine::Button& play = KeyButton(paper, "Play", "TutorialPlay", TutorialColor(), FINISH_BUTTON_WIDTH,
+    engine::Button& play = PillButton(paper, "Play", "TutorialPlay", TutorialColor(), FINISH_BUTTON_WIDTH,
         FINISH_BUTTON_HEIGHT, [&controller] { controller.OnClickFinishPlay(); });
     play.GetNode().SetAnchoredPosition({ 0, -FINISH_HEIGHT / 2 + 330 });
-    engine::Button& repeat = KeyButton(paper, "Repeat", "TutorialRepeat", INK, FINISH_BUTTON_WIDTH, FINISH_BUTTON_HEIGHT,
+    engine::Button& repeat = PillButton(paper, "Repeat", "TutorialRepeat", Palette().ink, FINISH_BUTTON_WIDTH, FINISH_BUTTON_HEIGHT,
         [&controller] { controller.OnClickFinishTutorial(); });
     repeat.GetNode().SetAnchoredPosition({ 0, -FINISH_HEIGHT / 2 + 135 });
 

@@ -6,6 +6,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/app/VestrelApp.h"
+#include "framework/ui/Contrast.h"
+#include "framework/ui/Theme.h"
+#include "framework/ui/ThemeWidgets.h"
 #include "framework/util/VestrelColorTools.h"
 #include "framework/util/VestrelTools.h"
 #include "model/Card.h"
@@ -43,7 +46,7 @@ void SlotCardController::InitializeCard(std::shared_ptr<Card> newCard, const Pla
             // A missing picture leaves the panel plain rather than a white box.
             const engine::Sprite& sprite = card->GetIcon();
             imageIcon->SetSprite(sprite);
-            imageIcon->SetColor(sprite ? engine::Color::White() : engine::Color::Clear());
+            imageIcon->SetColor(sprite ? ThemeWidgets::UNTINTED : engine::Color::Clear());
         }
         // A dealt card knows its category object; a card that never went
         // through a deck still has the colour of its identifier.
@@ -56,11 +59,11 @@ void SlotCardController::InitializeCard(std::shared_ptr<Card> newCard, const Pla
             imageRing->SetColor(color);
         // Black or white, whichever reads on that colour.
         if (textDescription && color.a > 0)
-            textDescription->SetColor(VestrelColorTools::GetContrastColor(VestrelColorTools::ColorToString(color)));
+            textDescription->SetColor(Contrast::InkOn(color));
     }
     // The placing player's colour is deliberately not used here.
     if (imageCircle)
-        imageCircle->SetColor(engine::Color::White());
+        imageCircle->SetColor(Theme::Current().palette.surface);
 }
 
 void SlotCardController::RemapReferences(const engine::CloneMap& map)

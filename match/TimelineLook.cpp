@@ -6,6 +6,8 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Widgets.h"
 #include "framework/text/TextProvider.h"
+#include "framework/ui/Theme.h"
+#include "framework/ui/ThemeWidgets.h"
 #include "match/ScrollController.h"
 #include "match/SlotCardController.h"
 #include "match/SlotEmptyController.h"
@@ -17,12 +19,13 @@ using engine::Image;
 using engine::Node;
 using engine::Text;
 namespace Widgets = engine::Widgets;
+using ThemeWidgets::Shape;
 
 namespace {
 
-const Color DATE_COLOR = Color::FromBytes(0x2B, 0x2D, 0x42);
-const Color LABEL_BACKGROUND = Color::FromBytes(0x2B, 0x2D, 0x42);
-const Color MIDDLE_LINE_COLOR = Color::FromBytes(0xEC, 0x72, 0x23, 0x70);
+const ThemePalette& Palette() { return Theme::Current().palette; }
+const ThemeTextStyles& Styles() { return Theme::Current().text; }
+
 
 // Card slot geometry, from the centre line outwards.
 constexpr float RING_SIZE = 172;
@@ -34,18 +37,10 @@ constexpr float PANEL_PADDING = 14;
 constexpr float ICON_SIZE = 96;
 constexpr float LINE_WIDTH = 10;
 
-Image& Shape(Node& parent, const std::string& name, Color color, float w, float h, Image::Shape shape, float radius = 0)
-{
-    Image& image = Widgets::CreateImage(parent, name, color, w, h);
-    image.SetShape(shape, radius);
-    image.SetRaycastTarget(false);
-    return image;
-}
-
 // The line's piece through a slot, as tall as the slot.
 void LineSegment(Node& slot)
 {
-    Image& line = Shape(slot, "Line", TimelineLook::LINE_COLOR, LINE_WIDTH, 100, Image::Shape::Rectangle);
+    Image& line = Shape(slot, "Line", Palette().ink, LINE_WIDTH, 100, Image::Shape::Rectangle);
     Node& node = line.GetNode();
     node.SetAnchors({ 0.5f, 0 }, { 0.5f, 1 });
     node.SetSizeDelta({ LINE_WIDTH, 0 });
@@ -54,20 +49,20 @@ void LineSegment(Node& slot)
 // "Older" / "More recent": a dark pill with a tip pointing away from the list.
 Node& InfoLabel(Node& parent, const std::string& name, const std::string& key, bool top)
 {
-    Image& pill = Shape(parent, name, LABEL_BACKGROUND, 420, 68, Image::Shape::RoundedRectangle, 34);
+    Image& pill = Shape(parent, name, Palette().ink, 420, 68, Image::Shape::RoundedRectangle, 34);
     Node& node = pill.GetNode();
     node.SetAnchors({ 0.5f, top ? 1.0f : 0.0f }, { 0.5f, top ? 1.0f : 0.0f });
     node.SetPivot({ 0.5f, top ? 1.0f : 0.0f });
     node.SetAnchoredPosition({ 0, top ? -26.0f : 26.0f });
     // A square turned by 45 degrees, half hidden behind the pill, is the tip.
-    Image& tip = Shape(node, "Tip", LABEL_BACKGROUND, 30, 30, Image::Shape::Rectangle);
+    Image& tip = Shape(node, "Tip", Palette().ink, 30, 30, Image::Shape::Rectangle);
     tip.GetNode().SetAnchors({ 0.5f, top ? 1.0f : 0.0f }, { 0.5f, top ? 1.0f : 0.0f });
     tip.GetNode().SetRotation(45);
-    Text& label = Widgets::CreateStretched(node, "Label").AddComponent<Text>(TextProvider::GetText(key), 36, Color::White());
+    Text& label = Widgets::CreateStretched(node, "Label").AddComponent<Text>(TextProvider::GetText(key), Styles().caption.size, Palette().inkOnAccent);
     label.GetNode().SetSizeDelta({ -40, -12 });
     label.SetAlignment(engine::Alignment::MiddleCenter);
     label.SetWrap(false);
-    label.SetBestFit(true, 20);
+    label.SetBestFit(true, Styles().caption.minSize);
     label.GetNode().AddComponent<TextProvider>(key);
     return node;
 }
@@ -92,11 +87,11 @@ Node& BuildCardTemplate(Node& holder, bool left)
     LineSegment(slot);
 
     // The arm from the year's ring to the panel.
-    Image& arm = Shape(slot, "Arm", TimelineLook::LINE_COLOR, PANEL_GAP - RING_SIZE / 2 + 10, 8, Image::Shape::Rectangle);
+    Image& arm = Shape(slot, "Arm", Palette().ink, PANEL_GAP - RING_SIZE / 2 + 10, 8, Image::Shape::Rectangle);
     arm.GetNode().SetAnchoredPosition({ side * (RING_SIZE / 2 + (PANEL_GAP - RING_SIZE / 2) / 2), 0 });
 
     // The panel: icon on the outer side, description towards the line.
-    Image& panel = Shape(slot, "Panel", Color::FromBytes(0x8C, 0x8C, 0x8C), PANEL_WIDTH, PANEL_HEIGHT,
+    Image& panel = Shape(slot, "Panel", Palette().disabled, PANEL_WIDTH, PANEL_HEIGHT,
         Image::Shape::RoundedRectangle, 28);
     Node& panelNode = panel.GetNode();
     panelNode.SetAnchoredPosition({ side * (PANEL_GAP + PANEL_WIDTH / 2), 0 });
@@ -105,15 +100,15 @@ Node& BuildCardTemplate(Node& holder, bool left)
     icon.GetNode().SetAnchoredPosition({ side * (PANEL_WIDTH / 2 - PANEL_PADDING - ICON_SIZE / 2), 0 });
     float textWidth = PANEL_WIDTH - ICON_SIZE - 3 * PANEL_PADDING;
     float textHeight = PANEL_HEIGHT - 2 * PANEL_PADDING;
-    Text& description = Widgets::CreateText(panelNode, "Description", "", 32, Color::White(), textWidth, textHeight);
+    Text& description = Widgets::CreateText(panelNode, "Description", "", Styles().timelineText.size, Palette().inkOnAccent, textWidth, textHeight);
     description.GetNode().SetAnchoredPosition({ -side * (PANEL_WIDTH / 2 - PANEL_PADDING - textWidth / 2), 0 });
     description.SetAlignment(engine::Alignment::MiddleCenter);
     description.SetBestFit(true, 16);
 
     // The year on the line: a white circle in a ring of the category colour.
-    Image& ring = Shape(slot, "Ring", Color::FromBytes(0x8C, 0x8C, 0x8C), RING_SIZE, RING_SIZE, Image::Shape::Circle);
-    Image& circle = Shape(slot, "Circle", Color::White(), CIRCLE_SIZE, CIRCLE_SIZE, Image::Shape::Circle);
-    Text& date = Widgets::CreateText(slot, "Date", "", 46, DATE_COLOR, CIRCLE_SIZE - 24, 70);
+    Image& ring = Shape(slot, "Ring", Palette().disabled, RING_SIZE, RING_SIZE, Image::Shape::Circle);
+    Image& circle = Shape(slot, "Circle", Palette().surface, CIRCLE_SIZE, CIRCLE_SIZE, Image::Shape::Circle);
+    Text& date = Widgets::CreateText(slot, "Date", "", 46, Palette().ink, CIRCLE_SIZE - 24, 70);
     date.SetAlignment(engine::Alignment::MiddleCenter);
     date.SetWrap(false);
     date.SetBestFit(true, 20);
@@ -137,12 +132,12 @@ Node& BuildSelectorTemplate(Node& holder)
     Image& area = Widgets::CreateImage(slot, "Selector", Color::Clear(), 360, SELECTOR_SLOT_HEIGHT);
     Node& selector = area.GetNode();
     selector.AddComponent<engine::Button>();
-    Image& border = Shape(selector, "Border", NEUTRAL_SELECTOR_COLOR, 92, 92, Image::Shape::Circle);
-    Shape(selector, "Fill", Color::White(), 70, 70, Image::Shape::Circle);
+    Image& border = Shape(selector, "Border", Palette().disabled, 92, 92, Image::Shape::Circle);
+    Shape(selector, "Fill", Palette().surface, 70, 70, Image::Shape::Circle);
 
     Node& icon = Widgets::CreateNode(slot, "Icon", 92, 92);
-    Image& dot = Shape(icon, "Dot", NEUTRAL_SELECTOR_COLOR, 30, 30, Image::Shape::Circle);
-    Image& selected = Shape(icon, "Selected", NEUTRAL_SELECTOR_COLOR, 92, 92, Image::Shape::Circle);
+    Image& dot = Shape(icon, "Dot", Palette().disabled, 30, 30, Image::Shape::Circle);
+    Image& selected = Shape(icon, "Selected", Palette().disabled, 92, 92, Image::Shape::Circle);
     selected.GetNode().SetAlpha(0);
 
     // "Selected": the ring pops and fills with the colour, which then fades.
@@ -176,7 +171,7 @@ TimelineParts Build(Node& parent, SlotListener* listener)
     parts.slotContainer = scroll.GetContent();
 
     // The centre line, under the slots; centring aims at its middle.
-    Image& middle = Shape(scroll.GetNode(), "MiddleLine", MIDDLE_LINE_COLOR, 1080, 6, Image::Shape::Rectangle);
+    Image& middle = Shape(scroll.GetNode(), "MiddleLine", Palette().accentLine, 1080, 6, Image::Shape::Rectangle);
     middle.GetNode().SetAnchors({ 0, 0.5f }, { 1, 0.5f });
     middle.GetNode().SetSizeDelta({ 0, 6 });
     middle.GetNode().SetSiblingIndex(0);

@@ -46,11 +46,6 @@ inline constexpr const char* SELECTOR_NAME = "SlotSelector";
 inline constexpr float CARD_SLOT_HEIGHT = 260;
 inline constexpr float SELECTOR_SLOT_HEIGHT = 100;
 
-// The colours of the line, the centre line and the labels.
-inline constexpr engine::Color LINE_COLOR { 0.169f, 0.176f, 0.259f, 1 };
-// A gap before any player has chosen it ("8C8C8C").
-inline constexpr engine::Color NEUTRAL_SELECTOR_COLOR { 0.549f, 0.549f, 0.549f, 1 };
-
 // The timeline stretched over `parent` (place and size the parent as the
 // screen needs). `listener` hears the selections; it may be set later on
 // the SlotManager.

@@ -6,16 +6,20 @@
 #include "engine/layout/LayoutElement.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Widgets.h"
+#include "framework/ui/Theme.h"
+#include "framework/ui/ThemeWidgets.h"
 #include "setup/CategoryItemController.h"
 #include "setup/InterfaceCategories.h"
-#include "setup/SetupLook.h"
 
 using engine::Color;
 using engine::Node;
-using namespace SetupLook;
+using namespace ThemeWidgets;
 namespace Widgets = engine::Widgets;
 
 namespace {
+
+const ThemePalette& Palette() { return Theme::Current().palette; }
+const ThemeTextStyles& Styles() { return Theme::Current().text; }
 
 constexpr float TILE_WIDTH = 490;
 constexpr float TILE_HEIGHT = 250;
@@ -26,31 +30,31 @@ void CreateRounds(Node& page, InterfaceCategories& screen)
 {
     Node& wrapper = Widgets::CreateNode(page, "Rounds", 1010, 250);
     Place(wrapper, 0.5f, 1, 0, -1360);
-    engine::Text& desc = CreateLabel(wrapper, "Description", "NumberOfRoundsDesc", 54, INK, 780, 100);
+    engine::Text& desc = LineLabel(wrapper, "Description", "NumberOfRoundsDesc", 54, Palette().ink, 780, 100);
     desc.SetAlignment(engine::Alignment::MiddleLeft);
     Place(desc.GetNode(), 0, 1, 10, 0);
-    engine::Image& badge = CreatePanel(wrapper, "Badge", INK, 170, 110, 55);
+    engine::Image& badge = Panel(wrapper, "Badge", Palette().ink, 170, 110, 55);
     Place(badge.GetNode(), 1, 1, -10, 0);
-    engine::Text& value = CreateLabel(badge.GetNode(), "Value", "", 70, PAGE, 150, 100);
+    engine::Text& value = LineLabel(badge.GetNode(), "Value", "", 70, Palette().background, 150, 100);
     Place(value.GetNode(), 0.5f, 0.5f, 0, 0);
     screen.textNumRounds = &value;
 
     engine::Slider& slider = Widgets::CreateSlider(wrapper, "Slider", 2, 24, true, 990, 120);
     Place(slider.GetNode(), 0.5f, 0, 0, 0);
     Node& s = slider.GetNode();
-    s.Find("Background")->GetComponent<engine::Image>()->SetColor(SOCKET);
-    s.Find("Fill Area/Fill")->GetComponent<engine::Image>()->SetColor(ACCENT);
+    s.Find("Background")->GetComponent<engine::Image>()->SetColor(Palette().socket);
+    s.Find("Fill Area/Fill")->GetComponent<engine::Image>()->SetColor(Palette().accent);
     Node& handle = *s.Find("Handle");
-    handle.GetComponent<engine::Image>()->SetColor(INK);
-    engine::Image& dot = CreatePanel(handle, "Dot", Color::White(), 50, 50);
+    handle.GetComponent<engine::Image>()->SetColor(Palette().ink);
+    engine::Image& dot = Panel(handle, "Dot", Palette().surface, 50, 50);
     dot.SetShape(engine::Image::Shape::Circle);
     slider.OnValueChanged().AddListener([&screen](float) { screen.OnSliderRoundsChanged(); });
     screen.sliderRounds = &slider;
     screen.numRoundsWrapper = &wrapper;
 
-    engine::Image& warning = CreatePanel(page, "Warning", ACCENT.WithAlpha(0.15f), 1010, 250, 36);
+    engine::Image& warning = Panel(page, "Warning", Palette().notice, 1010, 250, 36);
     Place(warning.GetNode(), 0.5f, 1, 0, -1360);
-    engine::Text& text = CreateLabel(warning.GetNode(), "Text", "CategoriesNotEnoughCards", 52, INK, 930, 210);
+    engine::Text& text = LineLabel(warning.GetNode(), "Text", "CategoriesNotEnoughCards", Styles().body.size, Styles().body.color, 930, 210);
     text.SetWrap(true);
     Place(text.GetNode(), 0.5f, 0.5f, 0, 0);
     screen.warningMessage = &warning.GetNode();
@@ -62,15 +66,15 @@ CategoryItemController& CategoriesScene::CreateCategoryTile(Node& parent)
 {
     // The tile's own image only takes the touches; a backdrop under the
     // category's colour keeps light names readable while the tile is dimmed.
-    engine::Image& area = Widgets::CreateImage(parent, "Category", Color::White().WithAlpha(0), TILE_WIDTH, TILE_HEIGHT);
+    engine::Image& area = Widgets::CreateImage(parent, "Category", engine::Color::Clear(), TILE_WIDTH, TILE_HEIGHT);
     Node& tile = area.GetNode();
     auto& controller = tile.AddComponent<CategoryItemController>();
     Node& backdropNode = Widgets::CreateStretched(tile, "Backdrop");
-    engine::Image& backdrop = backdropNode.AddComponent<engine::Image>(PAGE);
+    engine::Image& backdrop = backdropNode.AddComponent<engine::Image>(Palette().background);
     backdrop.SetShape(engine::Image::Shape::RoundedRectangle, 36);
     controller.imageBackdrop = &backdrop;
     Node& backgroundNode = Widgets::CreateStretched(tile, "Background");
-    engine::Image& background = backgroundNode.AddComponent<engine::Image>(Color::White());
+    engine::Image& background = backgroundNode.AddComponent<engine::Image>(Palette().disabled);
     background.SetShape(engine::Image::Shape::RoundedRectangle, 36);
     controller.imageBackground = &background;
     controller.rectTransform = &tile;
@@ -79,12 +83,12 @@ CategoryItemController& CategoriesScene::CreateCategoryTile(Node& parent)
     // Picture top left, tick top right, count between them, the name along
     // the foot (two lines at most), and on the user's tile the edit button
     // at the bottom right.
-    engine::Image& icon = CreatePanel(tile, "Icon", Color::White(), 120, 120, 0);
+    engine::Image& icon = Panel(tile, "Icon", ThemeWidgets::UNTINTED, 120, 120, 0);
     icon.SetPreserveAspect(true);
     Place(icon.GetNode(), 0, 1, 24, -18);
     controller.icon = &icon;
 
-    engine::Text& name = Widgets::CreateText(tile, "Name", "", 50, Color::White(), 100, 100);
+    engine::Text& name = Widgets::CreateText(tile, "Name", "", 50, Palette().inkOnAccent, 100, 100);
     Node& nameNode = name.GetNode();
     nameNode.SetAnchors({ 0, 0 }, { 1, 0 });
     nameNode.SetPivot({ 0.5f, 0 });
@@ -94,7 +98,7 @@ CategoryItemController& CategoriesScene::CreateCategoryTile(Node& parent)
     name.SetBestFit(true, 22);
     controller.textName = &name;
 
-    engine::Image& count = CreatePanel(tile, "NumCards", INK.WithAlpha(0.45f), COUNT_WIDTH, 64, 32);
+    engine::Image& count = Panel(tile, "NumCards", Palette().chip, COUNT_WIDTH, 64, 32);
     Node& countNode = count.GetNode();
     countNode.SetAnchors({ 1, 1 }, { 1, 1 });
     countNode.SetPivot({ 1, 1 });
@@ -102,21 +106,21 @@ CategoryItemController& CategoriesScene::CreateCategoryTile(Node& parent)
     controller.rectTransformNumCards = &countNode;
     Node& countLabel = Widgets::CreateStretched(countNode, "Text");
     countLabel.SetSizeDelta({ -24, -8 });
-    engine::Text& countText = countLabel.AddComponent<engine::Text>("", 40, Color::White());
+    engine::Text& countText = countLabel.AddComponent<engine::Text>("", 40, Palette().inkOnAccent);
     countText.SetAlignment(engine::Alignment::MiddleCenter);
     countText.SetWrap(false);
     countText.SetBestFit(true, 20);
     controller.textNumCards = &countText;
 
     // The tick: a faint socket, and a white disc with a tick while selected.
-    engine::Image& socket = CreatePanel(tile, "Tick", Color::White().WithAlpha(0.35f), 84, 84);
+    engine::Image& socket = Panel(tile, "Tick", Palette().markSocket, 84, 84);
     socket.SetShape(engine::Image::Shape::Circle);
     Place(socket.GetNode(), 1, 1, -18, -18);
-    engine::Image& check = CreatePanel(socket.GetNode(), "Checkmark", Color::White(), 84, 84);
+    engine::Image& check = Panel(socket.GetNode(), "Checkmark", Palette().surface, 84, 84);
     check.SetShape(engine::Image::Shape::Circle);
-    DrawCheck(check.GetNode(), "Check", 56, INK);
+    DrawCheck(check.GetNode(), "Check", 56, Palette().ink);
 
-    engine::Button& edit = CreateRoundButton(tile, "Edit", "✏️", Color::White(), 120,
+    engine::Button& edit = RoundButton(tile, "Edit", "✏️", Palette().surface, 120,
                                              [&controller] { controller.OnClickEdit(); });
     Place(edit.GetNode(), 1, 0, -20, 12);
     controller.buttonEdit = &edit.GetNode();
@@ -131,12 +135,12 @@ CategoryItemController& CategoriesScene::CreateCategoryTile(Node& parent)
 
 void CategoriesScene::Build(Node& sceneRoot)
 {
-    Node& page = CreatePage(sceneRoot);
+    Node& page = Page(sceneRoot);
     auto& screen = page.AddComponent<InterfaceCategories>();
-    CreateTitleBar(page, "CategoriesTitle", [&screen] { screen.OnClickBack(); });
+    TitleBar(page, "CategoriesTitle", [&screen] { screen.OnClickBack(); });
 
     Node& container = Widgets::CreateNode(page, "Categories", 2 * TILE_WIDTH + SPACING, 100);
-    Place(container, 0.5f, 1, 0, -TITLE_BAR_HEIGHT - 20);
+    Place(container, 0.5f, 1, 0, -Theme::Current().metrics.titleBarHeight - 20);
     auto& grid = container.AddComponent<engine::GridLayoutGroup>();
     grid.SetCellSize({ TILE_WIDTH, TILE_HEIGHT });
     grid.SetSpacing({ SPACING, SPACING });
@@ -150,6 +154,6 @@ void CategoriesScene::Build(Node& sceneRoot)
 
     CreateRounds(page, screen);
 
-    engine::Button& next = CreateNextButton(page, "GameNew", [&screen] { screen.OnClickNext(); });
+    engine::Button& next = NextButton(page, "GameNew", [&screen] { screen.OnClickNext(); });
     screen.buttonOk = &next.GetNode();
 }

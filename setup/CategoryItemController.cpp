@@ -9,10 +9,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "framework/ui/Contrast.h"
+#include "framework/ui/Theme.h"
+#include "framework/ui/ThemeWidgets.h"
 #include "framework/util/VestrelColorTools.h"
 #include "game/HalcyraApp.h"
 #include "model/MatchConfig.h"
-#include "setup/SetupLook.h"
 
 #include <cassert>
 
@@ -59,15 +61,10 @@ void CategoryItemController::InitializeWithCategory(std::shared_ptr<Category> sh
     // 3. The category's colour, dimmed until the tick says otherwise.
     if (imageBackground)
         imageBackground->SetColor(category->GetColor());
-    engine::Color nameColor = VestrelColorTools::GetContrastColor(VestrelColorTools::ColorToString(category->GetColor()));
     if (textName)
-        textName->SetColor(nameColor);
-    if (imageBackdrop) {
-        engine::Color c = category->GetColor();
-        bool lightName = nameColor.r + nameColor.g + nameColor.b > 1.5f;
-        imageBackdrop->SetColor(lightName ? engine::Color { c.r * BACKDROP_SHADE, c.g * BACKDROP_SHADE, c.b * BACKDROP_SHADE, 1 }
-                                          : SetupLook::PAGE);
-    }
+        textName->SetColor(Contrast::InkOn(category->GetColor()));
+    if (imageBackdrop)
+        imageBackdrop->SetColor(Contrast::BackdropForDimmed(category->GetColor(), Theme::Current().palette.background));
     UpdateColor(false);
 
     // 4. The picture.
@@ -128,9 +125,9 @@ void CategoryItemController::UpdateColor(bool selected)
 {
     auto alpha = static_cast<std::uint8_t>(selected ? SELECTED_ALPHA : UNSELECTED_ALPHA);
     if (imageBackground)
-        imageBackground->SetColor(SetupLook::WithAlpha8(imageBackground->GetColor(), alpha));
+        imageBackground->SetColor(ThemeWidgets::WithAlpha8(imageBackground->GetColor(), alpha));
     if (textName)
-        textName->SetColor(SetupLook::WithAlpha8(textName->GetColor(), alpha));
+        textName->SetColor(ThemeWidgets::WithAlpha8(textName->GetColor(), alpha));
     if (icon)
-        icon->SetColor(SetupLook::WithAlpha8(icon->GetColor(), alpha));
+        icon->SetColor(ThemeWidgets::WithAlpha8(icon->GetColor(), alpha));
 }

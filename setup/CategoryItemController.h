@@ -26,8 +26,6 @@ public:
     // Alpha bytes of a ticked and an unticked tile.
     static constexpr int SELECTED_ALPHA = 255;
     static constexpr int UNSELECTED_ALPHA = 110;
-    // How dark the backdrop behind a light name is, as a share of the colour.
-    static constexpr float BACKDROP_SHADE = 0.45f;
 
     engine::Image* imageBackground = nullptr;
     // Under the background: a dark shade of the category's colour behind a

@@ -4,7 +4,8 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
-#include "setup/SetupLook.h"
+#include "framework/ui/Theme.h"
+#include "framework/ui/ThemeWidgets.h"
 
 void PaletteItemController::InitializePaletteItem(engine::Color color, engine::ToggleGroup* toggleGroupPalette)
 {
@@ -23,7 +24,7 @@ void PaletteItemController::CheckAsSelected()
 void PaletteItemController::SetAvailable(bool available)
 {
     if (imageColor)
-        imageColor->SetColor(SetupLook::WithAlpha8(imageColor->GetColor(), available ? AVAILABLE_ALPHA : UNAVAILABLE_ALPHA));
+        imageColor->SetColor(ThemeWidgets::WithAlpha8(imageColor->GetColor(), available ? AVAILABLE_ALPHA : UNAVAILABLE_ALPHA));
     if (toggle)
         toggle->SetInteractable(available);
     if (takenMark)

@@ -5,13 +5,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/text/TextProvider.h"
+#include "framework/ui/Contrast.h"
+#include "framework/ui/Theme.h"
 #include "framework/util/VestrelColorTools.h"
 #include "model/Player.h"
 
 void PlayerItemController::InitializeWithPlayer(const Player* player, std::function<void()> action)
 {
     onClick = std::move(action);
-    engine::Color background = player ? player->GetColor() : VestrelColorTools::StringToColor(ADD_COLOR);
+    engine::Color background = player ? player->GetColor() : Theme::Current().palette.addTile;
     if (plusSign)
         plusSign->SetActive(player == nullptr);
     if (imageBackground)
@@ -19,7 +21,7 @@ void PlayerItemController::InitializeWithPlayer(const Player* player, std::funct
     if (textName) {
         textName->SetText(player ? player->GetName() : TextProvider::GetText("PlayersAdd"));
         // Stored colours can be anything; keep the name readable on each.
-        textName->SetColor(VestrelColorTools::GetContrastColor(VestrelColorTools::ColorToString(background)));
+        textName->SetColor(Contrast::InkOn(background));
         // A player's name may take two lines of the tile; the add tile's
         // label shares it with the plus mark.
         // Only between words: a single long word shrinks instead of being cut in two.

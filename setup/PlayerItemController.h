@@ -16,7 +16,6 @@ class Player;
 class PlayerItemController : public engine::ComponentOf<PlayerItemController> {
 public:
     // The add tile's background.
-    static constexpr const char* ADD_COLOR = "555555";
     // Height of the name box on a player's tile and on the add tile.
     static constexpr float NAME_HEIGHT_PLAYER = 170;
     static constexpr float NAME_HEIGHT_ADD = 100;

@@ -7,18 +7,21 @@
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/Widgets.h"
 #include "framework/text/TextProvider.h"
+#include "framework/ui/Theme.h"
+#include "framework/ui/ThemeWidgets.h"
 #include "setup/InterfacePlayers.h"
 #include "setup/OverlayPlayerItemController.h"
 #include "setup/PaletteItemController.h"
 #include "setup/PlayerItemController.h"
-#include "setup/SetupLook.h"
 
 using engine::Color;
 using engine::Node;
-using namespace SetupLook;
+using namespace ThemeWidgets;
 namespace Widgets = engine::Widgets;
 
 namespace {
+
+const ThemePalette& Palette() { return Theme::Current().palette; }
 
 constexpr float TILE_WIDTH = 470;
 constexpr float TILE_HEIGHT = 220;
@@ -29,15 +32,15 @@ OverlayPlayerItemController& CreateOverlay(Node& page, InterfacePlayers& screen)
 {
     Node& overlay = Widgets::CreateStretched(page, "Overlay");
     // The dimmed backdrop takes every tap meant for the screen below.
-    overlay.AddComponent<engine::Image>(INK.WithAlpha(0.65f));
+    overlay.AddComponent<engine::Image>(Palette().dimLayer);
     auto& controller = overlay.AddComponent<OverlayPlayerItemController>();
 
-    engine::Image& panel = CreatePanel(overlay, "Panel", PAGE, 980, 1040, 48);
+    engine::Image& panel = Panel(overlay, "Panel", Palette().background, 980, 1040, 48);
     panel.SetRaycastTarget(true);
     Node& p = panel.GetNode();
     Place(p, 0.5f, 0.5f, 0, 60);
 
-    engine::Text& nameLabel = CreateLabel(p, "NameLabel", "PlayerName", 56, INK, 880, 80);
+    engine::Text& nameLabel = LineLabel(p, "NameLabel", "PlayerName", 56, Palette().ink, 880, 80);
     nameLabel.SetAlignment(engine::Alignment::MiddleLeft);
     Place(nameLabel.GetNode(), 0.5f, 1, 0, -50);
     engine::TextInput& input = Widgets::CreateTextInput(p, "Name", TextProvider::GetText("PlayerNamePlaceholder"),
@@ -45,11 +48,11 @@ OverlayPlayerItemController& CreateOverlay(Node& page, InterfacePlayers& screen)
     input.GetPlaceholder()->AddComponent<TextProvider>("PlayerNamePlaceholder");
     input.GetPlaceholder()->GetComponent<engine::Text>()->SetBestFit(true, 24);
     input.GetTextComponent()->SetBestFit(true, 24);
-    input.GetTextComponent()->SetColor(INK);
+    input.GetTextComponent()->SetColor(Palette().ink);
     Place(input.GetNode(), 0.5f, 1, 0, -140);
     controller.inputName = &input;
 
-    engine::Text& colorLabel = CreateLabel(p, "ColorLabel", "PlayerColor", 56, INK, 880, 80);
+    engine::Text& colorLabel = LineLabel(p, "ColorLabel", "PlayerColor", 56, Palette().ink, 880, 80);
     colorLabel.SetAlignment(engine::Alignment::MiddleLeft);
     Place(colorLabel.GetNode(), 0.5f, 1, 0, -320);
     Node& palette = Widgets::CreateNode(p, "Palette", 5 * SWATCH_SIZE + 4 * 30, 2 * SWATCH_SIZE + 30);
@@ -66,17 +69,17 @@ OverlayPlayerItemController& CreateOverlay(Node& page, InterfacePlayers& screen)
     controller.swatchTemplate = [](Node& parent) -> PaletteItemController& { return PlayersScene::CreatePaletteSwatch(parent); };
 
     // Delete on the left, away from OK; cancel and OK on the right.
-    engine::Button& remove = CreateRoundButton(p, "Delete", "", RED, 150, [&controller] { controller.OnDelete(); });
+    engine::Button& remove = RoundButton(p, "Delete", "", Palette().destructive, 150, [&controller] { controller.OnDelete(); });
     Place(remove.GetNode(), 0, 0, 60, 60);
-    engine::Text& bin = Widgets::CreateText(remove.GetNode(), "Glyph", "🗑️", 70, Color::White(), 150, 150);
+    engine::Text& bin = Widgets::CreateText(remove.GetNode(), "Glyph", "🗑️", 70, Palette().inkOnAccent, 150, 150);
     bin.SetAlignment(engine::Alignment::MiddleCenter);
     controller.remove = &remove.GetNode();
-    engine::Button& cancel = CreateRoundButton(p, "Cancel", "", GREY, 150, [&controller] { controller.OnCancel(); });
+    engine::Button& cancel = RoundButton(p, "Cancel", "", Palette().neutral, 150, [&controller] { controller.OnCancel(); });
     Place(cancel.GetNode(), 1, 0, -250, 60);
-    DrawCross(cancel.GetNode(), "Cross", 64, Color::White());
-    engine::Button& ok = CreateRoundButton(p, "Ok", "", GREEN, 150, [&controller] { controller.OnOk(); });
+    DrawCross(cancel.GetNode(), "Cross", 64, Palette().inkOnAccent);
+    engine::Button& ok = RoundButton(p, "Ok", "", Palette().confirm, 150, [&controller] { controller.OnOk(); });
     Place(ok.GetNode(), 1, 0, -60, 60);
-    DrawCheck(ok.GetNode(), "Check", 80, Color::White());
+    DrawCheck(ok.GetNode(), "Check", 80, Palette().inkOnAccent);
 
     screen.overlayPlayerItemController = &controller;
     return controller;
@@ -86,7 +89,7 @@ OverlayPlayerItemController& CreateOverlay(Node& page, InterfacePlayers& screen)
 
 PlayerItemController& PlayersScene::CreatePlayerTile(Node& parent)
 {
-    engine::Image& background = Widgets::CreateImage(parent, "Player", Color::White(), TILE_WIDTH, TILE_HEIGHT);
+    engine::Image& background = Widgets::CreateImage(parent, "Player", Palette().addTile, TILE_WIDTH, TILE_HEIGHT);
     background.SetShape(engine::Image::Shape::RoundedRectangle, 36);
     Node& tile = background.GetNode();
     auto& controller = tile.AddComponent<PlayerItemController>();
@@ -98,9 +101,9 @@ PlayerItemController& PlayersScene::CreatePlayerTile(Node& parent)
     column.SetChildForceExpand(false, false);
     column.SetSpacing(6);
     Node& plus = Widgets::CreateNode(tile, "Plus", 80, 80);
-    DrawPlus(plus, "Mark", 80, Color::White());
+    DrawPlus(plus, "Mark", 80, Palette().inkOnAccent);
     controller.plusSign = &plus;
-    engine::Text& name = Widgets::CreateText(tile, "Name", "", 60, Color::White(), TILE_WIDTH - 60, 100);
+    engine::Text& name = Widgets::CreateText(tile, "Name", "", 60, Palette().inkOnAccent, TILE_WIDTH - 60, 100);
     name.SetAlignment(engine::Alignment::MiddleCenter);
     name.SetWrap(true);
     name.SetBestFit(true, 26);
@@ -116,17 +119,17 @@ PaletteItemController& PlayersScene::CreatePaletteSwatch(Node& parent)
     // A clear hit area carries the press tint, so the colour itself is never tinted.
     swatch.AddComponent<engine::Image>(Color::Clear());
     auto& controller = swatch.AddComponent<PaletteItemController>();
-    engine::Image& socket = CreatePanel(swatch, "Socket", SOCKET, SWATCH_SIZE, SWATCH_SIZE);
+    engine::Image& socket = Panel(swatch, "Socket", Palette().socket, SWATCH_SIZE, SWATCH_SIZE);
     socket.SetShape(engine::Image::Shape::Circle);
-    Node& taken = DrawCross(swatch, "Taken", 70, GREY);
+    Node& taken = DrawCross(swatch, "Taken", 70, Palette().neutral);
     controller.takenMark = &taken;
-    engine::Image& color = CreatePanel(swatch, "Color", Color::White(), SWATCH_SIZE - 20, SWATCH_SIZE - 20);
+    engine::Image& color = Panel(swatch, "Color", Palette().surface, SWATCH_SIZE - 20, SWATCH_SIZE - 20);
     color.SetShape(engine::Image::Shape::Circle);
     controller.imageColor = &color;
     // The chosen colour: a white disc with a dark tick over the colour.
-    engine::Image& chosen = CreatePanel(swatch, "Selected", Color::White(), 74, 74);
+    engine::Image& chosen = Panel(swatch, "Selected", Palette().surface, 74, 74);
     chosen.SetShape(engine::Image::Shape::Circle);
-    DrawCheck(chosen.GetNode(), "Check", 52, INK);
+    DrawCheck(chosen.GetNode(), "Check", 52, Palette().ink);
     auto& toggle = swatch.AddComponent<engine::Toggle>();
     toggle.SetGraphic(&chosen.GetNode());
     controller.toggle = &toggle;
@@ -135,12 +138,12 @@ PaletteItemController& PlayersScene::CreatePaletteSwatch(Node& parent)
 
 void PlayersScene::Build(Node& sceneRoot)
 {
-    Node& page = CreatePage(sceneRoot);
+    Node& page = Page(sceneRoot);
     auto& screen = page.AddComponent<InterfacePlayers>();
-    CreateTitleBar(page, "PlayersTitle", [&screen] { screen.OnClickBack(); });
+    TitleBar(page, "PlayersTitle", [&screen] { screen.OnClickBack(); });
 
     Node& container = Widgets::CreateNode(page, "Players", 2 * TILE_WIDTH + 40, 4 * TILE_HEIGHT + 3 * 40);
-    Place(container, 0.5f, 1, 0, -TITLE_BAR_HEIGHT - 40);
+    Place(container, 0.5f, 1, 0, -Theme::Current().metrics.titleBarHeight - 40);
     auto& grid = container.AddComponent<engine::GridLayoutGroup>();
     grid.SetCellSize({ TILE_WIDTH, TILE_HEIGHT });
     grid.SetSpacing({ 40, 40 });
@@ -148,7 +151,7 @@ void PlayersScene::Build(Node& sceneRoot)
     screen.playerItemContainer = &container;
     screen.tileTemplate = [](Node& parent) -> PlayerItemController& { return PlayersScene::CreatePlayerTile(parent); };
 
-    engine::Button& next = CreateNextButton(page, "CategoriesTitle", [&screen] { screen.OnClickNext(); });
+    engine::Button& next = NextButton(page, "CategoriesTitle", [&screen] { screen.OnClickNext(); });
     screen.buttonOk = &next.GetNode();
 
     CreateOverlay(page, screen);

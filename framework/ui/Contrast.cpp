@@ -27,6 +27,16 @@ engine::Color InkOn(engine::Color fill)
     return VestrelColorTools::GetContrastColor(VestrelColorTools::ColorToString(fill));
 }
 
+engine::Color BackdropForDimmed(engine::Color fill, engine::Color page)
+{
+    // How dark the backdrop behind white ink is, as a share of the fill.
+    constexpr float SHADE = 0.45f;
+    engine::Color ink = InkOn(fill);
+    if (ink.r + ink.g + ink.b < 1.5f)
+        return page;
+    return engine::Color(fill.r * SHADE, fill.g * SHADE, fill.b * SHADE, 1);
+}
+
 engine::Color ReadableOn(engine::Color colour, engine::Color background, double minimum)
 {
     // Towards black on a light background, towards white on a dark one, in

@@ -21,5 +21,9 @@ engine::Color InkOn(engine::Color fill);
 // `minimum`), otherwise the same hue darkened (on a light background) or
 // lightened (on a dark one) just until it does. Alpha is kept.
 engine::Color ReadableOn(engine::Color colour, engine::Color background, double minimum = TEXT_MINIMUM);
+// What to lay under a fill drawn translucent (a dimmed tile) so its ink
+// still reads: under white ink a deep shade of the fill itself, under black
+// ink the page.
+engine::Color BackdropForDimmed(engine::Color fill, engine::Color page);
 
 }

@@ -47,11 +47,18 @@ struct ThemePalette {
     // Something unavailable, or not decided yet (a gap nobody chose, a card
     // without a category).
     engine::Color disabled = engine::Color::FromBytes(0x8C, 0x8C, 0x8C);
-    // A bar before anyone owns it (the match header, the first card) and the
-    // "add" tile.
+    // A bar before anyone owns it (the match header, the first card).
     engine::Color idle = engine::Color::FromBytes(0x5E, 0x5E, 0x5E);
+    // The tile that adds an entry to a list (a player).
+    engine::Color addTile = engine::Color::FromBytes(0x55, 0x55, 0x55);
     // Round glyph buttons laid on a coloured bar.
     engine::Color glyphPlate = engine::Color(1, 1, 1, 0.92f);
+    // A notice panel laid on the page (a warning), a light wash of the accent.
+    engine::Color notice = engine::Color::FromBytes(0x1E, 0x6F, 0xD9, 0x26);
+    // A dark translucent chip over a coloured tile (a card count).
+    engine::Color chip = engine::Color::FromBytes(0x22, 0x22, 0x22, 0x73);
+    // The light socket of a tick drawn over a coloured tile.
+    engine::Color markSocket = engine::Color(1, 1, 1, 0.35f);
     // A picture that is still loading or missing.
     engine::Color placeholder = engine::Color::FromBytes(0xB8, 0xB8, 0xB8);
     // The layer dimming everything behind an open panel.
@@ -75,7 +82,9 @@ struct ThemeTextStyles {
     // Running text and labels.
     TextStyle body { 52, 24, {} };
     // A button's label; its size is this share of the button's height.
-    TextStyle button { 0.42f, 0.18f, {} };
+    TextStyle button { 0.4f, 0.18f, {} };
+    // A symbol on a round button; its size is this share of the button's.
+    TextStyle glyph { 0.48f, 0.3f, {} };
     // Small print: hints, counters, the round line.
     TextStyle caption { 36, 22, {} };
     // A card's description on the card overlay.

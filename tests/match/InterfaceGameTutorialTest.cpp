@@ -4,6 +4,7 @@
 // line, and a finish that leaves the screen to the tutorial.
 #include "GameScreenTestSupport.h"
 
+#include "framework/ui/Theme.h"
 #include "framework/util/VestrelColorTools.h"
 #include "match/InterfaceGameTutorial.h"
 
@@ -67,7 +68,7 @@ TEST_F(InterfaceGameTutorialTest, ATutorialMatchEndsWithoutScoresAndKeepsTheScre
     EXPECT_EQ(tutorial.calls[1], "start");
     EXPECT_FALSE(game->GetSceneParts().scoreButton->IsActiveSelf());
     EXPECT_EQ(HeaderName(), TextProvider::GetText("GameTutorial"));
-    EXPECT_TRUE(VestrelColorTools::IsSameColor(game->GetSceneParts().headerPlayerColor->GetColor(), InterfaceGame::TUTORIAL_COLOR));
+    EXPECT_TRUE(VestrelColorTools::IsSameColor(game->GetSceneParts().headerPlayerColor->GetColor(), Theme::Current().palette.accent));
     EXPECT_EQ(CardOverlay().textRound->GetText(), "");
 
     PlaceInitialCard();

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/audio/AudioChannel.h"
+#include "framework/ui/Theme.h"
 #include "framework/util/VestrelColorTools.h"
 #include "framework/util/VestrelTools.h"
 
@@ -130,7 +131,7 @@ TEST_F(SlotManagerTest, SelectorColoursFollowThePlayer)
         return std::vector<engine::Color> { s->imageIcon->GetColor(), s->imageIconSelected->GetColor(),
             s->imageBorder->GetColor() };
     };
-    const std::vector<engine::Color> neutral(3, TimelineLook::NEUTRAL_SELECTOR_COLOR);
+    const std::vector<engine::Color> neutral(3, Theme::Current().palette.disabled);
     const std::vector<engine::Color> annColors(3, ann.GetColor());
     const std::vector<engine::Color> bobColors(3, bob.GetColor());
     EXPECT_EQ(colorsOf(Slots().GetSelector(0)), neutral);

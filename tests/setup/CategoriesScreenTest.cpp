@@ -6,10 +6,10 @@
 
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "framework/ui/Theme.h"
 #include "model/UserCardStore.h"
 #include "setup/CategoryItemController.h"
 #include "setup/InterfaceCategories.h"
-#include "setup/SetupLook.h"
 
 #include <algorithm>
 #include <cmath>
@@ -142,7 +142,7 @@ TEST_F(CategoriesScreenTest, EveryNameReadsOnItsTileTickedOrDimmed)
             ASSERT_EQ(Ticked(id), ticked);
             CategoryItemController& tile = Controller(id);
             // As drawn: the page, the backdrop, the dimmed colour, the dimmed name.
-            engine::Color shown = SetupLook::PAGE;
+            engine::Color shown = Theme::Current().palette.background;
             if (tile.imageBackdrop)
                 shown = Over(tile.imageBackdrop->GetColor(), shown);
             shown = Over(tile.imageBackground->GetColor(), shown);

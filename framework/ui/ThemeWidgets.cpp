@@ -1,16 +1,20 @@
-// The setup screens' shared look.
-#include "setup/SetupLook.h"
+// The theme's builders.
+#include "framework/ui/ThemeWidgets.h"
 
 #include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
 #include "framework/text/TextProvider.h"
+#include "framework/ui/Contrast.h"
+#include "framework/ui/Theme.h"
 #include "framework/util/VestrelColorTools.h"
 
 using engine::Color;
 using engine::Node;
 namespace Widgets = engine::Widgets;
 
-namespace SetupLook {
+namespace ThemeWidgets {
 
 Color WithAlpha8(const Color& color, std::uint8_t alpha)
 {
@@ -26,26 +30,48 @@ Node& Place(Node& node, float anchorX, float anchorY, float x, float y)
     return node;
 }
 
-Node& CreatePage(Node& sceneRoot)
+engine::Image& Shape(Node& parent, const std::string& name, Color color, float width, float height,
+    engine::Image::Shape shape, float radius)
 {
-    Node& canvas = Widgets::CreateCanvas(sceneRoot);
-    canvas.AddComponent<engine::Image>(PAGE);
-    return canvas;
+    engine::Image& image = Widgets::CreateImage(parent, name, color, width, height);
+    image.SetShape(shape, radius);
+    image.SetRaycastTarget(false);
+    return image;
 }
 
-engine::Image& CreatePanel(Node& parent, const std::string& name, Color color, float width, float height, float radius)
+engine::Image& Panel(Node& parent, const std::string& name, Color color, float width, float height, float radius)
 {
-    engine::Image& panel = Widgets::CreateImage(parent, name, color, width, height);
-    panel.SetShape(engine::Image::Shape::RoundedRectangle, radius);
-    panel.SetRaycastTarget(false);
-    return panel;
+    if (radius < 0)
+        radius = Theme::Current().metrics.radiusMedium;
+    return Shape(parent, name, color, width, height, engine::Image::Shape::RoundedRectangle, radius);
 }
 
-engine::Text& CreateLabel(Node& parent, const std::string& name, const std::string& textKey, float fontSize, Color color,
-                          float width, float height)
+engine::Text& Label(Node& parent, const std::string& name, float fontSize, Color color, float width, float height, float y,
+    float minSize)
+{
+    engine::Text& text = Widgets::CreateText(parent, name, "", fontSize, color, width, height);
+    text.GetNode().SetAnchoredPosition({ 0, y });
+    text.SetAlignment(engine::Alignment::MiddleCenter);
+    text.SetWrap(true);
+    text.SetBestFit(true, minSize);
+    text.SetRaycastTarget(false);
+    return text;
+}
+
+engine::Text& KeyLabel(Node& parent, const std::string& name, const std::string& key, float fontSize, Color color,
+    float width, float height, float y)
+{
+    engine::Text& text = Label(parent, name, fontSize, color, width, height, y);
+    text.SetText(TextProvider::GetText(key));
+    text.GetNode().AddComponent<TextProvider>(key);
+    return text;
+}
+
+engine::Text& LineLabel(Node& parent, const std::string& name, const std::string& textKey, float fontSize, Color color,
+    float width, float height)
 {
     engine::Text& text = Widgets::CreateText(parent, name, textKey.empty() ? "" : TextProvider::GetText(textKey), fontSize,
-                                             color, width, height);
+        color, width, height);
     text.SetAlignment(engine::Alignment::MiddleCenter);
     text.SetWrap(false);
     text.SetBestFit(true, fontSize * 0.4f);
@@ -54,38 +80,53 @@ engine::Text& CreateLabel(Node& parent, const std::string& name, const std::stri
     return text;
 }
 
-engine::Button& CreatePillButton(Node& parent, const std::string& name, const std::string& textKey, Color color, float width,
-                                 float height, std::function<void()> onClick)
+engine::Button& PillButton(Node& parent, const std::string& name, const std::string& key, Color fill, float width,
+    float height, std::function<void()> onClick)
 {
+    const TextStyle& style = Theme::Current().text.button;
     engine::Button& button = Widgets::CreateButton(parent, name, "", std::move(onClick), width, height);
     Node& node = button.GetNode();
     auto* background = node.GetComponent<engine::Image>();
-    background->SetColor(color);
+    background->SetColor(fill);
     background->SetShape(engine::Image::Shape::RoundedRectangle, height / 2);
     auto* label = node.Find("Label")->GetComponent<engine::Text>();
-    label->SetColor(VestrelColorTools::GetContrastColor(VestrelColorTools::ColorToString(color)));
-    label->SetFontSize(height * 0.38f);
-    label->SetBestFit(true, height * 0.18f);
+    label->SetColor(Contrast::InkOn(fill));
+    label->SetFontSize(height * style.size);
+    label->SetBestFit(true, height * style.minSize);
     label->SetWrap(false);
     // Clear of the rounded ends.
-    label->GetNode().SetSizeDelta({ -height, -16 });
-    label->SetText(TextProvider::GetText(textKey));
-    label->GetNode().AddComponent<TextProvider>(textKey);
+    label->GetNode().SetSizeDelta({ -height * 0.8f, -16 });
+    label->SetText(TextProvider::GetText(key));
+    label->GetNode().AddComponent<TextProvider>(key);
     return button;
 }
 
-engine::Button& CreateRoundButton(Node& parent, const std::string& name, const std::string& symbol, Color color, float size,
-                                  std::function<void()> onClick)
+engine::Button& RoundButton(Node& parent, const std::string& name, const std::string& symbol, Color fill, float size,
+    std::function<void()> onClick)
 {
     engine::Button& button = Widgets::CreateButton(parent, name, symbol, std::move(onClick), size, size);
     Node& node = button.GetNode();
     auto* background = node.GetComponent<engine::Image>();
-    background->SetColor(color);
+    background->SetColor(fill);
     background->SetShape(engine::Image::Shape::Circle);
     auto* label = node.Find("Label")->GetComponent<engine::Text>();
-    label->SetColor(VestrelColorTools::GetContrastColor(VestrelColorTools::ColorToString(color)));
-    label->SetFontSize(size * 0.45f);
+    label->SetColor(Contrast::InkOn(fill));
+    label->SetFontSize(size * Theme::Current().text.glyph.size);
     return button;
+}
+
+engine::Image& Dimmer(Node& parent)
+{
+    engine::Image& dimmer = Widgets::CreateImage(parent, "Dimmer", Theme::Current().palette.dimLayer);
+    dimmer.GetNode().Stretch();
+    return dimmer;
+}
+
+Node& Page(Node& sceneRoot)
+{
+    Node& canvas = Widgets::CreateCanvas(sceneRoot);
+    canvas.AddComponent<engine::Image>(Theme::Current().palette.background);
+    return canvas;
 }
 
 namespace {
@@ -93,7 +134,7 @@ namespace {
 // One bar of a drawn mark: a rounded rectangle rotated about its centre.
 void Bar(Node& mark, const std::string& name, float length, float thickness, Color color, float x, float y, float angle)
 {
-    engine::Image& bar = CreatePanel(mark, name, color, length, thickness, thickness / 2);
+    engine::Image& bar = Panel(mark, name, color, length, thickness, thickness / 2);
     bar.GetNode().SetAnchoredPosition({ x, y });
     bar.GetNode().SetRotation(angle);
 }
@@ -147,25 +188,28 @@ Node& DrawArrow(Node& parent, const std::string& name, float size, Color color, 
     return mark;
 }
 
-Node& CreateTitleBar(Node& page, const std::string& titleKey, std::function<void()> onBack)
+Node& TitleBar(Node& page, const std::string& titleKey, std::function<void()> onBack)
 {
-    Node& bar = Widgets::CreateNode(page, "TitleBar", 1080, TITLE_BAR_HEIGHT);
+    const Theme& theme = Theme::Current();
+    float height = theme.metrics.titleBarHeight;
+    Node& bar = Widgets::CreateNode(page, "TitleBar", 1080, height);
     bar.SetAnchors({ 0, 1 }, { 1, 1 });
     bar.SetPivot({ 0.5f, 1 });
-    bar.SetSizeDelta({ 0, TITLE_BAR_HEIGHT });
+    bar.SetSizeDelta({ 0, height });
     // The back arrow is drawn, not typed, so it reads the same in every language.
-    engine::Button& back = CreateRoundButton(bar, "Back", "", INK, 130, std::move(onBack));
-    Place(back.GetNode(), 0, 0.5f, 40, 0);
-    DrawArrow(back.GetNode(), "Arrow", 70, PAGE, false);
-    engine::Text& title = CreateLabel(bar, "Title", titleKey, 84, INK, 720, 140);
+    engine::Button& back = RoundButton(bar, "Back", "", theme.palette.ink, 130, std::move(onBack));
+    Place(back.GetNode(), 0, 0.5f, theme.metrics.spacing, 0);
+    DrawArrow(back.GetNode(), "Arrow", 70, theme.palette.background, false);
+    engine::Text& title = LineLabel(bar, "Title", titleKey, theme.text.title.size, theme.text.title.color, 720, 140);
     Place(title.GetNode(), 0.5f, 0.5f, 0, 0);
     return bar;
 }
 
-engine::Button& CreateNextButton(Node& page, const std::string& textKey, std::function<void()> onClick)
+engine::Button& NextButton(Node& page, const std::string& textKey, std::function<void()> onClick)
 {
-    engine::Button& next = CreatePillButton(page, "Next", textKey, ACCENT, 860, 170, std::move(onClick));
-    Place(next.GetNode(), 0.5f, 0, 0, 70);
+    const Theme& theme = Theme::Current();
+    engine::Button& next = PillButton(page, "Next", textKey, theme.palette.accent, 860, 170, std::move(onClick));
+    Place(next.GetNode(), 0.5f, 0, 0, theme.metrics.spacingLarge);
     Node& label = *next.GetNode().Find("Label");
     label.SetSizeDelta({ -260, -16 });
     Node& arrow = DrawArrow(next.GetNode(), "Arrow", 76, label.GetComponent<engine::Text>()->GetColor(), true);

@@ -24,7 +24,7 @@ struct LookCase {
     std::vector<std::string> taps;
 };
 
-class SetupLookTest : public SetupFixture, public ::testing::WithParamInterface<LookCase> {
+class SetupLabelsFitTest : public SetupFixture, public ::testing::WithParamInterface<LookCase> {
 protected:
     void ForEachActive(engine::Node& node, const std::function<void(engine::Node&)>& visit)
     {
@@ -36,7 +36,7 @@ protected:
     }
 };
 
-TEST_P(SetupLookTest, LabelsFitAndTouchTargetsAreLargeEnough)
+TEST_P(SetupLabelsFitTest, LabelsFitAndTouchTargetsAreLargeEnough)
 {
     const LookCase& c = GetParam();
     prefs.SetString(VestrelApp::ROUTE_SETTINGS_LANGUAGE, c.language);
@@ -88,6 +88,6 @@ std::string CaseName(const ::testing::TestParamInfo<LookCase>& info)
     return std::string(info.param.language) + info.param.scene + (info.param.taps.empty() ? "" : "Overlay");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, SetupLookTest, ::testing::ValuesIn(Cases()), CaseName);
+INSTANTIATE_TEST_SUITE_P(Languages, SetupLabelsFitTest, ::testing::ValuesIn(Cases()), CaseName);
 
 }
