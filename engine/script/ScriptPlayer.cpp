@@ -27,7 +27,7 @@ InputState TouchFrame(int id, Vec2 at, TouchPhase phase)
 
 }
 
-void ScriptPlayer::RunFrame(Result& result)
+void ScriptPlayer::RunFrame()
 {
     InputState input;
     if (!queued.empty()) {
@@ -36,6 +36,7 @@ void ScriptPlayer::RunFrame(Result& result)
     }
     target.Frame(input);
     ++result.framesRun;
+    ++spent;
 }
 
 Vec2 ScriptPlayer::FromCanvas(Vec2 p, bool clamp) const
@@ -116,57 +117,79 @@ std::string ScriptPlayer::Start(const InputScript::Step& step)
     return "unknown step";
 }
 
-ScriptPlayer::Result ScriptPlayer::Play(const InputScript& script, const std::string& finalShot)
+void ScriptPlayer::Begin(const InputScript& played, const std::string& shot)
 {
-    Result result;
+    script = played;
+    finalShot = shot;
+    result = {};
     queued.clear();
+    nextStep = 0;
+    spent = 0;
     waitFrames = 0;
-    RunFrame(result);
-    // Runs the frames of the last step, then a wait or until the game rests;
-    // false when the target stopped meanwhile.
-    auto settle = [&]() {
-        int spent = 0;
-        while (!queued.empty()) {
-            if (target.Stopped())
-                return false;
-            RunFrame(result);
-            ++spent;
-        }
-        int wait = waitFrames;
+    firstRestSeen = false;
+    done = false;
+}
+
+void ScriptPlayer::Finish(bool stopped)
+{
+    queued.clear();
+    result.stopped = stopped;
+    done = true;
+}
+
+bool ScriptPlayer::Step()
+{
+    if (done)
+        return false;
+    if (target.Stopped()) {
+        Finish(true);
+        return false;
+    }
+    RunFrame();
+    Advance();
+    return !done;
+}
+
+void ScriptPlayer::Advance()
+{
+    while (!done) {
+        if (target.Stopped())
+            return Finish(true);
+        // The last step's own frames first, then a wait's frames exactly, or
+        // until the game rests (for at most SETTLE_FRAMES).
+        if (!queued.empty())
+            return;
+        if (waitFrames > 0 ? spent < waitFrames : (!target.AtRest() && spent < SETTLE_FRAMES))
+            return;
         waitFrames = 0;
-        while (wait > 0 ? spent < wait : (!target.AtRest() && spent < SETTLE_FRAMES)) {
-            if (target.Stopped())
-                return false;
-            RunFrame(result);
-            ++spent;
+        if (!firstRestSeen) {
+            firstRestSeen = true;
+            if (firstRest && firstRest())
+                return Finish(true);
         }
-        return !target.Stopped();
-    };
-    bool first = true;
-    for (const InputScript::Step& step : script.Steps()) {
-        if (!settle() || (first && firstRest && firstRest())) {
-            result.stopped = true;
-            return result;
+        if (nextStep == script.Steps().size()) {
+            std::string error;
+            if (!finalShot.empty() && !target.SaveScreenshot(finalShot, error)) {
+                result.exitCode = 1;
+                result.message = "Screenshot " + finalShot + " could not be written: " + error;
+            }
+            return Finish(false);
         }
-        first = false;
+        const InputScript::Step& step = script.Steps()[nextStep++];
+        spent = 0;
         std::string why = Start(step);
         if (!why.empty()) {
-            queued.clear();
             result.exitCode = 1;
             result.message = "Script line " + std::to_string(step.line) + ": " + why;
-            return result;
+            return Finish(false);
         }
     }
-    if (!settle() || (first && firstRest && firstRest())) {
-        result.stopped = true;
-        return result;
-    }
-    if (!finalShot.empty()) {
-        std::string error;
-        if (!target.SaveScreenshot(finalShot, error)) {
-            result.exitCode = 1;
-            result.message = "Screenshot " + finalShot + " could not be written: " + error;
-        }
+}
+
+ScriptPlayer::Result ScriptPlayer::Play(const InputScript& played, const std::string& shot)
+{
+    Begin(played, shot);
+    while (Step()) {
     }
     return result;
 }

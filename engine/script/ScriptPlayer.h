@@ -44,21 +44,41 @@ public:
 
     // Plays every step; then, when `finalShot` is set, lets the game come to
     // rest and saves a screenshot there. Returns when the script is done, a
-    // step failed or the target stopped.
+    // step failed or the target stopped. (Begin, then Step until false.)
     Result Play(const InputScript& script, const std::string& finalShot = "");
+
+    // The same play one frame at a time, for a backend whose frame loop
+    // cannot block (a browser's animation frames): Begin, then call Step once
+    // per frame of your loop; each Step runs exactly one target frame and
+    // returns false once the play is over (GetResult() then holds the end).
+    void Begin(const InputScript& script, const std::string& finalShot = "");
+    bool Step();
+    bool Done() const { return done; }
+    const Result& GetResult() const { return result; }
 
 private:
     // Runs one frame with the next queued input (or none).
-    void RunFrame(Result& result);
+    void RunFrame();
+    // After a frame: starts every step that is due (steps without frames of
+    // their own follow each other at once) until one needs frames.
+    void Advance();
+    void Finish(bool stopped);
     // Turns one step into queued frames of input; "" or why it cannot be done.
     std::string Start(const InputScript::Step& step);
     Vec2 FromCanvas(Vec2 canvasPoint, bool clamp) const;
 
     ScriptTarget& target;
     std::function<bool()> firstRest;
+    InputScript script;
+    std::string finalShot;
+    Result result;
     std::deque<InputState> queued;
-    int waitFrames = 0;
+    size_t nextStep = 0;
+    int spent = 0;      // frames since the last step started
+    int waitFrames = 0; // frames a `wait` lasts (0: wait for rest instead)
     int nextTouchId = 0;
+    bool firstRestSeen = false;
+    bool done = true;
 };
 
 }
