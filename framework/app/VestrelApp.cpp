@@ -9,6 +9,7 @@
 #include "framework/app/MakerSettings.h"
 #include "framework/app/InterfaceScene.h"
 #include "framework/audio/VestrelAudioManager.h"
+#include "framework/legal/Gdpr.h"
 #include "framework/text/TextProvider.h"
 #include "framework/ui/Theme.h"
 #include "framework/util/VestrelColorTools.h"
@@ -344,3 +345,5 @@ void VestrelApp::WriteLanguageToPreferences(const std::string& code)
 }
 
 const Theme& VestrelApp::GetTheme() const { return Theme::Default(); }
+
+bool VestrelApp::AskForGdprForShowingAds() { return Gdpr::EnsureGdprConsent(); }

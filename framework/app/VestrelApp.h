@@ -112,6 +112,14 @@ public:
     // The look every screen is built with (framework/ui/Theme.h); the
     // framework's neutral default unless the game has its own.
     virtual const Theme& GetTheme() const;
+    // Advertising: whether the legal terms tell about advertising (and so the
+    // agreement screen is due), whether personalised advertising may be
+    // accepted, whether the app shows a banner. No to all by default.
+    virtual bool ShouldShowAdsInfoInLegalTerms() { return false; }
+    virtual bool AllowPersonalizedAds() { return false; }
+    virtual bool AppUsesBanner() { return false; }
+    // Opens the agreement screen when a consent is due (Gdpr::EnsureGdprConsent).
+    bool AskForGdprForShowingAds();
 
     // --- Properties; every setter of a stored one writes the store at once ---
 

@@ -4,9 +4,8 @@
 
 #include <array>
 #include <cassert>
-#include <charconv>
 #include <cstdint>
-#include <cstdio>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/Services.h"
@@ -15,8 +14,10 @@
 #include "engine/ui/Text.h"
 #include "framework/app/MakerSettings.h"
 #include "framework/app/VestrelApp.h"
+#include "framework/legal/Gdpr.h"
 #include "framework/text/LicenceTexts.h"
 #include "framework/text/TextTable.h"
+#include "framework/util/DateTicks.h"
 #include "framework/util/VestrelTools.h"
 
 const std::string TextProvider::AD_PROVIDERS_URL = std::string(MakerSettings::MAKER_WEB_SITE) + "/admob-providers.html";
@@ -86,74 +87,12 @@ std::string AppText(const std::string& id)
     return app ? app->GetAppText(id) : std::string();
 }
 
-// --- The consent record, as far as the texts need it ---
-
-enum class ConsentStatus { Personalized, Nonpersonalized, Unknown };
-
-ConsentStatus ReadConsentStatus()
-{
-    std::string value = engine::Services::Prefs().GetString("gdpr/consent", "");
-    if (value == "personalized")
-        return ConsentStatus::Personalized;
-    if (value == "nonpersonalized")
-        return ConsentStatus::Nonpersonalized;
-    return ConsentStatus::Unknown;
-}
-
-// This platform has no tracking-permission prompt of its own, so the user may
-// always change the consent as far as the system is concerned.
-bool OsAllowsChangeConsent()
-{
-    return true;
-}
-
-// Changing the consent needs a recorded consent and advertising information in
-// the legal terms; this game shows no advertising, so it is never offered.
-bool AllowChangeConsent(ConsentStatus status)
-{
-    constexpr bool SHOWS_ADS_INFO_IN_LEGAL_TERMS = false;
-    return status != ConsentStatus::Unknown && SHOWS_ADS_INFO_IN_LEGAL_TERMS && OsAllowsChangeConsent();
-}
-
-// "yyyy/MM/dd HH:mm" of the stored decision moment: a 64-bit integer whose low
-// 62 bits count 100-nanosecond ticks since 0001-01-01 00:00 universal time.
-// "" when nothing usable is stored.
-// FIXME: the device reports no offset from universal time, so the moment is
-// shown in universal time rather than converted back to local time.
+// "yyyy/MM/dd HH:mm" of the stored decision moment in local time; "" when
+// nothing usable is stored.
 std::string ReadConsentDate()
 {
-    std::string stored = engine::Services::Prefs().GetString("gdpr/date", "");
-    if (stored.empty())
-        return "";
-    int64_t raw = 0;
-    auto [end, error] = std::from_chars(stored.data(), stored.data() + stored.size(), raw);
-    if (error != std::errc() || end != stored.data() + stored.size()) {
-        VestrelApp::AddLineToLog("TextProvider: unreadable consent date \"" + stored + "\"");
-        return "";
-    }
-    constexpr uint64_t TICK_MASK = (uint64_t(1) << 62) - 1;
-    uint64_t ticks = static_cast<uint64_t>(raw) & TICK_MASK;
-    constexpr uint64_t TICKS_PER_MINUTE = 600000000ULL;
-    uint64_t minutes = ticks / TICKS_PER_MINUTE;
-    int64_t days = static_cast<int64_t>(minutes / (24 * 60));
-    int minuteOfDay = static_cast<int>(minutes % (24 * 60));
-
-    // Civil date of a day count from 0001-01-01 (proleptic Gregorian calendar):
-    // shift to days since 0000-03-01, then split into 400-year eras.
-    int64_t z = days + 306;
-    int64_t era = z / 146097;
-    int64_t dayOfEra = z - era * 146097;
-    int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
-    int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-    int64_t monthIndex = (5 * dayOfYear + 2) / 153;
-    int day = static_cast<int>(dayOfYear - (153 * monthIndex + 2) / 5 + 1);
-    int month = static_cast<int>(monthIndex < 10 ? monthIndex + 3 : monthIndex - 9);
-    int64_t year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
-
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%04lld/%02d/%02d %02d:%02d", static_cast<long long>(year), month, day,
-                  minuteOfDay / 60, minuteOfDay % 60);
-    return buffer;
+    std::optional<std::int64_t> date = Gdpr::GetGdprDate();
+    return date ? DateTicks::FormatMinute(*date) : std::string();
 }
 
 const GdprConsentTexts& ConsentTextsOf(VestrelLanguage language)
@@ -172,29 +111,29 @@ std::string Expand(std::string_view text, VestrelLanguage language);
 std::string ComposeGdprConsent(VestrelLanguage language)
 {
     const GdprConsentTexts& texts = ConsentTextsOf(language);
-    ConsentStatus status = ReadConsentStatus();
+    Gdpr::GdprStatus status = Gdpr::GetGdprStatus();
 
     // 1. The status sentence.
     std::string result;
     switch (status) {
-    case ConsentStatus::Personalized:
+    case Gdpr::GdprStatus::Personalized:
         result = texts.personalized;
         break;
-    case ConsentStatus::Nonpersonalized:
+    case Gdpr::GdprStatus::Nonpersonalized:
         result = texts.nonPersonalized;
         break;
-    case ConsentStatus::Unknown:
+    case Gdpr::GdprStatus::Unknown:
         result = texts.noConsent;
         break;
     }
     // 2. The moment of the decision, when one was recorded.
-    if (status != ConsentStatus::Unknown) {
+    if (status != Gdpr::GdprStatus::Unknown) {
         std::string date = ReadConsentDate();
         if (!date.empty())
             result += date + "\n";
     }
     // 3. How to change it, when that is possible.
-    if (AllowChangeConsent(status))
+    if (Gdpr::AllowChangeConsent())
         result += Expand(texts.change, language);
     return result;
 }
@@ -230,9 +169,9 @@ std::string Placeholder(std::string_view name, VestrelLanguage language)
     if (name == "GpgsPrivacyAddress")
         return TextProvider::GPGS_PRIVACY_URL;
     if (name == "PartnersCanChange")
-        return OsAllowsChangeConsent() ? TextIn("ConsentPanelPartnersCanChange", language) : std::string();
+        return Gdpr::OsAllowsChangeConsent() ? TextIn("ConsentPanelPartnersCanChange", language) : std::string();
     if (name == "CanChangeStart")
-        return OsAllowsChangeConsent() ? TextIn("ConsentPanelPartnersCanChange", language) + " " : std::string();
+        return Gdpr::OsAllowsChangeConsent() ? TextIn("ConsentPanelPartnersCanChange", language) + " " : std::string();
     if (name == "SoundFormats")
         return " (mp3, wav, ogg)";
     assert(false && "a text template names a placeholder nobody fills in");

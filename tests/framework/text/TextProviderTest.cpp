@@ -5,6 +5,7 @@
 #include "framework/app/MakerSettings.h"
 #include "framework/text/TextTable.h"
 #include "TextTestSupport.h"
+#include "../util/ScopedTimeZone.h"
 
 #include <algorithm>
 #include <string>
@@ -198,15 +199,17 @@ TEST_F(TextTest, CopyrightLineIsComposedAtEveryCall)
 
 TEST_F(TextTest, ConsentStatusTextReadsTheConsentRecord)
 {
+    // The decision moment is shown in local time: one hour ahead of universal time here.
+    ScopedTimeZone zone("CET-1CEST,M3.5.0,M10.5.0/3");
     Use(EN);
     EXPECT_EQ(TextProvider::GetText("AboutInfoGdprConsent"), "You have not agreed to Ads.");
 
     // 2024-03-05 14:07 universal time, as ticks with the local-time mark (bit 63).
     prefs.SetString("gdpr/consent", "nonpersonalized");
     prefs.SetString("gdpr/date", "-8584919592654775808");
-    EXPECT_EQ(TextProvider::GetText("AboutInfoGdprConsent"), "You have agreed to Non personalized Ads: 2024/03/05 14:07\n");
+    EXPECT_EQ(TextProvider::GetText("AboutInfoGdprConsent"), "You have agreed to Non personalized Ads: 2024/03/05 15:07\n");
     Use(ES);
-    EXPECT_EQ(TextProvider::GetText("AboutInfoGdprConsent"), "Has aceptado anuncios no personalizados: 2024/03/05 14:07\n");
+    EXPECT_EQ(TextProvider::GetText("AboutInfoGdprConsent"), "Has aceptado anuncios no personalizados: 2024/03/05 15:07\n");
 
     Use(EN);
     prefs.SetString("gdpr/consent", "personalized");
@@ -227,7 +230,7 @@ TEST_F(TextTest, UnreadableConsentDateIsLeftOutAndLogged)
     EXPECT_EQ(TextProvider::GetText("AboutInfoGdprConsent"), "You have agreed to Personalized Ads: ");
     const std::vector<std::string>& log = app->GetDebugLogLines();
     EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& line) {
-        return line.find("unreadable consent date") != std::string::npos;
+        return line.find("Unreadable consent date") != std::string::npos;
     }));
 }
 
