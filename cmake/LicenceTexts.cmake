@@ -5,6 +5,7 @@
 #                             (fonts-noto-cjk, which tools/setup.sh installs)
 #   MIT (Expat) notice        the copyright file of cmake
 #   BSD notice                /usr/share/common-licenses/BSD (base-files)
+#   Open Sans copyright line  the copyright file of fonts-open-sans
 # Included from the root CMakeLists.txt it finds the sources and adds a build
 # step; run with `cmake -P` (by that step) it writes the generated source.
 
@@ -18,6 +19,10 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
       message(FATAL_ERROR "Licence text ${_file} is missing (Debian package base-files)")
     endif()
   endforeach()
+  set(_licence_open_sans /usr/share/doc/fonts-open-sans/copyright)
+  if(NOT EXISTS ${_licence_open_sans})
+    message(FATAL_ERROR "${_licence_open_sans} is missing (Debian package fonts-open-sans; tools/setup.sh installs it)")
+  endif()
 
   # The first installed copyright file that carries the given text.
   function(_halcyra_find_licence_copy out needle)
@@ -56,9 +61,11 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
     OUTPUT ${_licence_out}
     COMMAND ${CMAKE_COMMAND}
             -DAPACHE=${_licence_apache} -DOFL=${_licence_ofl} -DMIT=${_licence_mit} -DBSD=${_licence_bsd}
+            -DOPEN_SANS=${_licence_open_sans}
             -DOUT=${_licence_out}
             -P ${CMAKE_CURRENT_LIST_FILE}
-    DEPENDS ${CMAKE_CURRENT_LIST_FILE} ${_licence_apache} ${_licence_ofl} ${_licence_mit} ${_licence_bsd}
+    DEPENDS ${CMAKE_CURRENT_LIST_FILE} ${CMAKE_CURRENT_LIST_DIR}/DebianCopyright.cmake
+            ${_licence_apache} ${_licence_ofl} ${_licence_mit} ${_licence_bsd} ${_licence_open_sans}
     COMMENT "Copying the licence texts into the framework"
     VERBATIM)
   target_sources(halcyra_framework PRIVATE ${_licence_out})
@@ -66,6 +73,8 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
 endif()
 
 # --- Script mode: write the generated source ---
+
+include(${CMAKE_CURRENT_LIST_DIR}/DebianCopyright.cmake)
 
 # A paragraph of a machine-readable Debian copyright file, from the line that
 # starts at offset `at` to the blank line that ends the paragraph, with the
@@ -134,7 +143,14 @@ math(EXPR _first_line_end "${_first_line_end} + 1")
 string(SUBSTRING "${_bsd}" ${_first_line_end} -1 _bsd)
 _halcyra_trim(_bsd "${_bsd}")
 
-foreach(_name IN ITEMS _apache _ofl _mit _bsd _warranty)
+# The copyright line of the Open Sans font files.
+debian_copyright_read(_open_sans_file ${OPEN_SANS})
+debian_copyright_files(_open_sans_copyright _open_sans_licence "${_open_sans_file}" "*" ${OPEN_SANS})
+if(NOT _open_sans_licence STREQUAL "Apache-2.0")
+  message(FATAL_ERROR "${OPEN_SANS}: Open Sans is no longer under the Apache License 2.0 but ${_open_sans_licence}")
+endif()
+
+foreach(_name IN ITEMS _apache _ofl _mit _bsd _warranty _open_sans_copyright)
   string(FIND "${${_name}}" ")LICENCE\"" _clash)
   if(_clash GREATER -1)
     message(FATAL_ERROR "A licence text contains the raw string delimiter")
@@ -162,6 +178,11 @@ std::string_view LicenceTexts::OpenFont()
 std::string_view LicenceTexts::MitPermission()
 {
     return R\"LICENCE(${_mit})LICENCE\";
+}
+
+std::string_view LicenceTexts::OpenSansCopyright()
+{
+    return R\"LICENCE(${_open_sans_copyright})LICENCE\";
 }
 
 std::string_view LicenceTexts::BsdConditions()

@@ -7,6 +7,7 @@
 #include "framework/text/TextProvider.h"
 #include "framework/util/VestrelTools.h"
 #include "game/HalcyraAppFeatures.h"
+#include "game/HalcyraCredits.h"
 #include "game/HalcyraTheme.h"
 #include "model/BagManager.h"
 #include "model/Match.h"
@@ -82,7 +83,8 @@ void HalcyraApp::GetShareInfo(const std::string& result, std::string& shareText,
 
 std::vector<AboutBlock> HalcyraApp::GetAppAboutBlocks()
 {
-    return TextProvider::GetAboutBlocks(TextProvider::GetText("AppName"), TextProvider::GetText("AboutThanks"));
+    std::vector<AboutBlock> credits = HalcyraCredits::GetAboutBlocks();
+    return TextProvider::GetAboutBlocks(TextProvider::GetText("AppName"), TextProvider::GetText("AboutThanks"), credits);
 }
 
 std::string HalcyraApp::GetAppText(const std::string& id)

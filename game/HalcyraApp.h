@@ -80,8 +80,11 @@ public:
     // --- Hooks ---
 
     void GetShareInfo(const std::string& result, std::string& shareText, std::string& appName) override;
-    // The about screen's entries, with the translators' thanks.
-    std::vector<AboutBlock> GetAppAboutBlocks();
+    // The about screen's entries, with the translators' thanks and the credits
+    // of every font and library the game ships or links.
+    std::vector<AboutBlock> GetAppAboutBlocks() override;
+    // The game draws with Open Sans, Noto Sans CJK and Noto Color Emoji only.
+    bool HasSarabunFont() override { return false; }
     std::string GetSceneToReturnFromAbout() override { return "Settings"; }
     std::string GetAppText(const std::string& id) override;
     void GetFeedbackInfo(std::string& idTextMainDescription) override { idTextMainDescription = "FeedbackDesc"; }

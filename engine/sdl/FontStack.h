@@ -42,6 +42,8 @@ public:
     // could be opened.
     bool Open(const std::filesystem::path& fontRoot = "/usr/share/fonts");
     bool HasFace(Face face) const { return referenceFonts[int(face)] != nullptr; }
+    // The file a face was opened from; "" when it was not found.
+    const std::string& GetPath(Face face) const { return paths[int(face)]; }
 
     // The face a code point would like by its Unicode block, before looking
     // at what the fonts actually cover.

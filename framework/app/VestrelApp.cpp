@@ -347,3 +347,8 @@ void VestrelApp::WriteLanguageToPreferences(const std::string& code)
 const Theme& VestrelApp::GetTheme() const { return Theme::Default(); }
 
 bool VestrelApp::AskForGdprForShowingAds() { return Gdpr::EnsureGdprConsent(); }
+
+std::vector<AboutBlock> VestrelApp::GetAppAboutBlocks()
+{
+    return TextProvider::GetAboutBlocks(TextProvider::GetText("AppName"), "");
+}

@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "framework/app/SceneFlow.h"
 #include "framework/app/SceneTransition.h"
+#include "framework/legal/AboutBlock.h"
 #include "framework/text/VestrelLanguage.h"
 
 #include <string>
@@ -80,6 +81,12 @@ public:
     // The text and app name offered when sharing a result.
     virtual void GetShareInfo(const std::string& result, std::string& shareText, std::string& appName) = 0;
     virtual std::string GetSceneToReturnFromAbout() = 0;
+    // The entries of the about screen; the framework's list without thanks
+    // or extra entries unless the game says more.
+    virtual std::vector<AboutBlock> GetAppAboutBlocks();
+    // Whether the app ships the Sarabun font, which the framework's list
+    // credits; a game without it leaves that entry out.
+    virtual bool HasSarabunFont() { return true; }
     // A text of the game's own table.
     virtual std::string GetAppText(const std::string& id) = 0;
     virtual void GetFeedbackInfo(std::string& idTextMainDescription) = 0;

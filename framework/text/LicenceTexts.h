@@ -15,6 +15,8 @@ public:
     static std::string_view OpenFont();
     // The MIT (Expat) permission notice, without title or copyright line.
     static std::string_view MitPermission();
+    // The copyright line of the Open Sans font files.
+    static std::string_view OpenSansCopyright();
     // The BSD notice from "All rights reserved." on, without its copyright line.
     static std::string_view BsdConditions();
 };

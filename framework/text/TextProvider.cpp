@@ -305,8 +305,10 @@ std::vector<AboutBlock> TextProvider::GetAboutBlocks(const std::string& /*appNam
     if (app && app->IsDebugLogEnabled())
         blocks.emplace_back(GetText("CopyLogToClipboard"), AboutBlock::COPY_LOG);
     blocks.emplace_back(GetText("AboutThisAppUses"));
-    blocks.emplace_back(GetText("AboutContentOpenSans"), GetApache20LicenseText(APACHE_PLACEHOLDER_COPYRIGHT));
-    blocks.emplace_back(GetText("AboutContentSarabun"), GetOpenFontLicenseText());
+    blocks.emplace_back(GetText("AboutContentOpenSans"), GetApache20LicenseText(std::string(LicenceTexts::OpenSansCopyright())));
+    // Credited only by an app that ships the font.
+    if (!app || app->HasSarabunFont())
+        blocks.emplace_back(GetText("AboutContentSarabun"), GetOpenFontLicenseText());
     blocks.insert(blocks.end(), extraBlocksContent.begin(), extraBlocksContent.end());
     blocks.emplace_back(GetText("AboutWarranty"));
     blocks.emplace_back(GetText("AboutConflict"));

@@ -1,6 +1,8 @@
 // The about screen's entries and the licence texts they show.
 #include "framework/text/TextProvider.h"
 
+#include "framework/text/LicenceTexts.h"
+
 #include "TextTestSupport.h"
 
 #include <fstream>
@@ -38,7 +40,8 @@ TEST_F(TextTest, AboutBlocksInOrderWithThanksAndLicenceDetails)
     };
     EXPECT_EQ(TextsOf(blocks), expected);
     ASSERT_EQ(blocks.size(), expected.size());
-    EXPECT_EQ(blocks[4].GetDetailsText(), TextProvider::GetApache20LicenseText("Copyright [yyyy] [name of copyright owner]"));
+    // Open Sans's own copyright holder goes into the Apache notice.
+    EXPECT_EQ(blocks[4].GetDetailsText(), TextProvider::GetApache20LicenseText(std::string(LicenceTexts::OpenSansCopyright())));
     EXPECT_EQ(blocks[5].GetDetailsText(), TextProvider::GetOpenFontLicenseText());
     for (size_t i : { 0u, 1u, 2u, 3u, 6u, 7u }) {
         EXPECT_EQ(blocks[i].GetDetailsText(), "") << i;
@@ -66,6 +69,13 @@ TEST_F(TextTest, AboutBlocksWithoutThanksWithExtrasAndWithTheDebugLog)
     };
     EXPECT_EQ(texts, expected);
     EXPECT_EQ(TextProvider::GetAboutBlocks("", "", extras)[2].GetDetailsText(), AboutBlock::COPY_LOG);
+}
+
+TEST_F(TextTest, AppWithoutSarabunHasNoSarabunCredit)
+{
+    app->hasSarabun = false;
+    for (const AboutBlock& block : TextProvider::GetAboutBlocks("", ""))
+        EXPECT_EQ(block.GetText().find("Sarabun"), std::string::npos) << block.GetText();
 }
 
 std::string ReadFile(const char* path)

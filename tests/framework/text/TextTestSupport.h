@@ -34,10 +34,12 @@ public:
     std::string GetAppColor() override { return ""; }
     std::string GetContactEmail() override { return contactEmail; }
     bool IsDebugLogEnabled() override { return debugLogEnabled; }
+    bool HasSarabunFont() override { return hasSarabun; }
 
     std::string appName = "Halcyra";
     std::string contactEmail = "makers@example.org";
     bool debugLogEnabled = false;
+    bool hasSarabun = true;
     int appTextCalls = 0;
 };
 
