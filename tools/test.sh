@@ -13,3 +13,5 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 ctest --test-dir build/test --output-on-failure -j "$(nproc)"
 # Standing robustness checks: every fuzz target a few seconds from its seeds.
 FUZZ_JOBS="${FUZZ_JOBS:-4}" bash tools/fuzz.sh "${FUZZ_SMOKE_SECONDS:-3}"
+# And the game killed at random moments of write-heavy sessions.
+bash tools/crash_test.sh "${CRASH_RUNS:-24}"

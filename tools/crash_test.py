@@ -1,0 +1,336 @@
+#!/usr/bin/env python3
+"""Kills the real game with SIGKILL at random moments of write-heavy scripted
+sessions and checks the store it leaves behind, then restarts the game on it.
+
+Sessions: roster edits on the players screen (adds and deletions, which
+rewrite the roster in one transaction), a first start on an empty store,
+category ticks, and a finished single-player match. After every kill:
+  - PRAGMA integrity_check is "ok";
+  - the roster is dense (names 0..n-1, each with its colour, nothing above);
+  - no unrelated key was lost or changed (seeded sentinels, user cards);
+  - the roster is one of the states the session passes through, no earlier
+    than the one a reader saw in the file just before the kill (the last
+    confirmed step is there whole, a later one whole or not at all);
+  - the game starts again on that store, exits cleanly, and keeps it as it was.
+
+Used by tools/crash_test.sh, which builds the game first.
+"""
+import argparse
+import concurrent.futures
+import os
+import random
+import shutil
+import signal
+import sqlite3
+import subprocess
+import sys
+import tempfile
+import time
+
+DONE_ROWS = [("misc/tutorialdone", 0, "yes"), ("misc/numappstarts", 1, 3), ("misc/version", 0, "1.0.0"),
+             ("settings/language", 0, "en")]
+SEED_PLAYERS = [("Ana", "2ECC71"), ("Bo", "E67E22"), ("Cy", "3498DB"), ("Dee", "9B59B6")]
+# Keys no session writes: they must come through every kill untouched.
+SENTINELS = [("crash/sentinel/%d" % i, i % 2, ("text %d" % i) if i % 2 == 0 else i * 1000) for i in range(12)]
+USER_CARDS = []
+for i in range(3):
+    USER_CARDS += [("usercards/%d/description" % i, 0, "Own card %d" % i), ("usercards/%d/year" % i, 1, 1950 + i),
+                   ("usercards/%d/icon" % i, 0, "adn"), ("usercards/%d/subcategory" % i, 0, "Family"),
+                   ("usercards/%d/selected" % i, 0, "yes")]
+
+FIRST_GAP = "Canvas/TimelineArea/Timeline/Scroll/Viewport/Content/SlotSelector/Selector"
+CARD_FRONT = "Canvas/CardOverlay/Card/Flipper/CardFront"
+CARD_BACK = "Canvas/CardOverlay/Card/Flipper/CardBack"
+TOUCH_AREA = "Canvas/CardOverlay/ImageOverlay"
+
+
+def seed(path, rows):
+    db = sqlite3.connect(path)
+    db.execute("CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)")
+    db.executemany("INSERT INTO preferences VALUES (?, ?, ?)", rows)
+    db.commit()
+    db.close()
+
+
+def roster_rows(players):
+    rows = []
+    for i, (name, colour) in enumerate(players):
+        rows += [("players/%d/name" % i, 0, name), ("players/%d/color" % i, 0, colour)]
+    return rows
+
+
+class Session:
+    """A script, the store it starts from, and the roster states it passes through."""
+
+    def __init__(self, kind, scene, rows, script, states):
+        self.kind, self.scene, self.rows, self.script, self.states = kind, scene, rows, script, states
+
+
+def roster_session(rng):
+    players = [name for name, _ in SEED_PLAYERS]
+    states = [list(players)]
+    lines = []
+    serial = 0
+    for _ in range(rng.randint(20, 60)):
+        if len(players) < 8 and (not players or rng.random() < 0.55):
+            serial += 1
+            name = "P%d" % serial
+            lines += ["tap Canvas/Players/AddPlayer", "type " + name, "tap Canvas/Overlay/Panel/Ok"]
+            players.append(name)
+        else:
+            index = rng.randrange(len(players))
+            lines += ["tap Canvas/Players/Player%d" % index, "tap Canvas/Overlay/Panel/Delete"]
+            del players[index]
+        states.append(list(players))
+    return Session("roster", "Players", DONE_ROWS + roster_rows(SEED_PLAYERS) + SENTINELS + USER_CARDS,
+                   "\n".join(lines) + "\n", states)
+
+
+def first_start_session(rng):
+    lines = ["tap Canvas/Buttons/SinglePlayer"] + ["tap %d %d" % (rng.randrange(1080), rng.randrange(1920))
+                                                   for _ in range(rng.randint(4, 12))]
+    return Session("first-start", "Start", SENTINELS + USER_CARDS, "\n".join(lines) + "\n", [[]])
+
+
+def categories_session(rng):
+    lines = []
+    for _ in range(rng.randint(10, 30)):
+        lines.append("tap %d %d" % (rng.randrange(60, 1020), rng.randrange(300, 1500)))
+    seeded = SEED_PLAYERS[:2]
+    return Session("categories", "Categories", DONE_ROWS + roster_rows(seeded) + SENTINELS + USER_CARDS,
+                   "\n".join(lines) + "\n", [[name for name, _ in seeded]])
+
+
+def match_session(rng):
+    lines = ["tap Canvas/Next"]
+    for _ in range(rng.randint(3, 8)):
+        lines += ["tap " + CARD_FRONT, "tap " + CARD_FRONT, "tap " + FIRST_GAP, "tap " + CARD_BACK]
+    seeded = SEED_PLAYERS[:3]
+    rows = DONE_ROWS + roster_rows(seeded) + SENTINELS + USER_CARDS + [("settings/numrounds", 1, 3)]
+    return Session("match", "Categories", rows, "\n".join(lines) + "\n", [[name for name, _ in seeded]])
+
+
+KINDS = [roster_session, roster_session, first_start_session, categories_session, match_session]
+
+
+def read_store(path, uri_ro=False):
+    """(integrity verdict, {key: (kind, value)}) of a store file."""
+    if uri_ro:
+        db = sqlite3.connect("file:%s?mode=ro" % path, uri=True, timeout=1)
+    else:
+        db = sqlite3.connect(path, timeout=5)
+    try:
+        verdict = db.execute("PRAGMA integrity_check").fetchone()[0] if not uri_ro else "ok"
+        rows = {key: (kind, value) for key, kind, value in db.execute("SELECT key, kind, value FROM preferences")}
+    finally:
+        db.close()
+    return verdict, rows
+
+
+def roster_of(rows):
+    names = []
+    while ("players/%d/name" % len(names)) in rows:
+        names.append(rows["players/%d/name" % len(names)][1])
+    return names
+
+
+def check_store(rows, session, confirmed_index, problems, colours):
+    # 1. Dense: every index below n has both keys, nothing at or above n.
+    names = roster_of(rows)
+    n = len(names)
+    for key in rows:
+        if key.startswith("players/"):
+            parts = key.split("/")
+            if len(parts) == 3 and parts[1].isdigit() and int(parts[1]) >= n:
+                problems.append("roster not dense: %s beside %d players" % (key, n))
+    for i in range(n):
+        if "players/%d/color" % i not in rows:
+            problems.append("player %d has a name and no colour" % i)
+    # 2. A player keeps the colour it had.
+    for i, name in enumerate(names):
+        colour = rows.get("players/%d/color" % i, (0, ""))[1]
+        if name in colours and colours[name] != colour:
+            problems.append("player %s changed colour %s -> %s" % (name, colours[name], colour))
+    # 3. Unrelated keys are all there, unchanged.
+    for key, kind, value in SENTINELS + USER_CARDS:
+        if key in dict((k, 1) for k, _, _ in session.rows) and rows.get(key) != (kind, value):
+            problems.append("unrelated key %s lost or changed: %r" % (key, rows.get(key)))
+    # 4. A state of the session, no earlier than the confirmed one.
+    if session.kind == "roster":
+        later = [i for i in range(confirmed_index, len(session.states)) if session.states[i] == names]
+        if not later:
+            problems.append("roster %r is no state at or after step %d (%r)"
+                            % (names, confirmed_index, session.states[confirmed_index]))
+    elif session.kind in ("categories", "match") and names != session.states[0]:
+        problems.append("roster changed by a session that never edits it: %r" % names)
+    # 5. Values of the keys the sessions write have their documented forms.
+    for key, (kind, value) in rows.items():
+        if key.startswith("categories/") and (kind, value) not in ((0, "yes"), (0, "no")):
+            problems.append("category tick %s = %r" % (key, value))
+        if key in ("settings/numrounds", "misc/numappstarts") and kind != 1:
+            problems.append("%s is not an integer: %r" % (key, value))
+    return names
+
+
+def sanitizer_report(text):
+    for mark in ("ERROR: AddressSanitizer", "runtime error:", "ERROR: LeakSanitizer"):
+        if mark in text:
+            return mark
+    return None
+
+
+def run_game(game, data_dir, args, env, timeout=60):
+    return subprocess.run([game, "--data-dir", data_dir] + args, env=env, stdout=subprocess.PIPE,
+                          stderr=subprocess.STDOUT, timeout=timeout)
+
+
+def one_run(number, game, work, env, durations, seed_value):
+    rng = random.Random(seed_value)
+    session = rng.choice(KINDS)(rng)
+    folder = os.path.join(work, "run-%04d" % number)
+    os.makedirs(folder)
+    store = os.path.join(folder, "halcyra.db")
+    seed(store, session.rows)
+    script = os.path.join(folder, "session.txt")
+    with open(script, "w", encoding="utf-8") as f:
+        f.write(session.script)
+    colours = dict(SEED_PLAYERS)
+    problems = []
+
+    # 1. The session, killed after a random part of the time it takes.
+    startup = durations.get("startup", 0.0)
+    delay = rng.uniform(startup * 0.7, max(durations.get(session.kind, 2.0) * 1.05, startup))
+    log_path = os.path.join(folder, "game.log")
+    with open(log_path, "wb") as log:
+        process = subprocess.Popen([game, "--data-dir", folder, "--scene", session.scene, "--script", script],
+                                   env=env, stdout=log, stderr=subprocess.STDOUT)
+        time.sleep(delay)
+        confirmed = 0
+        # What a reader finds in the file just before the kill is confirmed.
+        try:
+            _, seen = read_store(store, uri_ro=True)
+            names = roster_of(seen)
+            if session.kind == "roster":
+                matches = [i for i, state in enumerate(session.states) if state == names]
+                confirmed = matches[0] if matches else 0
+                if not matches:
+                    problems.append("a reader saw roster %r, no state of the session" % names)
+        except sqlite3.Error:
+            pass
+        killed = process.poll() is None
+        if killed:
+            process.send_signal(signal.SIGKILL)
+        process.wait()
+    with open(log_path, "rb") as log:
+        report = sanitizer_report(log.read().decode("utf-8", "replace"))
+    if report:
+        problems.append("sanitizer report during the session: " + report)
+    if not killed and process.returncode != 0:
+        problems.append("the session ended with status %d" % process.returncode)
+
+    # 2. The store the kill left.
+    try:
+        verdict, rows = read_store(store)
+    except sqlite3.Error as error:
+        return session.kind, killed, ["store unreadable after the kill: %s" % error], folder
+    if verdict != "ok":
+        problems.append("integrity_check: " + verdict)
+    names = check_store(rows, session, confirmed, problems, colours)
+    if not killed and session.kind == "roster" and names != session.states[-1]:
+        problems.append("a finished session left roster %r, not %r" % (names, session.states[-1]))
+
+    # 3. The game starts again on it and keeps it.
+    restart = run_game(game, folder, ["--quit-at-rest"], env)
+    text = restart.stdout.decode("utf-8", "replace")
+    if restart.returncode != 0:
+        problems.append("the restart ended with status %d: %s" % (restart.returncode, text[-300:]))
+    if sanitizer_report(text):
+        problems.append("sanitizer report on restart: " + sanitizer_report(text))
+    try:
+        verdict, after = read_store(store)
+        if verdict != "ok":
+            problems.append("integrity_check after the restart: " + verdict)
+        if roster_of(after) != names:
+            problems.append("the restart changed the roster %r -> %r" % (names, roster_of(after)))
+        check_store(after, session, 0, problems, colours) if session.kind != "roster" else None
+    except sqlite3.Error as error:
+        problems.append("store unreadable after the restart: %s" % error)
+    if session.kind == "roster" and killed:
+        reached = [i for i in range(confirmed, len(session.states)) if session.states[i] == names]
+        if reached and 0 < reached[0] < len(session.states) - 1:
+            session.kind = "roster-mid"
+    return session.kind, killed, problems, folder
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("game")
+    parser.add_argument("runs", type=int)
+    parser.add_argument("--jobs", type=int, default=4)
+    parser.add_argument("--seed", type=int, default=None)
+    parser.add_argument("--keep", action="store_true")
+    options = parser.parse_args()
+
+    env = dict(os.environ)
+    env.update({"SDL_VIDEODRIVER": "offscreen", "SDL_AUDIODRIVER": "dummy",
+                "ASAN_OPTIONS": "detect_leaks=0:abort_on_error=0:halt_on_error=1",
+                "UBSAN_OPTIONS": "print_stacktrace=1:halt_on_error=1"})
+    env.pop("HALCYRA_SHOW_WINDOW", None)
+    master = random.Random(options.seed if options.seed is not None else time.time_ns())
+    work = tempfile.mkdtemp(prefix="halcyra-crash-")
+
+    # How long each kind of session takes when nobody kills it: the kills land
+    # anywhere in that span. The full run must also end in the session's last state.
+    durations = {}
+    folder = tempfile.mkdtemp(prefix="reference-", dir=work)
+    seed(os.path.join(folder, "halcyra.db"), DONE_ROWS)
+    started = time.monotonic()
+    run_game(options.game, folder, ["--quit-at-rest"], env)
+    durations["startup"] = time.monotonic() - started
+    for make in set(KINDS):
+        rng = random.Random(master.random())
+        session = make(rng)
+        folder = tempfile.mkdtemp(prefix="reference-", dir=work)
+        seed(os.path.join(folder, "halcyra.db"), session.rows)
+        script = os.path.join(folder, "session.txt")
+        with open(script, "w", encoding="utf-8") as f:
+            f.write(session.script)
+        started = time.monotonic()
+        finished = run_game(options.game, folder, ["--scene", session.scene, "--script", script], env, timeout=120)
+        durations[session.kind] = max(time.monotonic() - started, 0.3)
+        if session.kind == "roster":
+            _, rows = read_store(os.path.join(folder, "halcyra.db"))
+            if roster_of(rows) != session.states[-1] or finished.returncode != 0:
+                print("crash test: the roster session does not play as modelled (status %d, roster %r, expected %r)"
+                      % (finished.returncode, roster_of(rows), session.states[-1]))
+                print(finished.stdout.decode("utf-8", "replace")[-600:])
+                sys.exit(2)
+
+    print("crash test: sessions take " + ", ".join("%s %.1f s" % item for item in sorted(durations.items())))
+    failures = 0
+    kills = 0
+    by_kind = {}
+    with concurrent.futures.ThreadPoolExecutor(max_workers=options.jobs) as pool:
+        futures = [pool.submit(one_run, n, options.game, work, env, durations, master.random())
+                   for n in range(options.runs)]
+        for future in concurrent.futures.as_completed(futures):
+            kind, killed, problems, folder = future.result()
+            kills += killed
+            by_kind[kind] = by_kind.get(kind, 0) + 1
+            if problems:
+                failures += 1
+                print("crash test FAILED in %s (%s, %s):" % (folder, kind, "killed" if killed else "ran to the end"))
+                for problem in problems:
+                    print("  " + problem)
+            elif not options.keep:
+                shutil.rmtree(folder, ignore_errors=True)
+    # roster-mid: a roster session killed between its first and last step.
+    kinds = ", ".join("%s %d" % item for item in sorted(by_kind.items()))
+    print("crash test: %d runs (%d killed mid-session; %s), %d failed" % (options.runs, kills, kinds, failures))
+    if failures == 0 and not options.keep:
+        shutil.rmtree(work, ignore_errors=True)
+    sys.exit(1 if failures else 0)
+
+
+if __name__ == "__main__":
+    main()
