@@ -37,6 +37,12 @@ enum class Key {
     Right,
     Home,
     End,
+    Up,      // keyboard play: move the focus
+    Down,
+    Tab,
+    BackTab, // Shift-Tab
+    Space,   // places the card in the focused gap, like Enter
+    M,       // minimises or maximises the card in a match
 };
 
 struct InputState {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cctype>
 #include <cmath>
 #include <fstream>
 
@@ -28,6 +29,31 @@ std::optional<float> Number(std::string_view s)
     return value;
 }
 
+constexpr std::pair<const char*, Key> KEY_NAMES[] = {
+    { "Up", Key::Up },         { "Down", Key::Down },         { "Left", Key::Left },     { "Right", Key::Right },
+    { "Tab", Key::Tab },       { "ShiftTab", Key::BackTab },  { "Enter", Key::Enter },   { "Space", Key::Space },
+    { "M", Key::M },           { "Escape", Key::Back },       { "Back", Key::Back },     { "Backspace", Key::Backspace },
+    { "Delete", Key::Delete }, { "Home", Key::Home },         { "End", Key::End },
+};
+
+bool SameLetters(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::tolower((unsigned char)a[i]) != std::tolower((unsigned char)b[i]))
+            return false;
+    return true;
+}
+
+}
+
+std::optional<Key> InputScript::KeyNamed(std::string_view name)
+{
+    for (const auto& [keyName, key] : KEY_NAMES)
+        if (SameLetters(name, keyName))
+            return key;
+    return std::nullopt;
 }
 
 std::optional<InputScript> InputScript::Parse(std::string_view source, std::string& error)
@@ -95,6 +121,13 @@ std::optional<InputScript> InputScript::Parse(std::string_view source, std::stri
             if (!rest.empty())
                 return fail("back takes nothing after it");
             step.kind = Step::Kind::Back;
+        } else if (command == "key") {
+            std::optional<Key> key = KeyNamed(rest);
+            if (!key)
+                return fail("key needs one of Up, Down, Left, Right, Tab, ShiftTab, Enter, Space, M, Escape, Backspace, "
+                            "Delete, Home, End, not \"" + std::string(rest) + "\"");
+            step.kind = Step::Kind::Key;
+            step.key = *key;
         } else if (command == "type") {
             if (rest.empty())
                 return fail("type needs the text to type");

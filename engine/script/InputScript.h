@@ -3,6 +3,8 @@
 //   tap X Y         press and release at canvas position X, Y (1080 x 1920, top-left origin)
 //   drag X Y DX DY  press at X, Y, move by DX, DY over a fifth of a second, release
 //   back            press the back key
+//   key NAME        press and release a key: Up, Down, Left, Right, Tab, ShiftTab,
+//                   Enter, Space, M, Escape (the back key), Backspace, Delete, Home, End
 //   type TEXT       type TEXT into the focused text input
 //   wait SECONDS    let the game run for that long
 //   shot FILE.png   save the screen
@@ -14,6 +16,7 @@
 #pragma once
 
 #include "engine/Geometry.h"
+#include "engine/input/InputState.h"
 
 #include <optional>
 #include <string>
@@ -28,12 +31,13 @@ public:
     static constexpr size_t MAX_LINE_BYTES = 4096;
 
     struct Step {
-        enum class Kind { TapNode, TapPoint, Drag, Back, Type, Wait, Shot };
+        enum class Kind { TapNode, TapPoint, Drag, Back, Key, Type, Wait, Shot };
         Kind kind = Kind::Wait;
         std::string text; // node path, typed text or file name
         Vec2 point;       // TapPoint, Drag: canvas position
         Vec2 delta;       // Drag: canvas distance
         float seconds = 0;
+        engine::Key key = engine::Key::Back; // Key
         int line = 0;     // 1-based line in the script
     };
 
@@ -45,6 +49,9 @@ public:
     static std::optional<InputScript> Load(const std::string& path, std::string& error);
 
     const std::vector<Step>& Steps() const { return steps; }
+
+    // The key a `key` step names (case-insensitive), or nothing.
+    static std::optional<Key> KeyNamed(std::string_view name);
 
 private:
     std::vector<Step> steps;

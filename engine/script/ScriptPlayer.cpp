@@ -88,10 +88,12 @@ std::string ScriptPlayer::Start(const InputScript::Step& step)
         ++nextTouchId;
         return {};
     }
-    case Kind::Back: {
+    case Kind::Back:
+    case Kind::Key: {
+        Key key = step.kind == Kind::Back ? Key::Back : step.key;
         InputState down, up;
-        down.keysPressed.push_back(Key::Back);
-        up.keysReleased.push_back(Key::Back);
+        down.keysPressed.push_back(key);
+        up.keysReleased.push_back(key);
         queued.push_back(std::move(down));
         queued.push_back(std::move(up));
         return {};

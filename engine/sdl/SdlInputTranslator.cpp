@@ -116,6 +116,21 @@ bool SdlInputTranslator::Handle(const SDL_Event& e)
         case SDLK_END:
             keys.push_back(Key::End);
             return true;
+        case SDLK_UP:
+            keys.push_back(Key::Up);
+            return true;
+        case SDLK_DOWN:
+            keys.push_back(Key::Down);
+            return true;
+        case SDLK_TAB:
+            keys.push_back((e.key.keysym.mod & KMOD_SHIFT) ? Key::BackTab : Key::Tab);
+            return true;
+        case SDLK_SPACE:
+            keys.push_back(Key::Space);
+            return true;
+        case SDLK_m:
+            keys.push_back(Key::M);
+            return true;
         default:
             return false;
         }

@@ -50,8 +50,9 @@ TEST_F(HitTestTest, EveryReasonANodeCannotBeTapped)
         EXPECT_EQ(q.status, c.status) << c.path;
         EXPECT_EQ(DescribeTapFailure(q, c.path), c.message);
         EXPECT_EQ(driver.Tap(c.path), c.status == TapQuery::Status::Found) << c.path;
-        if (c.status != TapQuery::Status::Found)
+        if (c.status != TapQuery::Status::Found) {
             EXPECT_EQ(driver.LastError(), c.message);
+        }
     }
     // The edge node is tapped in the middle of what shows of it, inside the window.
     TapQuery edge = driver.Query("Canvas/Edge");

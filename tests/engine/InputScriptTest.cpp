@@ -61,12 +61,30 @@ TEST(InputScriptTest, BadStepsNameTheirLine)
         { "back now", "Script line 1: back takes nothing after it" },
         { "drag 1 2 3", "Script line 1: drag needs X Y DX DY" },
         { "drag 1 2 3 4 5", "Script line 1: drag needs X Y DX DY" },
+        { "key Jump", "Script line 1: key needs one of Up, Down, Left, Right, Tab, ShiftTab, Enter, Space, M, Escape, "
+                      "Backspace, Delete, Home, End, not \"Jump\"" },
+        { "key", "Script line 1: key needs one of Up, Down, Left, Right, Tab, ShiftTab, Enter, Space, M, Escape, "
+                 "Backspace, Delete, Home, End, not \"\"" },
     };
     for (const Case& c : cases) {
         std::string error;
         EXPECT_FALSE(InputScript::Parse(c.source, error)) << c.source;
         EXPECT_EQ(error, c.message);
     }
+}
+
+TEST(InputScriptTest, KeyStepsNameTheirKeyInAnyCase)
+{
+    std::string error;
+    std::optional<InputScript> script = InputScript::Parse("key Up\nkey shifttab\nkey ESCAPE\nkey m\nkey Space", error);
+    ASSERT_TRUE(script) << error;
+    std::vector<engine::Key> keys;
+    for (const auto& step : script->Steps()) {
+        EXPECT_EQ(step.kind, Kind::Key);
+        keys.push_back(step.key);
+    }
+    using engine::Key;
+    EXPECT_EQ(keys, (std::vector<Key> { Key::Up, Key::BackTab, Key::Back, Key::M, Key::Space }));
 }
 
 TEST(InputScriptTest, MissingFileIsAnError)

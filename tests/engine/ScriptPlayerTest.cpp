@@ -42,7 +42,7 @@ TEST(ScriptPlayerTest, EachStepSendsItsInputInItsOwnFrames)
 {
     RecordingTarget target;
     ScriptPlayer player(target);
-    ScriptPlayer::Result r = player.Play(Parsed("tap 540 960\nback\ntype hi\ndrag 0 0 1080 0\nwait 0.5\nshot a.png"), "end.png");
+    ScriptPlayer::Result r = player.Play(Parsed("tap 540 960\nkey Escape\ntype hi\ndrag 0 0 1080 0\nwait 0.5\nshot a.png"), "end.png");
     EXPECT_EQ(r.exitCode, 0) << r.message;
     // First frame, tap (2), back (2), type (1), drag (1 + 12 + 1), wait 0.5 s (30).
     ASSERT_EQ(target.frames.size(), 1u + 2 + 2 + 1 + 14 + 30);
