@@ -228,9 +228,28 @@ GameFixture& Game()
     return fixture;
 }
 
+// Cards laid on the timeline of the running match screen; -1 when no match
+// screen runs or no card is dealt (then the benchmark would measure nothing).
+int LaidCards()
+{
+    InterfaceGame* game = SceneManager::Instance()->FindComponent<InterfaceGame>();
+    if (!game || !game->GetMatch() || !game->GetMatch()->GetCurrentCard() || !game->GetSlotContainer())
+        return -1;
+    int cards = 0;
+    engine::Node& container = *game->GetSlotContainer();
+    for (int i = 0; i < container.GetChildCount(); ++i)
+        cards += container.GetChild(i).GetComponent<SlotCardController>() ? 1 : 0;
+    return cards;
+}
+
 void BM_SdlGameSceneDraw(benchmark::State& state)
 {
     GameFixture& g = Game();
+    int laid = LaidCards();
+    if (laid < 2) {
+        state.SkipWithError("the match screen shows no dealt card and timeline");
+        return;
+    }
     g.backend.Draw(*g.engine);
     if (const char* shot = std::getenv("HALCYRA_BENCH_SHOT"))
         g.backend.Window().SaveScreenshot(shot);
@@ -243,6 +262,7 @@ void BM_SdlGameSceneDraw(benchmark::State& state)
         benchmark::DoNotOptimize(pixel);
     }
     state.counters["commands"] = double(g.engine->GetDrawList().Commands().size());
+    state.counters["laidCards"] = double(laid);
 }
 BENCHMARK(BM_SdlGameSceneDraw)->Unit(benchmark::kMillisecond);
 

@@ -9,14 +9,33 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+
+namespace {
+
+// With BARE_WINDOW_TRACE set, the wall time of each step goes to stderr.
+void Step(const char* name)
+{
+    static bool on = std::getenv("BARE_WINDOW_TRACE") != nullptr;
+    static Uint64 last = SDL_GetPerformanceCounter();
+    if (!on)
+        return;
+    Uint64 now = SDL_GetPerformanceCounter();
+    std::fprintf(stderr, "  %-22s %8.2f\n", name, double(now - last) * 1e3 / double(SDL_GetPerformanceFrequency()));
+    last = now;
+}
+
+}
 
 int main(int, char**)
 {
+    Step("start");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "SDL video could not start: %s\n", SDL_GetError());
         return 1;
     }
+    Step("SDL init");
     const char* driver = SDL_GetCurrentVideoDriver();
     bool noDisplay = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
     SDL_Window* window = nullptr;
@@ -36,9 +55,11 @@ int main(int, char**)
         std::fprintf(stderr, "No renderer: %s\n", SDL_GetError());
         return 1;
     }
+    Step("window and renderer");
     SDL_SetRenderDrawColor(renderer, 16, 16, 20, 255);
     SDL_RenderClear(renderer);
     SDL_RenderPresent(renderer);
+    Step("clear and present");
     SDL_DestroyRenderer(renderer);
     if (window)
         SDL_DestroyWindow(window);

@@ -135,9 +135,20 @@ int Mixer::GetNumPlaying() const {
 
 bool Mixer::WaitUntilPlaying(std::chrono::milliseconds timeout) const {
     std::unique_lock lock(mutex);
-    return playingStarted.wait_for(lock, timeout, [this] {
+    const std::uint64_t seen = wakeups;
+    auto anyPlaying = [this] {
         return std::any_of(voices.begin(), voices.end(), [](const Voice* v) { return v->playing; });
-    });
+    };
+    playingStarted.wait_for(lock, timeout, [&] { return wakeups != seen || anyPlaying(); });
+    return anyPlaying();
+}
+
+void Mixer::WakeWaiters() const {
+    {
+        std::lock_guard lock(mutex);
+        ++wakeups;
+    }
+    playingStarted.notify_all();
 }
 
 }

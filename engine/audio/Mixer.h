@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -37,8 +38,11 @@ public:
     std::vector<float> Render(int frames);
 
     int GetNumPlaying() const;
-    // Blocks until a source is playing or the timeout passes; true when one plays.
+    // Blocks until a source is playing, the timeout passes or WakeWaiters is
+    // called; true when one plays.
     bool WaitUntilPlaying(std::chrono::milliseconds timeout) const;
+    // Ends every WaitUntilPlaying under way (a thread that is asked to stop).
+    void WakeWaiters() const;
 
     // Limits one mixed sample to (-1, 1) with a smooth knee.
     static float SoftClip(float sample);
@@ -63,6 +67,7 @@ private:
     int channels;
     mutable std::mutex mutex;
     mutable std::condition_variable playingStarted;
+    mutable std::uint64_t wakeups = 0;
     std::vector<Voice*> voices;
 };
 

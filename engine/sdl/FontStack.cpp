@@ -25,16 +25,24 @@ constexpr FontFile FONT_FILES[FontStack::FACE_COUNT] = {
     { "NotoColorEmoji.ttf", nullptr },
 };
 
-std::filesystem::path FindFile(const std::filesystem::path& root, const char* fileName)
+// Finds every file of FONT_FILES below root in one walk; "" for those missing.
+std::array<std::filesystem::path, FontStack::FACE_COUNT> FindFiles(const std::filesystem::path& root)
 {
+    std::array<std::filesystem::path, FontStack::FACE_COUNT> found;
+    int missing = FontStack::FACE_COUNT;
     std::error_code error;
     std::filesystem::recursive_directory_iterator it(root, std::filesystem::directory_options::skip_permission_denied,
                                                      error);
-    for (; !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
-        if (it->path().filename() == fileName)
-            return it->path();
+    for (; !error && missing > 0 && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+        std::string name = it->path().filename().string();
+        for (int f = 0; f < FontStack::FACE_COUNT; ++f) {
+            if (found[f].empty() && name == FONT_FILES[f].fileName) {
+                found[f] = it->path();
+                --missing;
+            }
+        }
     }
-    return {};
+    return found;
 }
 
 bool InRange(char32_t c, char32_t first, char32_t last) { return c >= first && c <= last; }
@@ -47,45 +55,59 @@ bool FontStack::Open(const std::filesystem::path& fontRoot)
 {
     StartupTrace::Span span("fonts");
     Close();
-    bool any = false;
+    std::array<std::filesystem::path, FACE_COUNT> found = FindFiles(fontRoot);
     for (int f = 0; f < FACE_COUNT; ++f) {
-        std::filesystem::path path = FindFile(fontRoot, FONT_FILES[f].fileName);
-        if (path.empty()) {
+        paths[f] = found[f].string();
+        if (paths[f].empty())
             Log(std::string("Font ") + FONT_FILES[f].fileName + " not found below " + fontRoot.string()
                 + "; its script falls back to the other fonts");
-            continue;
-        }
-        int size = f == int(Face::Emoji) ? EMOJI_STRIKE_SIZE : REFERENCE_SIZE;
-        long index = 0;
-        TTF_Font* font = nullptr;
-        if (FONT_FILES[f].family) {
-            // A collection holds several regional variants; choose by family name.
-            for (long i = 0; i < 16; ++i) {
-                TTF_Font* candidate = TTF_OpenFontIndex(path.c_str(), size, i);
-                if (!candidate)
-                    break;
-                const char* family = TTF_FontFaceFamilyName(candidate);
-                if (family && std::string_view(family) == FONT_FILES[f].family) {
-                    font = candidate;
-                    index = i;
-                    break;
-                }
-                TTF_CloseFont(candidate);
-            }
-        } else {
-            font = TTF_OpenFont(path.c_str(), size);
-        }
-        if (!font) {
-            Log("Font " + path.string() + " could not be opened: " + TTF_GetError());
-            continue;
-        }
-        TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-        referenceFonts[f] = font;
-        paths[f] = path.string();
-        faceIndex[f] = index;
-        any = true;
     }
-    return any;
+    // The first face that opens is the one every line measures with; the
+    // rest wait until a glyph asks for them.
+    for (Face face : { Face::Latin, Face::Cjk, Face::Emoji }) {
+        if (Reference(face))
+            return true;
+    }
+    return false;
+}
+
+TTF_Font* FontStack::Reference(Face face) const
+{
+    int f = int(face);
+    if (tried[f])
+        return referenceFonts[f];
+    tried[f] = true;
+    if (paths[f].empty())
+        return nullptr;
+    StartupTrace::Span span("fonts");
+    int size = face == Face::Emoji ? EMOJI_STRIKE_SIZE : REFERENCE_SIZE;
+    long index = 0;
+    TTF_Font* font = nullptr;
+    if (FONT_FILES[f].family) {
+        // A collection holds several regional variants; choose by family name.
+        for (long i = 0; i < 16; ++i) {
+            TTF_Font* candidate = OpenFile(f, size, i);
+            if (!candidate)
+                break;
+            const char* family = TTF_FontFaceFamilyName(candidate);
+            if (family && std::string_view(family) == FONT_FILES[f].family) {
+                font = candidate;
+                index = i;
+                break;
+            }
+            TTF_CloseFont(candidate);
+        }
+    } else {
+        font = OpenFile(f, size, 0);
+    }
+    if (!font) {
+        Log("Font " + paths[f] + " could not be opened: " + TTF_GetError());
+        return nullptr;
+    }
+    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    referenceFonts[f] = font;
+    faceIndex[f] = index;
+    return font;
 }
 
 void FontStack::Close()
@@ -98,6 +120,26 @@ void FontStack::Close()
             TTF_CloseFont(font);
         font = nullptr;
     }
+    tried = {};
+    paths = {};
+    for (auto& file : files)
+        file.reset();
+}
+
+TTF_Font* FontStack::OpenFile(int f, int pixelSize, long index) const
+{
+    if (!files[f]) {
+        files[f] = MappedFile::Open(paths[f]);
+        if (!files[f]) {
+            TTF_SetError("the file cannot be read");
+            return nullptr;
+        }
+    }
+    SDL_RWops* bytes = SDL_RWFromConstMem(files[f]->Data(), int(files[f]->Size()));
+    if (!bytes)
+        return nullptr;
+    // The font closes its reader; the bytes stay with the stack.
+    return TTF_OpenFontIndexRW(bytes, 1, pixelSize, index);
 }
 
 FontStack::Face FontStack::PreferredFace(char32_t c)
@@ -125,7 +167,7 @@ FontStack::Face FontStack::FaceFor(char32_t c) const
 {
     Face preferred = PreferredFace(c);
     auto provides = [&](Face face) {
-        TTF_Font* font = referenceFonts[int(face)];
+        TTF_Font* font = Reference(face);
         return font && TTF_GlyphIsProvided32(font, Uint32(c));
     };
     if (provides(preferred))
@@ -171,7 +213,7 @@ TTF_Font* FontStack::Get(Face face, int pixelSize)
     if (!HasFace(face))
         return nullptr;
     if (face == Face::Emoji)
-        return referenceFonts[int(face)];
+        return Reference(face);
     if (pixelSize < 1)
         pixelSize = 1;
     auto key = std::make_pair(int(face), pixelSize);
@@ -184,7 +226,7 @@ TTF_Font* FontStack::Get(Face face, int pixelSize)
         sized.clear();
     }
     StartupTrace::Span span("fonts");
-    TTF_Font* font = TTF_OpenFontIndex(paths[int(face)].c_str(), pixelSize, faceIndex[int(face)]);
+    TTF_Font* font = OpenFile(int(face), pixelSize, faceIndex[int(face)]);
     if (!font) {
         Log("Font " + paths[int(face)] + " could not be opened at size " + std::to_string(pixelSize) + ": "
             + TTF_GetError());

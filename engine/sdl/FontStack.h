@@ -1,7 +1,11 @@
 // The three fonts every label draws from (Open Sans for Latin scripts, Noto
 // Sans CJK SC for Chinese, Noto Color Emoji) and the per-glyph choice between
 // them, so one line can mix scripts: a line is cut into runs of one face each.
+// A face is opened when a glyph or a line first asks for it, so a screen in
+// English never pays for the Chinese and emoji fonts.
 #pragma once
+
+#include "engine/sdl/MappedFile.h"
 
 #include <SDL_ttf.h>
 
@@ -37,12 +41,16 @@ public:
     FontStack& operator=(const FontStack&) = delete;
 
     // Finds the font files below `fontRoot` (by their file names) and opens
-    // them. Needs TTF_Init. A missing face logs one line; text of that script
-    // then falls back to the faces that were found. False when no face at all
-    // could be opened.
+    // the first face found (Latin normally; line metrics come from it); the
+    // others open when first needed. Needs TTF_Init. A missing face logs one
+    // line; text of that script then falls back to the faces that were found.
+    // False when no face at all could be opened.
     bool Open(const std::filesystem::path& fontRoot = "/usr/share/fonts");
-    bool HasFace(Face face) const { return referenceFonts[int(face)] != nullptr; }
-    // The file a face was opened from; "" when it was not found.
+    // Whether the face can be used (opening it now when it has not been yet).
+    bool HasFace(Face face) const { return Reference(face) != nullptr; }
+    // Whether the face has been opened already (for checks of what start-up opens).
+    bool IsFaceOpen(Face face) const { return referenceFonts[int(face)] != nullptr; }
+    // The file a face is read from; "" when it was not found.
     const std::string& GetPath(Face face) const { return paths[int(face)]; }
 
     // The face a code point would like by its Unicode block, before looking
@@ -74,10 +82,19 @@ public:
     static void AppendUtf8(std::string& out, char32_t codepoint);
 
 private:
+    // The face's font at its reference size, opened on first use; nullptr
+    // when it is missing or cannot be opened (tried once).
+    TTF_Font* Reference(Face face) const;
+    // Opens face `f` of the font file (mapped once) at a size; nullptr on failure.
+    TTF_Font* OpenFile(int f, int pixelSize, long index) const;
+
     // Fonts opened at one reference size, used only for glyph coverage.
-    std::array<TTF_Font*, FACE_COUNT> referenceFonts {};
+    mutable std::array<TTF_Font*, FACE_COUNT> referenceFonts {};
+    mutable std::array<bool, FACE_COUNT> tried {};
+    // Every size of a face reads the same bytes; they are freed after the fonts.
+    mutable std::array<std::unique_ptr<MappedFile>, FACE_COUNT> files;
     std::array<std::string, FACE_COUNT> paths;
-    std::array<long, FACE_COUNT> faceIndex {};
+    mutable std::array<long, FACE_COUNT> faceIndex {};
     std::map<std::pair<int, int>, TTF_Font*> sized;
 };
 

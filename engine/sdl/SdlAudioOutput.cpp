@@ -27,6 +27,7 @@ struct OutputState {
     SDL_AudioDeviceID device = 0;
     bool initialisedSubsystem = false;
     std::thread silentThread;
+    std::thread opener; // OpenInBackground's helper while it runs
     std::atomic<bool> stopSilent{false};
 };
 
@@ -63,11 +64,14 @@ void StartSilent(OutputState& state, const std::string& reason) {
     state.silentThread = std::thread(RunSilently, state.mixer, &state.stopSilent);
 }
 
+
+// Waits for a background opening, so the state is settled for the caller.
+void FinishOpening(OutputState& state) {
+    if (state.opener.joinable())
+        state.opener.join();
 }
 
-bool SdlAudioOutput::Open(Mixer& mixer) {
-    Close();
-    OutputState& state = State();
+bool OpenDevice(OutputState& state, Mixer& mixer) {
     state.mixer = &mixer;
 
     if (SDL_WasInit(SDL_INIT_AUDIO) == 0) {
@@ -102,8 +106,22 @@ bool SdlAudioOutput::Open(Mixer& mixer) {
     return true;
 }
 
+}
+
+bool SdlAudioOutput::Open(Mixer& mixer) {
+    Close();
+    return OpenDevice(State(), mixer);
+}
+
+void SdlAudioOutput::OpenInBackground(Mixer& mixer) {
+    Close();
+    OutputState& state = State();
+    state.opener = std::thread([&state, &mixer] { OpenDevice(state, mixer); });
+}
+
 void SdlAudioOutput::Close() {
     OutputState& state = State();
+    FinishOpening(state);
     if (state.device != 0) {
         SDL_CloseAudioDevice(state.device);
         state.device = 0;
@@ -114,20 +132,25 @@ void SdlAudioOutput::Close() {
     }
     if (state.silentThread.joinable()) {
         state.stopSilent = true;
+        // It may be waiting for a sound; it stops now, not when the wait times out.
+        state.mixer->WakeWaiters();
         state.silentThread.join();
     }
     state.mixer = nullptr;
 }
 
 bool SdlAudioOutput::IsDeviceOpen() {
+    FinishOpening(State());
     return State().device != 0;
 }
 
 bool SdlAudioOutput::IsSilent() {
+    FinishOpening(State());
     return State().silentThread.joinable();
 }
 
 std::string SdlAudioOutput::GetDriverName() {
+    FinishOpening(State());
     if (State().device == 0) {
         return "";
     }

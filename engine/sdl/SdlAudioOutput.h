@@ -15,6 +15,12 @@ public:
     // Starts playback of the mixer (which must outlive the output until Close).
     // True when a device was opened; false means silence. Opening again first closes.
     static bool Open(Mixer& mixer);
+    // The same on a helper thread, returning at once: finding a sound device
+    // can take a tenth of a second, and the first screen does not wait for it.
+    // Sounds played meanwhile start when the device does. Call it after SDL
+    // video has started (SDL's set-up must not run on two threads at once);
+    // every other call here waits until the opening has finished.
+    static void OpenInBackground(Mixer& mixer);
     // Stops playback; safe when nothing is open.
     static void Close();
 

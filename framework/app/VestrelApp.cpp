@@ -72,7 +72,11 @@ void VestrelApp::Start()
 {
     if (destroyed || initialized)
         return;
+    // The first start writes a handful of keys; one commit puts them all in
+    // the file with one wait for the disk instead of one wait each.
+    engine::PreferencesTransaction writes(engine::Services::Prefs());
     FirstTimeInitialization();
+    writes.Commit();
     initialized = true;
 }
 

@@ -22,6 +22,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <iostream>
 #include <memory>
 
@@ -93,6 +94,10 @@ int main(int argc, char** argv)
 
     int exitCode = 0;
     {
+        // The game's sounds are synthesised while SDL and the window start.
+        std::future<std::unique_ptr<HalcyraAudioManager>> sounds = std::async(std::launch::async, [] {
+            return std::make_unique<HalcyraAudioManager>(&engine::Mixer::Default());
+        });
         engine::SdlBackend backend;
         engine::SdlWindow::Options options;
         if (line->width > 0) {
@@ -105,9 +110,10 @@ int main(int argc, char** argv)
             return 1;
         backend.Device().SetAppVersion(APP_VERSION);
         engine::StartupTrace::Phase("sound output");
-        engine::SdlAudioOutput::Open(engine::Mixer::Default());
+        // Finding the sound device may take long; the first screen does not need it.
+        engine::SdlAudioOutput::OpenInBackground(engine::Mixer::Default());
         // The one audio manager of the run; the app sets it up on its first start.
-        VestrelAudioManager::Install(std::make_unique<HalcyraAudioManager>(&engine::Mixer::Default()));
+        VestrelAudioManager::Install(sounds.get());
 
         engine::StartupTrace::Phase("engine and app object");
         engine::Engine engine(backend.Measurer(), backend.Pictures());

@@ -106,6 +106,39 @@ TEST(FontStackTest, DecodingRejectsMalformedUtf8)
     }
 }
 
+TEST(FontStackTest, FacesOpenWhenAGlyphFirstAsksForThem)
+{
+    if (!sdltest::AllFacesInstalled())
+        GTEST_SKIP() << "the three fonts are not installed";
+    FontStack fonts;
+    ASSERT_TRUE(fonts.Open());
+    // Latin text needs nothing but the Latin face.
+    EXPECT_TRUE(fonts.IsFaceOpen(Face::Latin));
+    EXPECT_EQ(fonts.SplitRuns("Single player").size(), 1u);
+    ASSERT_NE(fonts.Get(Face::Latin, 40), nullptr);
+    EXPECT_FALSE(fonts.IsFaceOpen(Face::Cjk));
+    EXPECT_FALSE(fonts.IsFaceOpen(Face::Emoji));
+    // A Chinese glyph opens the Chinese face, an emoji the emoji face.
+    EXPECT_EQ(fonts.FaceFor(U'\u4E2D'), Face::Cjk);
+    EXPECT_TRUE(fonts.IsFaceOpen(Face::Cjk));
+    EXPECT_FALSE(fonts.IsFaceOpen(Face::Emoji));
+    EXPECT_NE(fonts.Get(Face::Emoji, 30), nullptr);
+    EXPECT_TRUE(fonts.IsFaceOpen(Face::Emoji));
+    // Every size of a face reads the one mapped file, and a font keeps working
+    // after others of its face were opened and closed.
+    TTF_Font* small = fonts.Get(Face::Cjk, 18);
+    ASSERT_NE(small, nullptr);
+    for (int size = 19; size < 80; ++size)
+        fonts.Get(Face::Cjk, size);
+    int w = 0, h = 0;
+    TTF_Font* again = fonts.Get(Face::Cjk, 18);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(TTF_SizeUTF8(again, "中文", &w, &h), 0);
+    EXPECT_GT(w, 18);
+    fonts.Close();
+    EXPECT_FALSE(fonts.IsFaceOpen(Face::Latin));
+}
+
 TEST(FontStackTest, MissingFontFolderLeavesNoFaceButStillChoosesLatin)
 {
     FontStack empty;

@@ -62,6 +62,36 @@ TEST_F(SdlAudioOutputTest, DummyDriverIsADeviceThatPullsTheMixer) {
     EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
 }
 
+TEST_F(SdlAudioOutputTest, OpeningInTheBackgroundEndsInTheSameStates) {
+    // SDL video runs first, as in the game; the opening then overlaps the first frames.
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Mixer mixer;
+    // A sound started before the device exists is heard once it does.
+    AudioSource early(mixer);
+    early.SetClip(AudioClip::Create("early", std::vector<float>(2400, 0.1f), 1, 48000));
+    SdlAudioOutput::OpenInBackground(mixer);
+    early.Play();
+    EXPECT_TRUE(SdlAudioOutput::IsDeviceOpen());
+    EXPECT_EQ(SdlAudioOutput::GetDriverName(), "dummy");
+    for (int i = 0; i < 500 && early.IsPlaying(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_FALSE(early.IsPlaying());
+    SdlAudioOutput::Close();
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+
+    // Without a device: silence, and a close that does not wait for the silent
+    // thread's idle wait to run out.
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    SdlAudioOutput::OpenInBackground(mixer);
+    EXPECT_TRUE(SdlAudioOutput::IsSilent());
+    EXPECT_TRUE(PlaysThrough(mixer));
+    SdlAudioOutput::Close();
+    EXPECT_FALSE(SdlAudioOutput::IsSilent());
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 TEST_F(SdlAudioOutputTest, NoAudioDeviceMeansSilenceNotFailure) {
     // No driver of that name: SDL cannot start audio at all.
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);

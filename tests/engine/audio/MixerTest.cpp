@@ -71,6 +71,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, MixerPitchTest,
                                            // rate conversion: a 24 kHz clip lasts its own length
                                            PitchCase{1.0f, 24000, 9600}, PitchCase{1.5f, 24000, 6400}));
 
+TEST(MixerTest, WakeWaitersEndsAWaitThatNoSoundWouldEnd) {
+    Mixer mixer;
+    std::atomic<bool> done{false};
+    bool playing = true;
+    // Broken waking would hang here for an hour (and the test run would time out).
+    std::thread waiter([&] {
+        playing = mixer.WaitUntilPlaying(std::chrono::hours(1));
+        done = true;
+    });
+    // Wake until it has ended: the first wake may come before the wait begins.
+    while (!done) {
+        mixer.WakeWaiters();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    waiter.join();
+    EXPECT_FALSE(playing);
+}
+
 TEST(MixerTest, PitchRaisesTheFrequency) {
     Mixer mixer(48000, 1);
     AudioSource source(mixer);
