@@ -137,13 +137,22 @@ void InterfaceGame::Start()
 
 void InterfaceGame::Update()
 {
+    bool popUpShown = IsPopUpVisible();
     InterfaceScene::Update();
     if (!IsBackKeyReleased())
         return;
+    // Back closes what is open; with nothing open it pauses, as on phones
+    // and desktops alike.
     if (IsScoreOverlayShown())
         HideScores();
-    else if (IsMenuShown())
-        ShowMenu(false);
+    else if (IsMenuShown()) {
+        OverlayMenuController* menu = parts.overlayMenuController;
+        if (menu && menu->IsConfirmShown())
+            menu->CancelLeave();
+        else
+            ShowMenu(false);
+    } else if (!popUpShown && match)
+        ShowMenu(true);
 }
 
 void InterfaceGame::OnDestroy()
@@ -418,6 +427,12 @@ bool InterfaceGame::IsScoreOverlayShown() const
     return parts.overlayScoreController && parts.overlayScoreController->GetNode().IsActiveSelf();
 }
 
+bool InterfaceGame::IsMultiplayerMatchUnderWay() const
+{
+    return match && match->GetMatchConfig().GetGameMode() == GameMode::Id::MultiStandard
+        && match->GetMatchConfig().GetNumberOfPlayers() > 1 && match->GetState() != Match::State::Finish;
+}
+
 bool InterfaceGame::IsMenuShown() const
 {
     return parts.overlayMenuController && parts.overlayMenuController->GetNode().IsActiveSelf();
@@ -438,8 +453,10 @@ void InterfaceGame::OnMenu()
 
 void InterfaceGame::ShowMenu(bool show)
 {
-    if (parts.overlayMenuController)
-        parts.overlayMenuController->GetNode().SetActive(show);
+    if (!parts.overlayMenuController)
+        return;
+    parts.overlayMenuController->CancelLeave();
+    parts.overlayMenuController->GetNode().SetActive(show);
 }
 
 void InterfaceGame::HideScores()

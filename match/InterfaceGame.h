@@ -66,7 +66,8 @@ public:
     // The screen start, in order: scroll precalculation, freeing resources,
     // tutorial, the match, the single-player header, the initial slots.
     void Start() override;
-    // The base back-key step, then the score overlay or the menu closes.
+    // The base back-key step, then the score overlay or the menu (or its
+    // leave question) closes; with nothing open the back key opens the menu.
     void Update() override;
     void OnDestroy() override;
 
@@ -125,6 +126,8 @@ public:
     OverlayTutorialController* GetOverlayTutorialController() const { return parts.overlayTutorialController; }
     bool IsScoreOverlayShown() const;
     bool IsMenuShown() const;
+    // Two or more players, and the match not over yet: leaving loses it.
+    bool IsMultiplayerMatchUnderWay() const;
     // True while the released assets are still being unloaded.
     bool IsFreeingResources() const { return freeingResources; }
 

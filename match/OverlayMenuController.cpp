@@ -3,9 +3,9 @@
 
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/Node.h"
-#include "game/Scenes.h"
 #include "framework/app/VestrelApp.h"
 #include "game/HalcyraApp.h"
+#include "game/Scenes.h"
 #include "match/InterfaceGame.h"
 
 void OverlayMenuController::Start()
@@ -31,17 +31,46 @@ void OverlayMenuController::OnResume()
         GetNode().SetActive(false);
 }
 
-void OverlayMenuController::OnNewGame()
+void OverlayMenuController::OnNewGame() { Leave(Leave::NewGame); }
+
+void OverlayMenuController::OnQuitGame() { Leave(Leave::Quit); }
+
+void OverlayMenuController::Leave(enum Leave to)
 {
-    if (HalcyraApp* app = HalcyraApp::Instance())
-        if (app->GetTutorialDone())
-            app->SetTutorialMode(HalcyraApp::TutorialType::None);
-    VestrelApp::LoadAppScene(Scenes::CATEGORIES);
+    if (confirm && interfaceGame && interfaceGame->IsMultiplayerMatchUnderWay()) {
+        pending = to;
+        confirm->SetActive(true);
+        return;
+    }
+    LeaveNow(to);
 }
 
-void OverlayMenuController::OnQuitGame()
+void OverlayMenuController::ConfirmLeave()
 {
-    VestrelApp::LoadAppScene(Scenes::START);
+    enum Leave to = pending;
+    CancelLeave();
+    LeaveNow(to);
+}
+
+void OverlayMenuController::CancelLeave()
+{
+    pending = Leave::None;
+    if (confirm)
+        confirm->SetActive(false);
+}
+
+bool OverlayMenuController::IsConfirmShown() const { return confirm && confirm->IsActiveSelf(); }
+
+void OverlayMenuController::LeaveNow(enum Leave to)
+{
+    if (to == Leave::NewGame) {
+        if (HalcyraApp* app = HalcyraApp::Instance())
+            if (app->GetTutorialDone())
+                app->SetTutorialMode(HalcyraApp::TutorialType::None);
+        VestrelApp::LoadAppScene(Scenes::CATEGORIES);
+    } else if (to == Leave::Quit) {
+        VestrelApp::LoadAppScene(Scenes::START);
+    }
 }
 
 void OverlayMenuController::OnClickSound()
@@ -56,4 +85,5 @@ void OverlayMenuController::RemapReferences(const engine::CloneMap& map)
     map.Remap(interfaceGame);
     map.Remap(soundOn);
     map.Remap(soundOff);
+    map.Remap(confirm);
 }

@@ -52,6 +52,20 @@ OverlayMenuController& Build(Node& parent, InterfaceGame* interfaceGame)
         icon.SetText(glyph);
         (std::string(name) == "SoundOn" ? controller.soundOn : controller.soundOff) = &icon.GetNode();
     }
+    // The leave question covers the panel's buttons until it is answered.
+    Image& ask = Shape(p, "Confirm", Palette().surface, 860, 1100, Image::Shape::RoundedRectangle, 56);
+    ask.SetRaycastTarget(true);
+    Node& a = ask.GetNode();
+    KeyLabel(a, "Question", "GameLeaveConfirm", Styles().heading.size, Styles().heading.color, 760, 360, 240);
+    PillButton(a, "Leave", "GameLeave", Palette().destructive, 700, 130, [&controller] { controller.ConfirmLeave(); })
+        .GetNode()
+        .SetAnchoredPosition({ 0, -60 });
+    PillButton(a, "Stay", "GameStay", Palette().accent, 700, 130, [&controller] { controller.CancelLeave(); })
+        .GetNode()
+        .SetAnchoredPosition({ 0, -230 });
+    a.SetActive(false);
+    controller.confirm = &a;
+
     root.SetActive(false);
     return controller;
 }

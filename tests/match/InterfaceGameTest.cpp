@@ -265,10 +265,44 @@ TEST_F(InterfaceGameTest, BackKeyClosesTheScoreTableBeforeTheMenu)
     EXPECT_TRUE(game->IsMenuShown());
     driver.Back();
     EXPECT_FALSE(game->IsMenuShown());
-    // Nothing open: the back key leaves the match as it is.
+    // Nothing open: the back key pauses, and the match stays as it is.
     driver.Back();
+    EXPECT_TRUE(game->IsMenuShown());
     EXPECT_EQ(backend.Scenes().GetActiveSceneName(), Scenes::GAME);
     EXPECT_EQ(State(), Match::State::InitialCard);
+    driver.Back();
+    EXPECT_FALSE(game->IsMenuShown());
+}
+
+TEST_F(InterfaceGameTest, LeavingAMultiplayerMatchUnderWayAsksOnce)
+{
+    std::vector<std::string> loaded;
+    engine::SceneManager::Register(Scenes::START, [&loaded](engine::Node&) { loaded.push_back(Scenes::START); });
+    SetUpMultiplayer({ "Ana", "Bo" }, 3);
+    StartGame();
+    const std::string PANEL = "Canvas/MenuOverlay/Panel/";
+    driver.Back();
+    ASSERT_TRUE(game->IsMenuShown());
+
+    // Asked, and "Keep playing" keeps the menu and the match.
+    ASSERT_TRUE(driver.Tap(PANEL + "Quit")) << driver.LastError();
+    backend.Frame();
+    EXPECT_TRUE(IsShown(PANEL + "Confirm"));
+    EXPECT_FALSE(driver.IsTappable(PANEL + "NewGame")) << "the question covers the menu's buttons";
+    ASSERT_TRUE(driver.Tap(PANEL + "Confirm/Stay")) << driver.LastError();
+    EXPECT_FALSE(IsShown(PANEL + "Confirm"));
+    EXPECT_TRUE(game->IsMenuShown());
+    // The back key answers "keep playing" too, then closes the menu.
+    ASSERT_TRUE(driver.Tap(PANEL + "Quit")) << driver.LastError();
+    driver.Back();
+    EXPECT_FALSE(IsShown(PANEL + "Confirm"));
+    EXPECT_TRUE(game->IsMenuShown());
+    EXPECT_TRUE(loaded.empty());
+
+    ASSERT_TRUE(driver.Tap(PANEL + "Quit")) << driver.LastError();
+    ASSERT_TRUE(driver.Tap(PANEL + "Confirm/Leave")) << driver.LastError();
+    backend.Frame();
+    EXPECT_EQ(loaded, (std::vector<std::string> { Scenes::START }));
 }
 
 TEST_F(InterfaceGameTest, ScoreButtonOpensAndClosesTheTable)
