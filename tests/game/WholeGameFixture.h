@@ -265,11 +265,17 @@ protected:
     }
 
     // Opens the pause menu and picks one of its entries.
-    void FromMenu(const std::string& entry)
+    // Opens the menu and takes an entry; leaving a multiplayer match under
+    // way asks first (`asked`), and the test answers "leave".
+    void FromMenu(const std::string& entry, bool asked = false)
     {
         Tap(MENU_BUTTON);
         ASSERT_TRUE(game->IsMenuShown());
         Tap(entry);
+        engine::Node* question = driver.Find("Canvas/MenuOverlay/Panel/Confirm");
+        ASSERT_EQ(question && question->IsActiveInHierarchy(), asked) << entry;
+        if (asked)
+            Tap("Canvas/MenuOverlay/Panel/Confirm/Leave");
     }
 
     engine::MemoryPreferences prefs;

@@ -241,7 +241,7 @@ TEST_P(WholeGameRoadTest, TwoPlayersFromAFreshStoreThroughPlayersAndCategoriesTo
     ASSERT_TRUE(game->IsScoreOverlayShown());
     EXPECT_EQ(ScoreLines(), (std::vector<Line> { { "Ana", "0" }, { "Ben", "0" } }));
     Tap(SCORE_OK);
-    FromMenu(MENU_QUIT);
+    FromMenu(MENU_QUIT, true);
     ASSERT_EQ(ActiveScene(), Scenes::START);
 
     // The store: the tutorial done, the roster in order with distinct
@@ -337,7 +337,8 @@ TEST_P(WholeGameRoadTest, BackKeyWalksTheRoadBackAndQuitsOnlyFromTheStartScreen)
     Tap(NEXT);
     PlaceInitialCardOfARealMatch();
 
-    // On the match screen the back key only closes what is open on it.
+    // On the match screen the back key closes what is open on it, and with
+    // nothing open it pauses; it never leaves the match.
     Tap(SCORE_BUTTON);
     ASSERT_TRUE(game->IsScoreOverlayShown());
     Back();
@@ -347,10 +348,13 @@ TEST_P(WholeGameRoadTest, BackKeyWalksTheRoadBackAndQuitsOnlyFromTheStartScreen)
     Back();
     EXPECT_FALSE(game->IsMenuShown());
     Back();
+    EXPECT_TRUE(game->IsMenuShown());
+    Back();
+    EXPECT_FALSE(game->IsMenuShown());
     ASSERT_EQ(ActiveScene(), Scenes::GAME);
     EXPECT_EQ(State(), Match::State::ChangePlayer);
 
-    FromMenu(MENU_NEW_GAME);
+    FromMenu(MENU_NEW_GAME, true);
     ASSERT_EQ(ActiveScene(), Scenes::CATEGORIES);
     Back();
     ASSERT_EQ(ActiveScene(), Scenes::PLAYERS);

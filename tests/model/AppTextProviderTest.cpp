@@ -138,7 +138,7 @@ TEST_F(AppTextProviderTest, EveryKeyHasATextInEachLanguageUnlessMeantEmpty)
         EXPECT_FALSE(t.french.empty()) << entry.key;
         EXPECT_EQ(t.chinese.empty(), firstTurnEnd) << entry.key;
     }
-    EXPECT_EQ(GetAppTextEntries().size(), 55u) << "54 interface keys and the thanks";
+    EXPECT_EQ(GetAppTextEntries().size(), 58u) << "57 interface keys and the thanks";
 }
 
 // The score line shows GameScore where the pause menu shows GameCurrentScore.
