@@ -77,7 +77,7 @@ TEST_F(AppTextProviderTest, InterfaceTextsWhoseFormTheScreensRelyOn)
         { "GameFirstTurnDesc", EN, "First turn." },
         { "GameFirstTurnDesc", ES, "Primer turno. Debe jugar" },
         { "GameFirstTurnDesc", FR, "Premier tour." },
-        { "GameFirstTurnDesc", ZH, "首先，开始游戏" },
+        { "GameFirstTurnDesc", ZH, "第一回合，先开始的玩家是" },
         { "GameFirstTurnDescEnd", EN, "starts playing" },
         { "GameFirstTurnDescEnd", ES, "" },
         { "GameFirstTurnDescEnd", FR, "commence" },
@@ -88,7 +88,7 @@ TEST_F(AppTextProviderTest, InterfaceTextsWhoseFormTheScreensRelyOn)
         { "UserCardListTitle", ZH, "用户卡片" },
         { "TutorialFinished", FR, "Vous avez complété le tutoriel. Vous pouvez maintenant lancer une partie réelle. " },
         { "TutorialPlace", EN,
-          "Place the card chronologically in one of spots. Touch the top circle and see what happens" },
+          "Place the card chronologically in one of the spots. Touch the top circle and see what happens" },
         { "CategoriesNotEnoughCards", ES, "No hay cartas suficientes para comenzar la partida" },
         { "AboutThanks", EN, "" },
         { "AboutThanks", ES, "" },
@@ -164,7 +164,7 @@ TEST_F(AppTextProviderTest, CategoryAndSubcategoryNamesByLanguage)
         { S::MovieShowRelease, ES, "Estrenos" },   { S::ConsoleGameRelease, ES, "Lanzamientos" },
         { S::MovieShowRelease, FR, "Sorties" },    { S::ConsoleGameRelease, ZH, "发表" },
         { S::Comic, FR, "BD" },                    { S::USA, ES, "EE. UU." },
-        { S::SocialWork, ZH, "社會工作" },         { S::Politics, FR, "Politique" },
+        { S::SocialWork, ZH, "社会工作" },         { S::Politics, FR, "Politique" },
     };
     for (const SubcategoryCase& c : subcategories) {
         Use(c.language);
@@ -172,7 +172,7 @@ TEST_F(AppTextProviderTest, CategoryAndSubcategoryNamesByLanguage)
     }
 
     Use(FR);
-    EXPECT_EQ(AppTextProvider::GetCategoryName(Category::Id::Cinema), "Films et Séries TV");
+    EXPECT_EQ(AppTextProvider::GetCategoryName(Category::Id::Cinema), "Films et séries TV");
     EXPECT_EQ(AppTextProvider::GetCategoryName(Category::Id::User), "Cartes d’utilisateur");
     EXPECT_EQ(AppTextProvider::GetCategoryDescription(Category::Id::Sports), "Événements sportifs");
     Use(ZH);
@@ -216,7 +216,7 @@ TEST_F(AppTextProviderTest, UnknownKeysAndIdentifiersGiveEmptyTexts)
 TEST(AppTextProviderWithoutApp, ReadsEnglish)
 {
     ASSERT_EQ(VestrelApp::Instance(), nullptr);
-    EXPECT_EQ(AppTextProvider::GetCategoryName(Category::Id::Cinema), "Movies and TV Shows");
+    EXPECT_EQ(AppTextProvider::GetCategoryName(Category::Id::Cinema), "Movies and TV shows");
     EXPECT_EQ(AppTextProvider::GetAppSpecificText("PlayersTitle"), "Players");
 }
 

@@ -72,7 +72,7 @@ TEST_F(PlayersScreenTest, EmptyRosterShowsOnlyTheGreyAddTile)
     Open();
     EXPECT_EQ(TileNames(), std::vector<std::string>({ "+" }));
     EXPECT_TRUE(IsShown(ADD + "/Plus"));
-    EXPECT_EQ(TextAt(ADD + "/Name"), "Add Player");
+    EXPECT_EQ(TextAt(ADD + "/Name"), "Add player");
     EXPECT_TRUE(VestrelColorTools::IsSameColor(driver.Find<engine::Image>(ADD)->GetColor(), "555555"));
     EXPECT_FALSE(IsShown(NEXT));
     EXPECT_FALSE(IsShown(OVERLAY));
