@@ -2,6 +2,8 @@
 // aborts (so libFuzzer keeps the input), and a splitter of the input bytes.
 #pragma once
 
+#include "engine/Log.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -40,3 +42,12 @@ inline std::vector<std::string_view> Split(std::string_view text, char separator
 }
 
 }
+
+// Bad input makes the game log a line per oddity; written to stderr, those
+// lines would cost more than the parsing under test.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    engine::SetLogStderrLevel(engine::LogLevel::Error);
+    return 0;
+}
+

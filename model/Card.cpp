@@ -142,8 +142,13 @@ std::shared_ptr<Card> Card::ReadFromPreferences(int index)
     std::string icon = prefs.GetString(keys.icon, "");
     if (icon.empty())
         icon = std::string(DEFAULT_ICON);
-    auto card = std::make_shared<Card>(prefs.GetString(keys.description, ""), std::move(icon), Category::Id::User,
-                                       prefs.GetString(keys.subcategory, ""), prefs.GetString(keys.selected, "no") == "yes");
+    // A card read from the store is what the screens show; the stored texts
+    // stay as they are.
+    auto card = std::make_shared<Card>(
+        Tools::BoundForDisplay(prefs.GetString(keys.description, ""), USERCARD_DESCRIPTION_MAX_LENGTH),
+        std::move(icon), Category::Id::User,
+        Tools::BoundForDisplay(prefs.GetString(keys.subcategory, ""), USERCARD_SUBCATEGORY_MAX_LENGTH),
+        prefs.GetString(keys.selected, "no") == "yes");
     card->SetYear(prefs.GetInt(keys.year, 1));
     return card;
 }

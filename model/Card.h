@@ -30,6 +30,11 @@ public:
     // Line length for card and tutorial texts in Simplified Chinese.
     static constexpr int CHINESE_CHARACTERS_PER_LINE = 12;
 
+    // How much of a stored user card the screens show (code points; see
+    // Tools::BoundForDisplay). The longest built-in description has 67.
+    static constexpr std::size_t USERCARD_DESCRIPTION_MAX_LENGTH = 120;
+    static constexpr std::size_t USERCARD_SUBCATEGORY_MAX_LENGTH = 32;
+
     static constexpr std::string_view USERCARD_KEY_ROOT = "usercards";
     static constexpr std::string_view USERCARD_KEY_DESCRIPTION = "description";
     static constexpr std::string_view USERCARD_KEY_YEAR = "year";

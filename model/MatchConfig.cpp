@@ -30,10 +30,12 @@ void MatchConfig::LoadFromPreferences(const BagManager& bagManager)
     // 1. Rounds, written back through the property (kept as stored, even outside 2..24).
     SetNumRounds(prefs.GetInt(HalcyraApp::GetNumRoundsKey(), DEFAULT_NUM_ROUNDS));
 
-    // 2. The roster, up to the first missing name.
+    // 2. The roster, up to the first missing name; a name as long as the
+    // screens show it (the stored one stays as it is).
     players.clear();
     for (int index = 0; prefs.HasKey(HalcyraApp::GetPlayerNameKey(index)); ++index) {
-        players.emplace_back(prefs.GetString(HalcyraApp::GetPlayerNameKey(index), ""),
+        players.emplace_back(Tools::BoundForDisplay(prefs.GetString(HalcyraApp::GetPlayerNameKey(index), ""),
+                                                    Player::NAME_DISPLAY_MAX_LENGTH),
                              VestrelColorTools::StringToColor(prefs.GetString(HalcyraApp::GetPlayerColorKey(index), "")));
     }
     RemovePlayersBehindTheGap();
@@ -194,8 +196,13 @@ void MatchConfig::RemovePlayer(int index, int numPlayers)
     engine::Preferences& prefs = engine::Services::Prefs();
     // One transaction: a crash half-way never leaves a player twice or a gap.
     engine::PreferencesTransaction transaction(prefs);
-    for (int i = index; i <= numPlayers - 2; ++i)
-        SavePlayer(players[static_cast<size_t>(i + 1)], i);
+    for (int i = index; i <= numPlayers - 2; ++i) {
+        const Player& moved = players[static_cast<size_t>(i + 1)];
+        // A name longer than the screens show moves down with its stored text.
+        std::string stored = prefs.GetString(HalcyraApp::GetPlayerNameKey(i + 1), "");
+        bool shownFromStored = Tools::BoundForDisplay(stored, Player::NAME_DISPLAY_MAX_LENGTH) == moved.GetName();
+        SavePlayer(Player(shownFromStored ? stored : moved.GetName(), moved.GetColor()), i);
+    }
     prefs.DeleteKey(HalcyraApp::GetPlayerNameKey(numPlayers - 1));
     prefs.DeleteKey(HalcyraApp::GetPlayerColorKey(numPlayers - 1));
     transaction.Commit();

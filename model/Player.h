@@ -16,6 +16,12 @@ public:
         "2ecc71", "e67e22", "ea1e1e", "3498db", "8e44ad", "ec38bf", "b9bb00", "804515", "05309b", "8c8c8c",
     };
 
+    // The longest name a player types, and the most of a stored name the
+    // screens show (code points); stored names may come from elsewhere, and
+    // a few letters more still break between words on a tile.
+    static constexpr std::size_t NAME_MAX_LENGTH = 24;
+    static constexpr std::size_t NAME_DISPLAY_MAX_LENGTH = 32;
+
     Player(std::string name, engine::Color color) : name(std::move(name)), color(color) { }
 
     const std::string& GetName() const { return name; }

@@ -1,6 +1,8 @@
 // The game's static helpers.
 #include "model/Tools.h"
 
+#include "engine/text/Utf8.h"
+
 #include "engine/Log.h"
 #include "framework/util/VestrelColorTools.h"
 #include "model/Card.h"
@@ -57,3 +59,15 @@ void Tools::Log(std::string_view line)
 {
     engine::Log(engine::LogLevel::Info, line);
 }
+
+std::string Tools::BoundForDisplay(std::string_view text, std::size_t maxCodePoints)
+{
+    // Cheap for the usual short text: only a text with more bytes than the
+    // limit can have more code points.
+    if (text.size() <= maxCodePoints || engine::Utf8::CountCodePoints(text) <= maxCodePoints)
+        return std::string(text);
+    if (maxCodePoints == 0)
+        return {};
+    return engine::Utf8::Prefix(text, maxCodePoints - 1) + "\u2026";
+}
+

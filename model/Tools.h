@@ -37,4 +37,11 @@ public:
 
     // One line in the application's debug log, or on stderr before the app exists.
     static void Log(std::string_view line);
+
+    // A stored text as the screens show it: at most maxCodePoints code points,
+    // a longer one cut to maxCodePoints - 1 followed by "…". Stored texts have
+    // no length limit of their own (an old version, another program, a hand
+    // edit), and an unbounded one would wrap over its panel and cost seconds
+    // of layout per frame.
+    static std::string BoundForDisplay(std::string_view text, std::size_t maxCodePoints);
 };

@@ -9,6 +9,7 @@
 #include "framework/text/TextProvider.h"
 #include "framework/ui/Theme.h"
 #include "framework/ui/ThemeWidgets.h"
+#include "model/Player.h"
 #include "setup/InterfacePlayers.h"
 #include "setup/OverlayPlayerItemController.h"
 #include "setup/PaletteItemController.h"
@@ -26,7 +27,6 @@ const ThemePalette& Palette() { return Theme::Current().palette; }
 constexpr float TILE_WIDTH = 470;
 constexpr float TILE_HEIGHT = 220;
 constexpr float SWATCH_SIZE = 150;
-constexpr int NAME_CHARACTER_LIMIT = 24;
 
 OverlayPlayerItemController& CreateOverlay(Node& page, InterfacePlayers& screen)
 {
@@ -44,7 +44,7 @@ OverlayPlayerItemController& CreateOverlay(Node& page, InterfacePlayers& screen)
     nameLabel.SetAlignment(engine::Alignment::MiddleLeft);
     Place(nameLabel.GetNode(), 0.5f, 1, 0, -50);
     engine::TextInput& input = Widgets::CreateTextInput(p, "Name", TextProvider::GetText("PlayerNamePlaceholder"),
-                                                        NAME_CHARACTER_LIMIT, 880, 140);
+                                                        static_cast<int>(Player::NAME_MAX_LENGTH), 880, 140);
     input.GetPlaceholder()->AddComponent<TextProvider>("PlayerNamePlaceholder");
     input.GetPlaceholder()->GetComponent<engine::Text>()->SetBestFit(true, 24);
     input.GetTextComponent()->SetBestFit(true, 24);

@@ -226,3 +226,50 @@ TEST(ToolsTest, ColourMembershipUsesTheTolerantEquality)
 }
 
 }
+
+namespace {
+
+// Stored texts have no limit of their own; the screens get them bounded while
+// the store keeps every byte, also when a removal moves them down.
+class StoredTextBoundsTest : public modeltest::AppFixture { };
+
+TEST_F(StoredTextBoundsTest, LongStoredNamesAndCardTextsAreShownBoundedAndStayStoredWhole)
+{
+    const std::string huge(1 << 20, 'x');
+    const std::string wide = "李明李明李明李明李明李明李明李明李明李明李明李明李明李明李明李明李"; // 33 code points
+    struct Case {
+        std::string stored;
+        std::string shown;
+    };
+    const Case cases[] = {
+        { "Ann", "Ann" },
+        { std::string(32, 'a'), std::string(32, 'a') },
+        { std::string(33, 'a'), std::string(31, 'a') + "…" },
+        { huge, std::string(31, 'x') + "…" },
+        { wide, "李明李明李明李明李明李明李明李明李明李明李明李明李明李明李明李" "…" },
+    };
+    prefs.SetString("players/0/name", "First");
+    prefs.SetString("players/0/color", "2ECC71");
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        prefs.SetString("players/" + std::to_string(i + 1) + "/name", cases[i].stored);
+        prefs.SetString("players/" + std::to_string(i + 1) + "/color", "E67E22");
+    }
+    StoreUserCard(0, huge, 1969, true, "adn", huge);
+    StartApp();
+    ASSERT_EQ(Config().GetPlayers().size(), std::size(cases) + 1);
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(Config().GetPlayers()[i + 1].GetName(), cases[i].shown) << i;
+    std::shared_ptr<Card> card = Card::ReadFromPreferences(0);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->GetDescription(), std::string(Card::USERCARD_DESCRIPTION_MAX_LENGTH - 1, 'x') + "…");
+    EXPECT_EQ(card->GetSubcategoryName(), std::string(Card::USERCARD_SUBCATEGORY_MAX_LENGTH - 1, 'x') + "…");
+
+    // Removing the first player moves every later one down with its stored text.
+    Config().RemovePlayer(0);
+    EXPECT_EQ(prefs.GetString("players/3/name"), huge);
+    EXPECT_EQ(prefs.GetString("players/4/name"), wide);
+    EXPECT_EQ(prefs.GetString("usercards/0/description"), huge);
+    EXPECT_EQ(Config().GetPlayers()[3].GetName(), std::string(31, 'x') + "…");
+}
+
+}
