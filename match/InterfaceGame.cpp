@@ -183,10 +183,22 @@ void InterfaceGame::UpdateSinglePlayerModeInformation(bool tutorial)
 
 // --- What the match asks ---
 
+int InterfaceGame::RosterIndex(const Player& player) const
+{
+    if (match) {
+        const std::vector<Player>& players = match->GetMatchConfig().GetPlayers();
+        for (std::size_t i = 0; i < players.size(); ++i)
+            if (&players[i] == &player)
+                return static_cast<int>(i);
+    }
+    return 0;
+}
+
 void InterfaceGame::UpdatePlayerInformation(const Player* player)
 {
     if (player)
-        SetHeader(parts.headerPlayerName, parts.headerPlayerColor, player->GetName(), player->GetColor());
+        SetHeader(parts.headerPlayerName, parts.headerPlayerColor, player->GetShownName(RosterIndex(*player)),
+            player->GetColor());
     else
         SetHeader(parts.headerPlayerName, parts.headerPlayerColor, TextProvider::GetText("GameInitialCard"),
             Theme::Current().palette.idle);
@@ -227,9 +239,12 @@ void InterfaceGame::ShowChangePlayerOverlay()
     // 2. The hand-over texts, then the overlay.
     bool firstTurn = match->IsFirstPlayerAndRound();
     const Player& player = match->GetCurrentPlayer();
+    // The header already names whom the device goes to.
+    UpdatePlayerInformation(&player);
     if (parts.overlayCardController) {
         parts.overlayCardController->InitializeChangePlayer(
-            TextProvider::GetText(firstTurn ? "GameFirstTurnDesc" : "GameChangeTurnDesc"), player.GetName(),
+            TextProvider::GetText(firstTurn ? "GameFirstTurnDesc" : "GameChangeTurnDesc"),
+            player.GetShownName(match->GetCurrentPlayerIndex()),
             firstTurn ? TextProvider::GetText("GameFirstTurnDescEnd") : std::string(), &player);
         parts.overlayCardController->SetTrigger(OverlayCardController::TRIGGER_SHOW_CHANGE_PLAYER);
     }

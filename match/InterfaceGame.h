@@ -109,6 +109,9 @@ public:
     int GetNumPlacedCards() const;
     void FreeResources();
 
+    // The player's position in the roster (for its numbered stand-in name).
+    int RosterIndex(const Player& player) const;
+
     // Header for the solo and tutorial modes, kept for the whole match.
     void UpdateSinglePlayerModeInformation(bool tutorial);
 

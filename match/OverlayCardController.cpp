@@ -76,7 +76,7 @@ void OverlayCardController::Initialize(Card& card, const Player* /*player*/, con
     // reads on it.
     std::string colorName = Category::GetColorString(card.GetCategoryId());
     engine::Color color = VestrelColorTools::StringToColor(colorName);
-    engine::Color ink = VestrelColorTools::GetContrastColor(colorName);
+    engine::Color ink = Contrast::InkOn(color);
     if (imageBackgroundFront)
         imageBackgroundFront->SetColor(color);
     if (imageBandBack)

@@ -29,14 +29,15 @@ void OverlayScoreController::CreateLines(const std::vector<Player>& players)
     if (!lineContainer || !lineTemplate)
         return;
     // In roster order: the table is no ranking.
-    for (const Player& player : players) {
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        const Player& player = players[i];
         engine::Node& line = engine::Node::Instantiate(*lineTemplate, *lineContainer);
         line.SetLocalScale(1);
         line.SetActive(true);
         PlayerScoreController* controller = line.GetComponent<PlayerScoreController>();
         if (!controller)
             continue;
-        controller->InitializePlayerScore(player);
+        controller->InitializePlayerScore(player, static_cast<int>(i));
         playerScoreControllers.push_back(controller);
     }
 }

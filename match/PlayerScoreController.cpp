@@ -11,10 +11,10 @@
 
 #include <string>
 
-void PlayerScoreController::InitializePlayerScore(const Player& player)
+void PlayerScoreController::InitializePlayerScore(const Player& player, int index)
 {
     if (textName) {
-        textName->SetText(player.GetName());
+        textName->SetText(player.GetShownName(index));
         // In the player's colour, darkened where a light one would not read
         // on the line.
         textName->SetColor(Contrast::ReadableOn(player.GetColor(), Theme::Current().palette.surfaceLine));

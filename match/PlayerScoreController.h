@@ -22,7 +22,8 @@ public:
 
     // Name in the player's colour (darkened until it reads), the colour
     // patch, the score; no trophy.
-    void InitializePlayerScore(const Player& player);
+    // `index` is the player's roster position, for the stand-in of an empty name.
+    void InitializePlayerScore(const Player& player, int index = 0);
     void UpdateScore(int score, bool showTrophy);
 
     void RemapReferences(const engine::CloneMap& map) override;

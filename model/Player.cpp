@@ -2,8 +2,19 @@
 #include "model/Player.h"
 
 #include "framework/util/VestrelColorTools.h"
+#include "model/catalogue/AppTextProvider.h"
 
 #include <algorithm>
+
+std::string Player::ShownName(const std::string& name, int index)
+{
+    if (name.find_first_not_of(" \t\r\n") != std::string::npos)
+        return name;
+    std::string text = AppTextProvider::GetAppSpecificText("PlayerStandIn");
+    std::string number = std::to_string(index + 1);
+    std::size_t at = text.find("{0}");
+    return at == std::string::npos ? text + " " + number : text.replace(at, 3, number);
+}
 
 engine::Color Player::GetAvailableColor(int index)
 {

@@ -29,6 +29,12 @@ public:
     int GetScore() const { return score; }
     void SetScore(int value) { score = value; }
 
+    // What the screens show for the player at roster position `index`: the
+    // name as typed, or a numbered stand-in ("Player 2", translated) when the
+    // name has nothing to show. The stored name stays as typed.
+    std::string GetShownName(int index) const { return ShownName(name, index); }
+    static std::string ShownName(const std::string& name, int index);
+
     static int GetNumberOfAvailableColors() { return static_cast<int>(AVAILABLE_COLORS.size()); }
     // The palette entry at `index`, clamped into 0..9.
     static engine::Color GetAvailableColor(int index);

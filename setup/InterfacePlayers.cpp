@@ -62,7 +62,7 @@ void InterfacePlayers::AddPlayerItem(const Player* player, int index, bool isAdd
     if (isAdd)
         tile.InitializeWithPlayer(nullptr, [this] { AddNewPlayer(); });
     else
-        tile.InitializeWithPlayer(player, [this, index] { EditPlayer(index); });
+        tile.InitializeWithPlayer(player, [this, index] { EditPlayer(index); }, index);
 }
 
 void InterfacePlayers::AddNewPlayer()

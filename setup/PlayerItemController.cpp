@@ -10,7 +10,7 @@
 #include "framework/util/VestrelColorTools.h"
 #include "model/Player.h"
 
-void PlayerItemController::InitializeWithPlayer(const Player* player, std::function<void()> action)
+void PlayerItemController::InitializeWithPlayer(const Player* player, std::function<void()> action, int index)
 {
     onClick = std::move(action);
     engine::Color background = player ? player->GetColor() : Theme::Current().palette.addTile;
@@ -19,7 +19,7 @@ void PlayerItemController::InitializeWithPlayer(const Player* player, std::funct
     if (imageBackground)
         imageBackground->SetColor(background);
     if (textName) {
-        textName->SetText(player ? player->GetName() : TextProvider::GetText("PlayersAdd"));
+        textName->SetText(player ? player->GetShownName(index) : TextProvider::GetText("PlayersAdd"));
         // Stored colours can be anything; keep the name readable on each.
         textName->SetColor(Contrast::InkOn(background));
         // A player's name may take two lines of the tile; the add tile's
@@ -27,7 +27,7 @@ void PlayerItemController::InitializeWithPlayer(const Player* player, std::funct
         // Only between words: a single long word shrinks instead of being cut in two.
         engine::Node& box = textName->GetNode();
         box.SetSizeDelta({ box.GetSizeDelta().x, player ? NAME_HEIGHT_PLAYER : NAME_HEIGHT_ADD });
-        textName->SetWrap(player && player->GetName().find(' ') != std::string::npos);
+        textName->SetWrap(player && player->GetShownName(index).find(' ') != std::string::npos);
     }
 }
 

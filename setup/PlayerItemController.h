@@ -27,7 +27,8 @@ public:
     std::function<void()> onClick;
 
     // With a player: their colour and name. Without one (nullptr): the add tile.
-    void InitializeWithPlayer(const Player* player, std::function<void()> onClick);
+    // `index` is the player's roster position, for the stand-in of an empty name.
+    void InitializeWithPlayer(const Player* player, std::function<void()> onClick, int index = 0);
     // Bound to the tile's button.
     void OnClick();
 };

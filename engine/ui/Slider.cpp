@@ -71,26 +71,37 @@ void Slider::SetHandleRect(Node* handle)
     UpdateVisuals();
 }
 
+float Slider::HandleTravelInset() const
+{
+    return handleRect ? handleRect->GetRectSize().x / 2 : 0;
+}
+
 void Slider::UpdateVisuals()
 {
+    // The handle's centre travels from half a handle inside the left end to
+    // half a handle inside the right end, so it never hangs over the edge;
+    // the fill ends under the handle's centre.
     float n = GetNormalizedValue();
+    float offset = (1 - 2 * n) * HandleTravelInset();
     if (fillRect) {
         fillRect->SetAnchors({ 0, fillRect->GetAnchorMin().y }, { n, fillRect->GetAnchorMax().y });
-        fillRect->SetAnchoredPosition({ 0, fillRect->GetAnchoredPosition().y });
-        fillRect->SetSizeDelta({ 0, fillRect->GetSizeDelta().y });
+        fillRect->SetSizeDelta({ offset, fillRect->GetSizeDelta().y });
+        fillRect->SetAnchoredPosition({ offset * fillRect->GetPivot().x, fillRect->GetAnchoredPosition().y });
     }
     if (handleRect) {
         handleRect->SetAnchors({ n, handleRect->GetAnchorMin().y }, { n, handleRect->GetAnchorMax().y });
-        handleRect->SetAnchoredPosition({ 0, handleRect->GetAnchoredPosition().y });
+        handleRect->SetAnchoredPosition({ offset, handleRect->GetAnchoredPosition().y });
     }
 }
 
 void Slider::SetFromPointer(Vec2 canvasPoint)
 {
     Rect r = GetNode().GetWorldRect();
-    if (r.width <= 0)
+    float inset = std::min(HandleTravelInset(), r.width / 2);
+    float travel = r.width - 2 * inset;
+    if (travel <= 0)
         return;
-    SetNormalizedValue((canvasPoint.x - r.x) / r.width);
+    SetNormalizedValue((canvasPoint.x - r.x - inset) / travel);
 }
 
 bool Slider::OnPointerDown(const PointerEvent& e)

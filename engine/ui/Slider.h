@@ -41,6 +41,8 @@ private:
     float Constrain(float v) const;
     void UpdateVisuals();
     void SetFromPointer(Vec2 canvasPoint);
+    // Half the handle's width: how far inside each end its centre stops.
+    float HandleTravelInset() const;
 
     float minValue = 0;
     float maxValue = 1;

@@ -1,7 +1,6 @@
 // Contrast rules of the theme.
 #include "framework/ui/Contrast.h"
 
-#include "framework/util/VestrelColorTools.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,7 +23,10 @@ double Ratio(engine::Color a, engine::Color b)
 
 engine::Color InkOn(engine::Color fill)
 {
-    return VestrelColorTools::GetContrastColor(VestrelColorTools::ColorToString(fill));
+    // Whichever of the two contrasts more: every fill then reaches at least
+    // 4.58:1 (a fill of luminance 0.179 is as far from both).
+    return Ratio(engine::Color::Black(), fill) >= Ratio(engine::Color::White(), fill) ? engine::Color::Black()
+                                                                                      : engine::Color::White();
 }
 
 engine::Color BackdropForDimmed(engine::Color fill, engine::Color page)

@@ -14,8 +14,9 @@ inline constexpr double TEXT_MINIMUM = 4.5;
 double Luminance(engine::Color c);
 // Contrast ratio of two colours, 1 to 21; alpha is ignored.
 double Ratio(engine::Color a, engine::Color b);
-// Black or white, whichever reads on the fill (the framework's rule of
-// VestrelColorTools::GetContrastColor).
+// Black or white, whichever contrasts more with the fill (at least 4.58:1
+// on any fill). VestrelColorTools::GetContrastColor keeps the framework's
+// older luminance threshold, which lets white fall to 3.7:1.
 engine::Color InkOn(engine::Color fill);
 // `colour` itself when it reads on `background` (a ratio of at least
 // `minimum`), otherwise the same hue darkened (on a light background) or

@@ -151,6 +151,7 @@ constexpr AppTextEntry APP_TEXTS[] = {
     { "PlayerColor", { "Color", "Color", "Couleur", "颜色" } },
     { "PlayerName", { "Name", "Nombre", "Nom", "名字" } },
     { "PlayerNamePlaceholder", { "Type a name", "Escribe un nombre", "Saisissez un nom", "输入名字" } },
+    { "PlayerStandIn", { "Player {0}", "Jugador {0}", "Joueur {0}", "玩家{0}" } },
     { "PlayersAdd", { "Add player", "Añadir jugador", "Ajouter un joueur", "添加玩家" } },
     { "PlayersTitle", { "Players", "Jugadores", "Joueurs", "玩家" } },
     { "RoundNumber", { "Round", "Ronda", "Manche", "回合" } },

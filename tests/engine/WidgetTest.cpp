@@ -171,17 +171,33 @@ TEST_F(WidgetTest, SliderRoundsToWholeNumbersAndFollowsTheFinger)
     }
     EXPECT_EQ(heard, (std::vector<float> { 3, 4, 24, 2, 24 })) << "only changes are heard";
 
-    // The slider spans x 100..980 of the canvas: a press at 3/4 gives 2 + 0.75 × 22 = 18.5 → 19.
+    // The slider spans x 100..980 of the canvas and its 60-unit handle stops
+    // half a handle inside each end: the values map onto x 130..950. A press
+    // at 3/4 of that gives 2 + 0.75 × 22 = 18.5 → 19.
     heard.clear();
-    driver.TapAt(100 + 0.75f * 880, 960);
+    driver.TapAt(130 + 0.75f * 820, 960);
     EXPECT_EQ(slider->GetValue(), 19);
     Vec2 p { 100 + 0.1f * 880, 960 };
     driver.Drag(p, { 2000, 960 }, 4);
     EXPECT_EQ(slider->GetValue(), 24) << "dragged past the right end";
     for (float v : heard)
         EXPECT_EQ(v, std::round(v));
-    // The handle sits at the value.
-    EXPECT_NEAR(driver.Find("Canvas/Rounds/Handle")->GetWorldPosition().x, 980, 0.5f);
+    // At either end the handle sits wholly on the track, its centre where a
+    // press gives that value; the fill ends under it.
+    Node& handle = *driver.Find("Canvas/Rounds/Handle");
+    Node& fill = *driver.Find("Canvas/Rounds/Fill Area/Fill");
+    for (float value : { 24.0f, 2.0f }) {
+        slider->SetValue(value, false);
+        Rect track = driver.Find("Canvas/Rounds")->GetWorldRect();
+        Rect h = handle.GetWorldRect();
+        EXPECT_GE(h.x, track.x - 0.5f) << value;
+        EXPECT_LE(h.x + h.width, track.x + track.width + 0.5f) << value;
+        EXPECT_NEAR(handle.GetWorldPosition().x, value == 24 ? 950 : 130, 0.5f);
+        Rect f = fill.GetWorldRect();
+        EXPECT_NEAR(f.x + f.width, handle.GetWorldPosition().x, 0.5f) << value;
+    }
+    driver.TapAt(130, 960);
+    EXPECT_EQ(slider->GetValue(), 2);
 }
 
 TEST_F(WidgetTest, TextInputTypesByCodePointUpToTheLimit)

@@ -5,6 +5,8 @@
 #include "game/HalcyraApp.h"
 #include "game/HalcyraTheme.h"
 
+#include "framework/util/VestrelColorTools.h"
+#include "model/Category.h"
 #include "model/Player.h"
 
 #include <gtest/gtest.h>
@@ -101,6 +103,33 @@ TEST(ThemeContrastTest, TextRolesReadOnThePageAndOnPanels)
         EXPECT_EQ(&Theme::Current(), &theme);
     }
     EXPECT_EQ(&Theme::Current(), &Theme::Default());
+}
+
+}
+
+namespace {
+
+// Black or white ink on a fill reads at 4.5:1 on every player and category
+// colour (the header, the hand-over pill, tiles and card faces), including
+// the red and the blue where the older threshold chose a 3.7-4.2:1 white.
+TEST(ThemeContrastTest, InkOnEveryPlayerAndCategoryColourReads)
+{
+    std::vector<engine::Color> fills;
+    for (int i = 0; i < Player::GetNumberOfAvailableColors(); ++i)
+        fills.push_back(Player::GetAvailableColor(i));
+    for (Category::Id id : Category::REGISTRATION_ORDER)
+        fills.push_back(VestrelColorTools::StringToColor(Category::GetColorString(id)));
+    const ThemePalette& p = HalcyraTheme::Get().palette;
+    for (engine::Color c : { p.accent, p.secondary, p.idle, p.addTile, p.ink, p.verdictCorrect, p.verdictWrong,
+             p.confirm, p.destructive, p.neutral })
+        fills.push_back(c);
+    // Around the luminance where black and white read alike.
+    fills.push_back(engine::Color::FromBytes(0x75, 0x75, 0x75));
+    fills.push_back(engine::Color::FromBytes(0xEA, 0x1E, 0x1E));
+    for (engine::Color fill : fills) {
+        SCOPED_TRACE(VestrelColorTools::ColorToString(fill));
+        EXPECT_GE(Contrast::Ratio(Contrast::InkOn(fill), fill), Contrast::TEXT_MINIMUM);
+    }
 }
 
 }

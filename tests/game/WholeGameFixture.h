@@ -167,8 +167,12 @@ protected:
         engine::Node* node = driver.Find(ROUNDS_SLIDER);
         ASSERT_NE(node, nullptr);
         engine::Rect r = backend.GetEngine().GetCanvas().ToWindow(node->GetWorldRect());
+        // The handle's centre travels between half a handle inside each end.
+        engine::Node* handle = driver.Find(ROUNDS_SLIDER + "/Handle");
+        ASSERT_NE(handle, nullptr);
+        float inset = backend.GetEngine().GetCanvas().ToWindow(handle->GetWorldRect()).width / 2;
         float t = (value - slider.GetMinValue()) / (slider.GetMaxValue() - slider.GetMinValue());
-        driver.TapAt(r.x + t * r.width, r.y + r.height / 2);
+        driver.TapAt(r.x + inset + t * (r.width - 2 * inset), r.y + r.height / 2);
         Settle();
     }
 

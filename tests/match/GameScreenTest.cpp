@@ -103,6 +103,8 @@ TEST_F(GameScreenTest, TwoPlayersTakeTurnsWithHandOversAndTiedWinnersBothGetTrop
         ASSERT_EQ(State(), Match::State::ChangePlayer);
         HandOver shown = ShownHandOver();
         EXPECT_EQ(shown.name, turn.player);
+        // The header already names whom the device is handed to.
+        EXPECT_EQ(HeaderName(), turn.player);
         if (!firstTurn) {
             EXPECT_EQ(shown.desc, TextProvider::GetText("GameChangeTurnDesc"));
             EXPECT_EQ(shown.descEnd, "");
@@ -148,6 +150,33 @@ TEST_F(GameScreenTest, TwoPlayersTakeTurnsWithHandOversAndTiedWinnersBothGetTrop
     }
     // A multiplayer match stores no record.
     EXPECT_EQ(HalcyraApp::GetHiScore(GameMode::Id::SoloStandard), 0);
+}
+
+// A player who left the name empty (or typed only spaces) is "Player N"
+// on every screen of the match; the roster keeps the name as typed.
+TEST_F(GameScreenTest, EmptyNamesShowAsNumberedPlayersEverywhere)
+{
+    SetUpMultiplayer({ "Ana", "", "  " }, 1);
+    StartGame();
+    PlaceInitialCard();
+    const std::vector<std::string> shown = { "Ana", "Player 2", "Player 3" };
+    for (const std::string& name : shown) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(State(), Match::State::ChangePlayer);
+        EXPECT_EQ(ShownHandOver().name, name);
+        EXPECT_EQ(HeaderName(), name);
+        TouchOverlay();
+        Settle();
+        EXPECT_EQ(HeaderName(), name);
+        PlayTurn(true);
+    }
+    ASSERT_EQ(State(), Match::State::Finish);
+    std::vector<std::string> table;
+    for (PlayerScoreController* line : game->GetOverlayScoreController()->GetPlayerScoreControllers())
+        table.push_back(line->textName->GetText());
+    EXPECT_EQ(table, shown);
+    EXPECT_EQ(Config().GetPlayers()[1].GetName(), "");
+    EXPECT_EQ(Config().GetPlayers()[2].GetName(), "  ");
 }
 
 // The table is as tall as its lines: title, lines and button inside the

@@ -5,6 +5,7 @@
 #include "engine/MemoryPreferences.h"
 #include "engine/Services.h"
 #include "framework/app/VestrelApp.h"
+#include "model/Player.h"
 #include "model/catalogue/AppTexts.h"
 
 #include <gtest/gtest.h>
@@ -138,7 +139,7 @@ TEST_F(AppTextProviderTest, EveryKeyHasATextInEachLanguageUnlessMeantEmpty)
         EXPECT_FALSE(t.french.empty()) << entry.key;
         EXPECT_EQ(t.chinese.empty(), firstTurnEnd) << entry.key;
     }
-    EXPECT_EQ(GetAppTextEntries().size(), 58u) << "57 interface keys and the thanks";
+    EXPECT_EQ(GetAppTextEntries().size(), 59u) << "58 interface keys and the thanks";
 }
 
 // The score line shows GameScore where the pause menu shows GameCurrentScore.
@@ -225,6 +226,28 @@ TEST(AppTextProviderExplicitLanguage, IgnoresTheApplicationLanguage)
     EXPECT_EQ(AppTextProvider::GetSubcategoryName(Subcategory::Id::Chess, FR), "Échecs");
     EXPECT_EQ(AppTextProvider::GetAppSpecificText("TutorialPermanent", ZH), "被正确放置的卡片将永久保\n留。点击屏幕结束教程");
     EXPECT_EQ(AppTextProvider::GetCategoryName(Category::Id::Art, VestrelLanguage::Italian), "Art");
+}
+
+}
+
+namespace {
+
+// The numbered stand-in of an empty name, in every language: the number
+// takes the place of "{0}", and a name with anything to show is kept.
+TEST(PlayerShownNameTest, EmptyNamesBecomeNumberedPlayersInEveryLanguage)
+{
+    const std::pair<VestrelLanguage, std::string> expected[] = {
+        { VestrelLanguage::English, "Player 2" }, { VestrelLanguage::Spanish, "Jugador 2" },
+        { VestrelLanguage::French, "Joueur 2" }, { VestrelLanguage::SimplifiedChinese, "玩家2" } };
+    for (const auto& [language, text] : expected) {
+        std::string pattern = AppTextProvider::GetAppSpecificText("PlayerStandIn", language);
+        std::size_t at = pattern.find("{0}");
+        ASSERT_NE(at, std::string::npos) << pattern;
+        EXPECT_EQ(pattern.replace(at, 3, "2"), text);
+    }
+    EXPECT_EQ(Player::ShownName("", 1), "Player 2");
+    EXPECT_EQ(Player::ShownName(" \t", 0), "Player 1");
+    EXPECT_EQ(Player::ShownName(" Ana ", 4), " Ana ");
 }
 
 }
