@@ -87,6 +87,12 @@ std::vector<AboutBlock> HalcyraApp::GetAppAboutBlocks()
     return TextProvider::GetAboutBlocks(TextProvider::GetText("AppName"), TextProvider::GetText("AboutThanks"), credits);
 }
 
+void HalcyraApp::OnLanguageChanged()
+{
+    if (bagManager)
+        bagManager->Initialize();
+}
+
 std::string HalcyraApp::GetAppText(const std::string& id)
 {
     return AppTextProvider::GetAppSpecificText(id);

@@ -85,6 +85,9 @@ public:
     std::vector<AboutBlock> GetAppAboutBlocks() override;
     // The game draws with Open Sans, Noto Sans CJK and Noto Color Emoji only.
     bool HasSarabunFont() override { return false; }
+    // Rebuilds the categories and the catalogue in the new language; the match
+    // configuration keeps its categories, roster and rounds.
+    void OnLanguageChanged() override;
     std::string GetSceneToReturnFromAbout() override { return "Settings"; }
     std::string GetAppText(const std::string& id) override;
     void GetFeedbackInfo(std::string& idTextMainDescription) override { idTextMainDescription = "FeedbackDesc"; }

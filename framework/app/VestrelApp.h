@@ -7,6 +7,7 @@
 #include "framework/app/SceneFlow.h"
 #include "framework/app/SceneTransition.h"
 #include "framework/legal/AboutBlock.h"
+#include "framework/legal/AppInfo.h"
 #include "framework/text/VestrelLanguage.h"
 
 #include <string>
@@ -87,6 +88,12 @@ public:
     // Whether the app ships the Sarabun font, which the framework's list
     // credits; a game without it leaves that entry out.
     virtual bool HasSarabunFont() { return true; }
+    // The settings screen switched the language: the game rebuilds what it
+    // keeps in that language.
+    virtual void OnLanguageChanged() { }
+    // The rows of the app list screen: texts and listed apps. Empty unless
+    // the game lists the maker's apps.
+    virtual std::vector<AppInfo::ListItem> GetAppList() { return {}; }
     // A text of the game's own table.
     virtual std::string GetAppText(const std::string& id) = 0;
     virtual void GetFeedbackInfo(std::string& idTextMainDescription) = 0;

@@ -250,6 +250,11 @@ std::string TextProvider::GetText(const std::string& idText)
     return TextIn(idText, CurrentLanguage());
 }
 
+std::string TextProvider::GetText(const std::string& idText, VestrelLanguage language)
+{
+    return TextIn(idText, language);
+}
+
 std::string TextProvider::FormatLink(const std::string& text)
 {
     return "<color=aqua>" + text + "</color>";

@@ -35,7 +35,8 @@ public:
     // (VestrelApp::GetAppText), "" when there is no application. Composed texts
     // are composed anew at every call.
     static std::string GetText(const std::string& idText);
-    // The same in a given language.
+    // The same in a given language; a key the framework lacks is still the
+    // game's to answer, in the application's current language.
     static std::string GetText(const std::string& idText, VestrelLanguage language);
     // Whether the framework's own table holds the key.
     static bool HasFrameworkText(const std::string& idText);

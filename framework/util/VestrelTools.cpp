@@ -223,7 +223,12 @@ void VestrelTools::DeleteAllChildren(engine::Node& parent)
 
 void VestrelTools::RequestSendEmail(std::string_view email, std::string_view subject, std::string_view body)
 {
-    std::string url = "mailto:" + std::string(email) + "?subject=" + EscapeURL(subject) + "&body=" + EscapeURL(body);
+    // The address is escaped too (its "@" kept), so a "?", "&" or "#" in it
+    // can never start a header of its own.
+    std::string address = EscapeURL(email);
+    for (std::size_t at = address.find("%40"); at != std::string::npos; at = address.find("%40", at + 1))
+        address.replace(at, 3, "@");
+    std::string url = "mailto:" + address + "?subject=" + EscapeURL(subject) + "&body=" + EscapeURL(body);
     if (!engine::Services::Device().OpenURL(url))
         VestrelApp::AddLineToLog("VestrelTools. Could not open the mail address " + std::string(email));
 }

@@ -105,7 +105,8 @@ public:
 
     // --- Requests and device ---
 
-    // Opens "mailto:" + email with the escaped subject and body.
+    // Opens "mailto:" + email with the escaped subject and body; the address
+    // is escaped as well, all but its "@".
     static void RequestSendEmail(std::string_view email, std::string_view subject, std::string_view body);
     // Opens the application's rate link; nothing when there is none.
     static void RequestRate();

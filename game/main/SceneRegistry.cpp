@@ -4,6 +4,12 @@
 #include "engine/Log.h"
 #include "engine/gallery/Gallery.h"
 #include "engine/scene/SceneManager.h"
+#include "framework/app/ScreensGallerySection.h"
+#include "framework/legal/AboutScene.h"
+#include "framework/legal/AgreementScene.h"
+#include "framework/legal/AppsScene.h"
+#include "framework/legal/FeedbackScene.h"
+#include "framework/text/SettingsScene.h"
 #include "game/Scenes.h"
 #include "game/audio/SoundGallerySection.h"
 #include "match/GameScene.h"
@@ -18,6 +24,14 @@ void SceneRegistry::RegisterAll()
     engine::Gallery::Register();
     // The gallery's "Sounds" section plays each of the game's effects on demand.
     SoundGallerySection::Register();
+    // The framework's screens: settings, about, feedback, app list, agreement,
+    // and a gallery section that opens each of them.
+    SettingsScene::Register();
+    AboutScene::Register();
+    FeedbackScene::Register();
+    AppsScene::Register();
+    AgreementScene::Register();
+    ScreensGallerySection::Register();
     SetupScenes::Register();
     GameScene::Register();
     // Every match screen carries the guided tutorial, which runs on the first play.

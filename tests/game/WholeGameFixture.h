@@ -20,6 +20,11 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "framework/app/AppHost.h"
+#include "framework/legal/AboutScene.h"
+#include "framework/legal/AgreementScene.h"
+#include "framework/legal/AppsScene.h"
+#include "framework/legal/FeedbackScene.h"
+#include "framework/text/SettingsScene.h"
 #include "game/Scenes.h"
 #include "game/audio/HalcyraAudioManager.h"
 #include "game/HalcyraApp.h"
@@ -96,6 +101,11 @@ protected:
         engine::Services::InstallRandom(&random);
         // The same scenes, registered the same way, as the game's executable.
         engine::Gallery::Register();
+        SettingsScene::Register();
+        AboutScene::Register();
+        FeedbackScene::Register();
+        AppsScene::Register();
+        AgreementScene::Register();
         SetupScenes::Register();
         GameScene::Register();
         Tutorial::Register();

@@ -157,6 +157,12 @@ TEST_F(FoundationTest, SendEmailOpensAMailtoAddress)
     VestrelTools::RequestSendEmail("halcyra@vestrel.com", "Halcyra: feedback & ideas", "");
     EXPECT_EQ(device.openedUrls,
               std::vector<std::string> { "mailto:halcyra@vestrel.com?subject=Halcyra%3A%20feedback%20%26%20ideas&body=" });
+
+    // An address cannot smuggle in headers or a second recipient.
+    device.openedUrls.clear();
+    VestrelTools::RequestSendEmail("a@b.c?cc=x@y.z&bcc=q#frag", "Hi", "Body\nline");
+    EXPECT_EQ(device.openedUrls,
+              std::vector<std::string> { "mailto:a@b.c%3Fcc%3Dx@y.z%26bcc%3Dq%23frag?subject=Hi&body=Body%0Aline" });
 }
 
 TEST_F(FoundationTest, RateWithoutAnApplicationOpensNothing)

@@ -1,0 +1,139 @@
+// Builds the agreement screen.
+#include "framework/legal/AgreementScene.h"
+
+#include "engine/layout/BoxLayoutGroup.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Widgets.h"
+#include "framework/legal/AttManager.h"
+#include "framework/legal/InterfaceAgreement.h"
+#include "framework/text/TextProvider.h"
+#include "framework/ui/Theme.h"
+#include "framework/ui/ThemeWidgets.h"
+
+using engine::Node;
+using namespace ThemeWidgets;
+namespace Widgets = engine::Widgets;
+
+namespace {
+
+constexpr float PANEL_WIDTH = 1000;
+constexpr float PANEL_HEIGHT = 1560;
+constexpr float CONTENT_WIDTH = 900;
+constexpr float BUTTON_HEIGHT = 140;
+
+// Lays a panel's parts from its top down, one under the other; a part that
+// is hidden leaves no gap.
+class Column {
+public:
+    explicit Column(Node& panel) : panel(panel)
+    {
+        const Theme& theme = Theme::Current();
+        auto& layout = panel.AddComponent<engine::VerticalLayoutGroup>();
+        layout.SetChildAlignment(engine::Alignment::MiddleCenter);
+        layout.SetChildControlSize(false, false);
+        layout.SetChildForceExpand(false, false);
+        layout.SetSpacing(theme.metrics.spacingSmall);
+        float padding = theme.metrics.panelPadding;
+        layout.SetPadding({ padding, padding, padding, padding });
+    }
+
+    engine::Text& Text(const std::string& name, const std::string& key, const TextStyle& style, float height)
+    {
+        engine::Text& text = KeyLabel(panel, name, key, style.size, style.color, CONTENT_WIDTH, height, 0);
+        return text;
+    }
+    engine::Button& Button(const std::string& name, const std::string& key, engine::Color fill, std::function<void()> onClick)
+    {
+        engine::Button& button = PillButton(panel, name, key, fill, CONTENT_WIDTH, BUTTON_HEIGHT, std::move(onClick));
+        return button;
+    }
+    // A line of text in the link colour that acts when tapped.
+    engine::Button& Link(const std::string& name, const std::string& key, float height, std::function<void()> onClick)
+    {
+        const Theme& theme = Theme::Current();
+        engine::Button& button = Widgets::CreateButton(panel, name, "", std::move(onClick), CONTENT_WIDTH, height);
+        button.GetNode().GetComponent<engine::Image>()->SetColor(engine::Color::Clear());
+        auto* label = button.GetNode().Find("Label")->GetComponent<engine::Text>();
+        label->SetColor(theme.palette.link);
+        label->SetFontSize(theme.text.body.size);
+        label->SetBestFit(true, theme.text.body.minSize);
+        label->SetWrap(true);
+        label->SetText(TextProvider::GetText(key));
+        label->GetNode().AddComponent<TextProvider>(key);
+        return button;
+    }
+private:
+    Node& panel;
+};
+
+Node& CreatePanel(Node& page, const std::string& name)
+{
+    const Theme& theme = Theme::Current();
+    engine::Image& panel = Panel(page, name, theme.palette.surface, PANEL_WIDTH, PANEL_HEIGHT, theme.metrics.radiusLarge);
+    Place(panel.GetNode(), 0.5f, 0, 0, theme.metrics.spacingLarge);
+    return panel.GetNode();
+}
+
+}
+
+void AgreementScene::Build(Node& sceneRoot)
+{
+    const Theme& theme = Theme::Current();
+    const ThemeTextStyles& text = theme.text;
+    const ThemePalette& palette = theme.palette;
+    Node& page = Page(sceneRoot);
+    auto& screen = page.AddComponent<InterfaceAgreement>();
+    screen.attManager = &page.AddComponent<AttManager>();
+
+    engine::Text& name = Label(page, "AppName", text.display.size * 0.6f, text.display.color, CONTENT_WIDTH, 180, 0,
+                               text.display.minSize);
+    Place(name.GetNode(), 0.5f, 1, 0, -70);
+    screen.textAppNameHolders.push_back(&name);
+
+    // 1. Choose the kind of advertising.
+    Node& choose = CreatePanel(page, "ChooseAds");
+    Column chooseColumn(choose);
+    chooseColumn.Text("WeCare", "ConsentPanelWeCare", text.body, 250);
+    chooseColumn.Text("CanTailorAds", "ConsentPanelCanTailorAds", text.heading, 200);
+    chooseColumn.Text("CanChangeChoice", "ConsentPanelCanChangeChoice", text.caption, 200);
+    screen.buttonPersonalized = &chooseColumn.Button("Personalized", "ConsentPanelAcceptPersonalized", palette.accent,
+                                                     [&screen] { screen.OnClickFriendlyDialogChooseAdsPersonalized(); })
+                                     .GetNode();
+    screen.buttonNonPersonalized
+        = &chooseColumn.Button("NonPersonalized", "ConsentPanelAcceptNonPersonalized", palette.secondary,
+                               [&screen] { screen.OnClickFriendlyDialogChooseAdsNonPersonalized(); })
+               .GetNode();
+    chooseColumn.Link("Partners", "ConsentPanelDiscoverPartners", 150,
+                      [&screen] { screen.OnClickFriendlyDialogChooseAdsPartners(); });
+    chooseColumn.Button("Reject", "AgreementReject", palette.destructive, [&screen] { screen.OnClickReject(); });
+    screen.panelChooseAds = &choose;
+
+    // 2. The partners.
+    Node& partners = CreatePanel(page, "Partners");
+    Column partnersColumn(partners);
+    partnersColumn.Link("DataUsage", "ConsentPanelPartnersDataUsage", 150,
+                        [&screen] { screen.OnClickFriendlyDialogPartnersAppPolicy(); });
+    partnersColumn.Link("ProviderList", "ConsentPanelPartnersCheckAdproviderList", 150,
+                        [&screen] { screen.OnClickFriendlyDialogPartnersAdMobProviders(); });
+    partnersColumn.Text("CanChange", "ConsentPanelPartnersCanChange", text.body, 300);
+    partnersColumn.Button("Back", "ConsentPanelPartnersBack", palette.ink,
+                          [&screen] { screen.OnClickFriendlyDialogPartnersBack(); });
+    screen.panelPartners = &partners;
+
+    // 3. Non-personalised advertising.
+    Node& nonPersonalized = CreatePanel(page, "NonPersonalized");
+    Column nonPersonalizedColumn(nonPersonalized);
+    nonPersonalizedColumn.Link("DataUsage", "ConsentPanelNonPersonalizedDataUsage", 150,
+                               [&screen] { screen.OnClickFriendlyDialogNonPersonalizedAppPolicy(); });
+    nonPersonalizedColumn.Text("UniqueIdentifier", "ConsentPanelNonPersonalizedUniqueIdentifier", text.body, 420);
+    nonPersonalizedColumn.Button("Agree", "ConsentPanelNonPersonalizedAccept", palette.accent,
+                                 [&screen] { screen.OnClickFriendlyDialogNonPersonalizedAgree(); });
+    nonPersonalizedColumn.Button("Back", "ConsentPanelNonPersonalizedBack", palette.ink,
+                                 [&screen] { screen.OnClickFriendlyDialogNonPersonalizedBack(); });
+    screen.panelNonPersonalized = &nonPersonalized;
+    partners.SetActive(false);
+    nonPersonalized.SetActive(false);
+}
+
+void AgreementScene::Register() { engine::SceneManager::Register(NAME, &AgreementScene::Build); }

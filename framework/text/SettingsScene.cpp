@@ -1,0 +1,99 @@
+// Builds the settings screen.
+#include "framework/text/SettingsScene.h"
+
+#include "engine/layout/BoxLayoutGroup.h"
+#include "engine/layout/ContentSizeFitter.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "engine/ui/Widgets.h"
+#include "framework/text/InterfaceSettings.h"
+#include "framework/text/LanguageGroupController.h"
+#include "framework/text/LanguageToggleController.h"
+#include "framework/ui/Theme.h"
+#include "framework/ui/ThemeWidgets.h"
+
+using engine::Node;
+using namespace ThemeWidgets;
+namespace Widgets = engine::Widgets;
+
+namespace {
+
+constexpr float LIST_WIDTH = 900;
+constexpr float ENTRY_HEIGHT = 150;
+
+// One entry: a row that is the toggle (its radio at the left) and the
+// language's name, which is a button of its own.
+LanguageToggleController& CreateEntryTemplate(Node& list)
+{
+    const Theme& theme = Theme::Current();
+    engine::Toggle& toggle = Widgets::CreateToggle(list, "LanguageTemplate", "", nullptr, LIST_WIDTH, ENTRY_HEIGHT);
+    Node& row = toggle.GetNode();
+    auto* rowImage = row.GetComponent<engine::Image>();
+    rowImage->SetColor(theme.palette.surface);
+    rowImage->SetShape(engine::Image::Shape::RoundedRectangle, theme.metrics.radiusMedium);
+
+    Node& radio = *row.Find("Background");
+    radio.SetSize(84, 84);
+    radio.SetAnchoredPosition({ theme.metrics.spacing, 0 });
+    auto* socket = radio.GetComponent<engine::Image>();
+    socket->SetColor(theme.palette.socket);
+    socket->SetShape(engine::Image::Shape::Circle);
+    Node& check = *radio.Find("Checkmark");
+    check.SetSize(50, 50);
+    check.GetComponent<engine::Image>()->SetColor(theme.palette.accent);
+
+    Node& labelNode = *row.Find("Label");
+    labelNode.SetSizeDelta({ -(84 + 3 * theme.metrics.spacing), -20 });
+    labelNode.SetAnchoredPosition({ (84 + theme.metrics.spacing) * 0.5f, 0 });
+    auto* label = labelNode.GetComponent<engine::Text>();
+    label->SetFontSize(theme.text.body.size);
+    label->SetColor(theme.text.body.color);
+    label->SetWrap(false);
+    label->SetBestFit(true, theme.text.body.minSize);
+    label->SetRaycastTarget(true);
+    auto& labelButton = labelNode.AddComponent<engine::Button>();
+
+    auto& entry = row.AddComponent<LanguageToggleController>();
+    entry.toggle = &toggle;
+    entry.textLabel = label;
+    entry.buttonLabel = &labelButton;
+    row.SetActive(false);
+    return entry;
+}
+
+}
+
+void SettingsScene::Build(Node& sceneRoot)
+{
+    const Theme& theme = Theme::Current();
+    Node& page = Page(sceneRoot);
+    auto& screen = page.AddComponent<InterfaceSettings>();
+    TitleBar(page, "SettingsTitle", [&screen] { screen.OnClickBack(); });
+
+    engine::Text& heading = LineLabel(page, "Heading", "SettingsLanguage", theme.text.heading.size, theme.text.heading.color,
+                                      LIST_WIDTH, 100);
+    heading.SetAlignment(engine::Alignment::MiddleLeft);
+    Place(heading.GetNode(), 0.5f, 1, 0, -theme.metrics.titleBarHeight - theme.metrics.spacing);
+
+    Node& list = Widgets::CreateNode(page, "Languages", LIST_WIDTH, 100);
+    Place(list, 0.5f, 1, 0, -theme.metrics.titleBarHeight - theme.metrics.spacing - 100 - theme.metrics.spacingSmall);
+    auto& layout = list.AddComponent<engine::VerticalLayoutGroup>();
+    layout.SetSpacing(theme.metrics.spacingSmall);
+    layout.SetChildControlSize(false, false);
+    list.AddComponent<engine::ContentSizeFitter>(false, true);
+    auto& group = list.AddComponent<engine::ToggleGroup>();
+    group.SetAllowSwitchOff(false);
+    auto& languages = list.AddComponent<LanguageGroupController>();
+    languages.toggleGroup = &group;
+    languages.languageToggleTemplate = &CreateEntryTemplate(list);
+    screen.languageGroupController = &languages;
+
+    engine::Button& about = PillButton(page, "About", "AboutTitle", theme.palette.ink, LIST_WIDTH, 160,
+                                       [&screen] { screen.OnClickAbout(); });
+    Place(about.GetNode(), 0.5f, 0, 0, theme.metrics.spacingLarge);
+}
+
+void SettingsScene::Register() { engine::SceneManager::Register(NAME, &SettingsScene::Build); }
