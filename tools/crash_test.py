@@ -102,11 +102,16 @@ def categories_session(rng):
 
 
 def match_session(rng):
-    lines = ["tap Canvas/Next"]
-    for _ in range(rng.randint(3, 8)):
-        lines += ["tap " + CARD_FRONT, "tap " + CARD_FRONT, "tap " + FIRST_GAP, "tap " + CARD_BACK]
+    # The first touch lays the initial card; every turn after it is one touch to
+    # shrink the drawn card, one on a gap and one on the verdict.
+    # A solo match of as many turns as the script plays, so a session that is not
+    # killed ends on the score table instead of touching a card that is gone.
+    turns = rng.randint(3, 8)
+    lines = ["tap Canvas/Next", "tap " + CARD_FRONT]
+    for _ in range(turns):
+        lines += ["tap " + CARD_FRONT, "tap " + FIRST_GAP, "tap " + CARD_BACK]
     seeded = SEED_PLAYERS[:3]
-    rows = DONE_ROWS + roster_rows(seeded) + SENTINELS + USER_CARDS + [("settings/numrounds", 1, 3)]
+    rows = DONE_ROWS + roster_rows(seeded) + SENTINELS + USER_CARDS + [("settings/numrounds", 1, turns)]
     return Session("match", "Categories", rows, "\n".join(lines) + "\n", [[name for name, _ in seeded]])
 
 
