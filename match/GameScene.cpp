@@ -18,6 +18,7 @@
 #include "match/OverlayMenuLook.h"
 #include "match/OverlayScoreController.h"
 #include "match/OverlayScoreLook.h"
+#include "match/RightGapMark.h"
 #include "match/TimelineLook.h"
 
 using engine::Color;
@@ -99,6 +100,7 @@ void Build(Node& sceneRoot)
     parts.infoNew = timeline.infoNew;
 
     parts.overlayCardController = &OverlayCardLook::Build(canvas, &game);
+    parts.rightGapMark = &RightGapMark::Build(parts.overlayCardController->GetNode());
     // Over the card's dimming, so scores and menu are always at hand.
     BuildHeader(canvas, game, parts);
 

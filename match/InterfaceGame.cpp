@@ -18,8 +18,10 @@
 #include "game/audio/HalcyraAudioManager.h"
 #include "match/InterfaceGameTutorial.h"
 #include "match/OverlayCardController.h"
+#include "match/OverlayCardLook.h"
 #include "match/OverlayMenuController.h"
 #include "match/OverlayScoreController.h"
+#include "match/RightGapMark.h"
 #include "match/ScrollController.h"
 #include "match/SlotManager.h"
 #include "match/SlotSelectorController.h"
@@ -80,6 +82,7 @@ void InterfaceGame::RemapReferences(const engine::CloneMap& map)
     map.Remap(parts.scoreButton);
     map.Remap(parts.infoOld);
     map.Remap(parts.infoNew);
+    map.Remap(parts.rightGapMark);
 }
 
 // --- Screen lifecycle ---
@@ -219,8 +222,37 @@ void InterfaceGame::ShowResultOverlay(bool correct)
             correct ? OverlayCardController::TRIGGER_SHOW_RESULT_OK : OverlayCardController::TRIGGER_SHOW_RESULT_ERROR);
     if (correct)
         HalcyraAudioManager::PlayCorrect();
-    else
+    else {
         HalcyraAudioManager::PlayIncorrect();
+        ShowRightGap();
+    }
+}
+
+void InterfaceGame::ShowRightGap()
+{
+    if (!match || !match->GetCurrentCard() || !parts.slotManager || !parts.slotContainer)
+        return;
+    int index = parts.slotManager->FindFittingGap(match->GetCurrentCard()->GetYear());
+    if (index < 0)
+        return;
+    // Above or below the large card, so the gap shows while the verdict does:
+    // above when the timeline can scroll that far, else below.
+    ScrollController* scroll = parts.scrollController;
+    OverlayCardController* overlay = parts.overlayCardController;
+    if (scroll && overlay && parts.rtViewport) {
+        engine::Rect view = parts.rtViewport->GetWorldRect();
+        engine::Vec2 middle = overlay->GetNode().GetWorldRect().Center();
+        float cardTop = middle.y + OverlayCardLook::CENTER.position.y + OverlayCardLook::CARD_SIZE.y / 2;
+        float cardBottom = middle.y + OverlayCardLook::CENTER.position.y - OverlayCardLook::CARD_SIZE.y / 2;
+        float line = view.Center().y;
+        float up = (cardTop + view.YMax()) / 2 - line;
+        float down = (view.y + cardBottom) / 2 - line;
+        float reach = 0;
+        bool upClear = scroll->PredictSlotY(index, up, reach) && reach - RightGapMark::SIZE / 2 >= cardTop;
+        scroll->BringSlotAboveCenter(index, upClear ? up : down);
+    }
+    if (parts.rightGapMark)
+        parts.rightGapMark->ShowAt(parts.slotContainer->GetChild(index));
 }
 
 void InterfaceGame::ShowChangePlayerOverlay()
@@ -368,6 +400,8 @@ void InterfaceGame::OnCardExit()
     // Only the exits of the initial card and of a verdict lead on.
     if (state != Match::State::InitialCard && state != Match::State::Correct && state != Match::State::Incorrect)
         return;
+    if (parts.rightGapMark)
+        parts.rightGapMark->Hide();
     if (state == Match::State::Correct)
         PlaceCorrectCard(&match->GetCurrentPlayer());
     match->SetState(Match::State::ChangePlayer);

@@ -26,6 +26,7 @@ class OverlayMenuController;
 class OverlayScoreController;
 class OverlayTutorialController;
 class Player;
+class RightGapMark;
 class ScrollController;
 class SlotManager;
 class SlotSelectorController;
@@ -50,6 +51,7 @@ public:
         engine::Node* scoreButton = nullptr;
         engine::Node* infoOld = nullptr;
         engine::Node* infoNew = nullptr;
+        RightGapMark* rightGapMark = nullptr;
     };
 
     InterfaceGame() = default;
@@ -75,6 +77,7 @@ public:
 
     void UpdatePlayerInformation(const Player* player) override;
     void PlayEnterCardAnimation() override;
+    // A wrong verdict also marks the gap where the card belonged.
     void ShowResultOverlay(bool correct) override;
     void ShowChangePlayerOverlay() override;
     void ShowScores(bool finish) override;
@@ -102,6 +105,8 @@ public:
     void OnCardMinimized();
     void OnCardMaximized();
 
+    // Brings the gap where the current card belongs above the card and marks it.
+    void ShowRightGap();
     void AdvanceTurn();
     void PlaceCorrectCard(const Player* player);
     void PlaceCard(const std::shared_ptr<Card>& card, const Player* player, SlotSelectorController* slotSelector);

@@ -29,8 +29,8 @@ const ThemePalette& Palette() { return Theme::Current().palette; }
 const ThemeTextStyles& Styles() { return Theme::Current().text; }
 
 
-constexpr float CARD_WIDTH = 740;
-constexpr float CARD_HEIGHT = 1060;
+constexpr float CARD_WIDTH = OverlayCardLook::CARD_SIZE.x;
+constexpr float CARD_HEIGHT = OverlayCardLook::CARD_SIZE.y;
 constexpr float CARD_RADIUS = 48;
 
 // Paths below the overlay's root, for the animations.

@@ -34,6 +34,9 @@ inline constexpr Pose CORNER { { 352, -585 }, 0.46f, 0, 1 };
 inline constexpr Pose OFFSCREEN { { 0, -1750 }, 1, -6, 1 };
 inline constexpr Pose INTO_TIMELINE { { 0, -90 }, 0.12f, 0, 0 };
 
+// The card's size at scale 1.
+inline constexpr engine::Vec2 CARD_SIZE { 740, 1060 };
+
 // Every animation lasts at most this long.
 inline constexpr float LONGEST_ANIMATION = 0.4f;
 

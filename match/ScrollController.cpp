@@ -88,17 +88,40 @@ float ScrollController::GetBestScrollLevel(int numSlots, int slotIndex) const
     return std::clamp(level, 0.0f, 1.0f);
 }
 
-void ScrollController::CenterOnSlot(int index)
+void ScrollController::CenterOnSlot(int index) { BringSlotAboveCenter(index, 0); }
+
+void ScrollController::BringSlotAboveCenter(int index, float lift)
 {
     if (scrollRect)
         ForceTimelineLayout();
+    centeringLift = lift;
     targetScrollLevel = GetBestScrollLevel(GetTotalNumberOfSlots(), index);
+    if (lift != 0 && scrollRect)
+        MeasureLevelNow(index, targetScrollLevel);
     centeringIndex = index;
     centeringCount = GetTotalNumberOfSlots();
     // A fling still running would fight the glide.
     if (scrollRect)
         scrollRect->StopMovement();
     centeringSlot = true;
+}
+
+bool ScrollController::PredictSlotY(int index, float lift, float& y)
+{
+    if (!scrollRect || !scrollRect->GetContent() || !scrollRect->GetViewport() || index < 0
+        || index >= GetTotalNumberOfSlots())
+        return false;
+    ForceTimelineLayout();
+    float current = 0, level = 0;
+    float saved = centeringLift;
+    centeringLift = lift;
+    bool ok = ReadScrollLevel(current) && MeasureLevelNow(index, level);
+    centeringLift = saved;
+    if (!ok)
+        return false;
+    float hidden = scrollRect->GetContent()->GetWorldRect().height - scrollRect->GetViewport()->GetWorldRect().height;
+    y = slotContainer->GetChild(index).GetWorldPosition().y + (current - level) * hidden;
+    return true;
 }
 
 int ScrollController::GetTotalNumberOfSlots() const { return slotContainer ? slotContainer->GetChildCount() : 0; }
@@ -136,7 +159,7 @@ bool ScrollController::MeasureLevelNow(int index, float& level) const
     engine::Rect v = scrollRect->GetViewport()->GetWorldRect();
     // The content's bottom sits at view bottom - level x hidden length, and
     // the slot moves with it.
-    float offset = middleLine->GetWorldPosition().y - slotContainer->GetChild(index).GetWorldPosition().y;
+    float offset = middleLine->GetWorldPosition().y + centeringLift - slotContainer->GetChild(index).GetWorldPosition().y;
     level = std::clamp(current - offset / (c.height - v.height), 0.0f, 1.0f);
     return true;
 }

@@ -44,6 +44,13 @@ public:
     // spacers shrink on the way (and did on earlier glides), which moves
     // every slot off the level measured with full spacers.
     void CenterOnSlot(int index);
+    // The same glide, ending with the slot `lift` canvas units above the
+    // centre line (as far as the timeline can scroll).
+    void BringSlotAboveCenter(int index, float lift);
+    // Where slot `index` would end (canvas y of its middle) if asked to go
+    // `lift` above the centre line, the scroll limits considered; false when
+    // it cannot be told.
+    bool PredictSlotY(int index, float lift, float& y);
     void StopCenteringSlot() { centeringSlot = false; }
     bool IsCenteringSlot() const { return centeringSlot; }
     float GetTargetScrollLevel() const { return targetScrollLevel; }
@@ -75,6 +82,7 @@ private:
     // The slot being centred, and the slot count it was asked for with: a
     // timeline changed under the glide keeps the last target.
     int centeringIndex = -1;
+    float centeringLift = 0;
     int centeringCount = 0;
     std::array<std::vector<float>, MAX_SLOTS + 1> bestScrollLevels;
 };

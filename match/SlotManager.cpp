@@ -237,3 +237,19 @@ void SlotManager::RemapReferences(const engine::CloneMap& map)
     map.Remap(templates.rightCard);
     map.Remap(templates.selector);
 }
+
+int SlotManager::FindFittingGap(int year) const
+{
+    for (int i = 0; i < ChildCount(); ++i) {
+        auto* gap = slotContainer->GetChild(i).GetComponent<SlotSelectorController>();
+        if (!gap || !gap->IsShown())
+            continue;
+        SlotCardController* before = GetCardSlot(i - 1);
+        SlotCardController* after = GetCardSlot(i + 1);
+        bool fitsBefore = !before || !before->GetCard() || before->GetCard()->GetYear() < year;
+        bool fitsAfter = !after || !after->GetCard() || year < after->GetCard()->GetYear();
+        if (fitsBefore && fitsAfter)
+            return i;
+    }
+    return -1;
+}

@@ -91,6 +91,9 @@ public:
     SlotSelectorController* GetSecondSelector() const { return GetSelector(1); }
     // The card slot at child index `index`; nullptr when that slot is not a card.
     SlotCardController* GetCardSlot(int index) const;
+    // The child index of the shown gap where a card of `year` belongs (its
+    // neighbours' years strictly around it), or -1.
+    int FindFittingGap(int year) const;
 
     void ShrinkEmptySlots(int numTotalSlots);
     void FinalShrinkEmptySlots(int numTotalSlots);

@@ -1,0 +1,77 @@
+// The ring that shows where a wrongly placed card belonged.
+#include "match/RightGapMark.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/scene/CloneMap.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Widgets.h"
+#include "framework/ui/Theme.h"
+#include "framework/ui/ThemeWidgets.h"
+
+using engine::Image;
+using engine::Node;
+
+RightGapMark& RightGapMark::Build(Node& overlayRoot)
+{
+    const ThemePalette& palette = Theme::Current().palette;
+    Node& root = engine::Widgets::CreateNode(overlayRoot, NAME, SIZE, SIZE);
+    root.SetSiblingIndex(overlayRoot.GetChildCount() > 1 ? 1 : 0);
+    auto& mark = root.AddComponent<RightGapMark>();
+    // A wide ring in the verdict colour around a light centre: reads on the
+    // dimmed timeline and on the gap's own ring.
+    Image& ring = ThemeWidgets::Shape(root, "Ring", palette.verdictWrong, SIZE, SIZE, Image::Shape::Circle);
+    ring.SetRaycastTarget(false);
+    Image& inner = ThemeWidgets::Shape(root, "Inner", palette.surface, 96, 96, Image::Shape::Circle);
+    inner.SetRaycastTarget(false);
+    Image& dot = ThemeWidgets::Shape(root, "Dot", palette.verdictWrong, 40, 40, Image::Shape::Circle);
+    dot.SetRaycastTarget(false);
+
+    auto& animator = root.AddComponent<engine::Animator>();
+    engine::AnimationClip clip;
+    using P = engine::AnimationClip::Property;
+    using engine::Ease;
+    clip.Add("", P::Scale, { { 0, 0.5f }, { 0.25f, 1.2f, Ease::OutQuad }, { 0.45f, 1, Ease::InOutQuad } });
+    clip.Add("", P::Alpha, { { 0, 0 }, { 0.15f, 1, Ease::OutQuad }, { 0.7f, 1 }, { DURATION, 0, Ease::InQuad } });
+    clip.SetDuration(DURATION);
+    animator.AddState(TRIGGER_SHOW, clip);
+    mark.animator = &animator;
+    root.SetAlpha(0);
+    root.SetActive(false);
+    return mark;
+}
+
+void RightGapMark::ShowAt(Node& gap)
+{
+    target = &gap;
+    GetNode().SetActive(true);
+    Follow();
+    if (animator)
+        animator->SetTrigger(TRIGGER_SHOW);
+}
+
+void RightGapMark::Hide()
+{
+    target = nullptr;
+    GetNode().SetAlpha(0);
+    GetNode().SetActive(false);
+}
+
+void RightGapMark::Update() { Follow(); }
+
+void RightGapMark::Follow()
+{
+    Node* parent = GetNode().GetParent();
+    if (!target || !parent)
+        return;
+    // The gap's ring is the middle of its slot.
+    engine::Vec2 at = target->GetWorldRect().Center();
+    engine::Vec2 middle = parent->GetWorldRect().Center();
+    GetNode().SetAnchoredPosition({ at.x - middle.x, at.y - middle.y });
+}
+
+void RightGapMark::RemapReferences(const engine::CloneMap& map)
+{
+    map.Remap(animator);
+    map.Remap(target);
+}
