@@ -9,6 +9,7 @@ PACKAGES=(
   fonts-open-sans fonts-noto-cjk fonts-noto-color-emoji
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   sqlite3
+  hyperfine time xvfb libgl1-mesa-dri
   clang-14 libclang-rt-14-dev
 )
 

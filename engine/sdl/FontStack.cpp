@@ -165,6 +165,17 @@ bool FontStack::IsCombining(char32_t c)
 
 FontStack::Face FontStack::FaceFor(char32_t c) const
 {
+    // Joiners, variation selectors and tags draw nothing and take no room in
+    // any face; one met alone (a line or a measured piece that starts with
+    // it) must not open the other fonts to find that out.
+    if (c == ZERO_WIDTH_JOINER || c == 0x200C || InRange(c, 0xFE00, 0xFE0F) || InRange(c, 0xE0020, 0xE007F)
+        || InRange(c, 0xE0100, 0xE01EF)) {
+        for (Face face : { Face::Latin, Face::Cjk, Face::Emoji }) {
+            if (HasFace(face))
+                return face;
+        }
+        return Face::Latin;
+    }
     Face preferred = PreferredFace(c);
     auto provides = [&](Face face) {
         TTF_Font* font = Reference(face);

@@ -73,6 +73,10 @@ public:
             backend.forceDraw = false;
         }
         toastShown = toastNow;
+        // The frame in which the first scene comes to rest shows nothing new:
+        // the start is over at once, not a frame's pause later.
+        if (!backend.restReported && !engine.NeedsRedraw())
+            return;
         Uint32 spent = SDL_GetTicks() - frameStart;
         if (spent < FRAME_MS)
             SDL_Delay(FRAME_MS - spent);

@@ -115,6 +115,9 @@ TEST(FontStackTest, FacesOpenWhenAGlyphFirstAsksForThem)
     // Latin text needs nothing but the Latin face.
     EXPECT_TRUE(fonts.IsFaceOpen(Face::Latin));
     EXPECT_EQ(fonts.SplitRuns("Single player").size(), 1u);
+    // A variation selector met alone draws nothing in any face: no face is opened to find that out.
+    EXPECT_EQ(fonts.FaceFor(U'\uFE0F'), Face::Latin);
+    EXPECT_EQ(fonts.FaceFor(U'\u200D'), Face::Latin);
     ASSERT_NE(fonts.Get(Face::Latin, 40), nullptr);
     EXPECT_FALSE(fonts.IsFaceOpen(Face::Cjk));
     EXPECT_FALSE(fonts.IsFaceOpen(Face::Emoji));

@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# Start-up figures, side by side: the game reaching the start screen at rest
+# (--quit-at-rest, nothing written but the store) against the floor, a bare
+# program that opens the same SDL window with a GL renderer, clears and
+# presents once (bench/floor/BareWindow.cpp). In a real window (the display in
+# DISPLAY, or a private Xvfb on XVFB_DISPLAY such as :95) and without a display
+# (dummy video driver). Prints median wall times from spawn to the picture at
+# rest and of whole runs (hyperfine), median peak memory, and one
+# --trace-startup of each case. GAME=path measures another build of the game.
+#
+#   XVFB_DISPLAY=:95 RUNS=40 bash tools/startup_figures.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/setup.sh
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DHALCYRA_TESTS=OFF -DHALCYRA_BENCH=OFF >/dev/null
+cmake --build build/release --target halcyra bare_window >/dev/null
+RUNS=${RUNS:-30}
+GAME=${GAME:-build/release/halcyra}
+FLOOR=build/release/bare_window
+
+work=$(mktemp -d)
+xvfb=""
+cleanup() {
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+if [ -n "${XVFB_DISPLAY:-}" ]; then
+  Xvfb "$XVFB_DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb=$!
+  export DISPLAY=$XVFB_DISPLAY
+  sleep 1
+fi
+
+game="$GAME --data-dir $work/data --quit-at-rest"
+# The first start creates the store; the figures are of the starts after it.
+SDL_VIDEODRIVER=dummy $game >/dev/null 2>&1
+
+median_peak_mib() {
+  for _ in 1 2 3 4 5 6 7 8 9; do /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -1; done \
+    | sort -n | sed -n 5p | awk '{ printf "%.1f", $1 / 1024 }'
+}
+
+side_by_side() {
+  local label=$1
+  hyperfine -N -w 3 -r "$RUNS" --export-json "$work/runs.json" "$FLOOR" "$game" >/dev/null 2>&1
+  python3 - "$work/runs.json" "$label" <<'PY'
+import json, sys
+runs = json.load(open(sys.argv[1]))["results"]
+floor, game = (r["median"] * 1e3 for r in runs)
+print(f"{sys.argv[2]}: whole runs: floor {floor:6.1f} ms, game {game:6.1f} ms, game / floor {game / floor:4.2f}, "
+      f"game - floor {game - floor:6.1f} ms (medians of {len(runs[0]['times'])} runs)")
+PY
+  # To the picture at rest, from the moment the process is spawned: the floor
+  # says when it has presented, the game's trace is printed once at rest.
+  python3 - "$RUNS" "$FLOOR" "$game --trace-startup" "$label" <<'PY'
+import os, statistics, subprocess, sys, time
+def to_rest(command, marker, env):
+    times = []
+    for i in range(int(sys.argv[1]) + 3):
+        start = time.perf_counter()
+        p = subprocess.Popen(command.split(), stderr=subprocess.PIPE, stdout=subprocess.DEVNULL, env=env)
+        seen = None
+        for line in p.stderr:
+            if seen is None and marker in line:
+                seen = time.perf_counter()
+        p.wait()
+        if i >= 3 and seen:
+            times.append((seen - start) * 1e3)
+    return statistics.median(times)
+env = dict(os.environ, BARE_WINDOW_TRACE="1")
+floor = to_rest(sys.argv[2], b"clear and present", env)
+game = to_rest(sys.argv[3], b"  total", os.environ)
+print(f"{sys.argv[4]}: to the picture at rest: floor {floor:6.1f} ms, game {game:6.1f} ms, "
+      f"game / floor {game / floor:4.2f}, game - floor {game - floor:6.1f} ms (medians)")
+PY
+  local fp gp
+  fp=$(median_peak_mib $FLOOR)
+  gp=$(median_peak_mib $game)
+  echo "$label: peak memory floor $fp MiB, game $gp MiB, game - floor $(awk "BEGIN { printf \"%.1f\", $gp - $fp }") MiB"
+  $game --trace-startup 2>&1 >/dev/null | sed -n '/Start-up trace/,/total/p'
+}
+
+if [ -n "${DISPLAY:-}" ]; then
+  side_by_side "window ($DISPLAY)"
+else
+  echo "No DISPLAY and no XVFB_DISPLAY: the window figures are left out"
+fi
+SDL_VIDEODRIVER=dummy side_by_side "no display (dummy driver)"
