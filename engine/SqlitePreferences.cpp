@@ -280,7 +280,7 @@ std::unique_ptr<SqlitePreferences> SqlitePreferences::Open(const std::string& pa
         return fail("Preferences: cannot prepare statements for " + path);
     }
     if (!attempt.writable)
-        Log("Preferences: " + path + " refuses writes (" + attempt.message
+        Log(LogLevel::Error, "Preferences: " + path + " refuses writes (" + attempt.message
             + "); changes are kept in memory and written when it takes them");
     report(recovered ? OpenResult::RecoveredCorrupt : OpenResult::Opened);
     return store;
@@ -297,8 +297,9 @@ SqlitePreferences::~SqlitePreferences()
 {
     assert(journals.empty() && "SqlitePreferences destroyed inside a transaction");
     // A last chance for changes the file refused so far.
-    if (!pending.empty())
-        Flush();
+    if (!pending.empty() && !Flush())
+        Log(LogLevel::Error, "Preferences: " + std::to_string(pending.size()) + " changed keys could not be saved in "
+                                 + path + " before the game ended");
     sqlite3_finalize(upsertStatement);
     sqlite3_finalize(deleteStatement);
     sqlite3_close_v2(db);
@@ -452,7 +453,7 @@ void SqlitePreferences::MarkNotSaving(const std::string& reason)
     if (!saving)
         return;
     saving = false;
-    Log(OneLine("Preferences: " + path + " refused a write (" + reason + "); changes are kept in memory and "
+    Log(LogLevel::Error, OneLine("Preferences: " + path + " refused a write (" + reason + "); changes are kept in memory and "
                 + "written when it takes them"));
 }
 

@@ -230,7 +230,11 @@ def one_run(number, game, work, env, durations, seed_value):
         report = sanitizer_report(log.read().decode("utf-8", "replace"))
     if report:
         problems.append("sanitizer report during the session: " + report)
-    if not killed and process.returncode != 0:
+    # A roster session must play through; in the others a tap may find the
+    # screen in another state than the script guessed (status 1), as a
+    # player's tap would. Anything else is a fault of the game.
+    allowed = (0,) if session.kind == "roster" else (0, 1)
+    if not killed and process.returncode not in allowed:
         problems.append("the session ended with status %d" % process.returncode)
 
     # 2. The store the kill left.

@@ -8,6 +8,7 @@
 #   bash tools/fuzz.sh [SECONDS]
 #   FUZZ_TARGETS="utf8 color" bash tools/fuzz.sh 30   # only these targets
 #   FUZZ_JOBS=4 bash tools/fuzz.sh 600                # four targets at a time
+#   FUZZ_WORKERS=3 bash tools/fuzz.sh 600             # three processes per target
 #
 # Prints one line per target with its executions; exits 1 when any target
 # found a fault.
@@ -15,6 +16,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 SECONDS_EACH="${1:-60}"
 JOBS="${FUZZ_JOBS:-1}"
+WORKERS="${FUZZ_WORKERS:-1}"
 bash tools/setup.sh
 CC=clang-14 CXX=clang++-14 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DHALCYRA_FUZZ=ON -DHALCYRA_TESTS=OFF -DHALCYRA_BENCH=OFF >/dev/null
@@ -33,6 +35,7 @@ fi
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:allocator_may_return_null=1"
 export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+rm -rf build/fuzz/logs
 mkdir -p build/fuzz/logs
 
 run_one() {
@@ -41,18 +44,26 @@ run_one() {
   local seeds="fuzz/corpus/$name"
   local work="build/fuzz/corpus/$name"
   local findings="build/fuzz/findings/$name"
-  local log="build/fuzz/logs/$name.log"
+  local log="build/fuzz/logs/$name"
   mkdir -p "$work" "$findings" "$seeds"
   local maxLen=4096
   [ "$name" = "store_file" ] && maxLen=32768
-  if "$binary" -max_total_time="$SECONDS_EACH" -timeout=10 -rss_limit_mb=2048 -max_len="$maxLen" \
-       -print_final_stats=1 -artifact_prefix="$findings/" "$work" "$seeds" >"$log" 2>&1; then
-    local runs
-    runs="$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo "?")"
-    printf 'fuzz %-16s ok    %12s executions in %ss\n' "$name" "$runs" "$SECONDS_EACH"
+  # WORKERS instances share the work corpus, so each finds what the others found.
+  local pids=() k status=0
+  for k in $(seq 1 "$WORKERS"); do
+    "$binary" -max_total_time="$SECONDS_EACH" -timeout=10 -rss_limit_mb=2048 -max_len="$maxLen" \
+      -print_final_stats=1 -artifact_prefix="$findings/" "$work" "$seeds" >"$log.$k.log" 2>&1 &
+    pids+=($!)
+  done
+  for k in "${pids[@]}"; do wait "$k" || status=1; done
+  local runs
+  runs="$(cat "$log".*.log | grep -o 'stat::number_of_executed_units: *[0-9]*' | grep -o '[0-9]*$' \
+          | awk '{ s += $1 } END { print s + 0 }')"
+  if [ "$status" -eq 0 ]; then
+    printf 'fuzz %-16s ok    %12s executions in %ss (%s workers)\n' "$name" "$runs" "$SECONDS_EACH" "$WORKERS"
   else
-    printf 'fuzz %-16s FAULT (see %s, input in %s)\n' "$name" "$log" "$findings"
-    grep -m 5 -E 'ERROR|property broken|runtime error' "$log" || true
+    printf 'fuzz %-16s FAULT (see %s.*.log, input in %s)\n' "$name" "$log" "$findings"
+    cat "$log".*.log | grep -m 5 -E 'ERROR|property broken|runtime error' || true
     return 1
   fi
 }
