@@ -46,7 +46,10 @@ run_one() {
   local findings="build/fuzz/findings/$name"
   local log="build/fuzz/logs/$name"
   mkdir -p "$work" "$findings" "$seeds"
-  local maxLen=4096
+  # Short inputs reach the same branches of the text parsers far more often;
+  # the store file needs room for a few pages.
+  local maxLen=1024
+  [ "$name" = "stored_values" ] && maxLen=4096
   [ "$name" = "store_file" ] && maxLen=32768
   # WORKERS instances share the work corpus, so each finds what the others found.
   local pids=() k status=0
