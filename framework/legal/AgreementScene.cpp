@@ -2,6 +2,7 @@
 #include "framework/legal/AgreementScene.h"
 
 #include "engine/layout/BoxLayoutGroup.h"
+#include "engine/layout/ContentSizeFitter.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Widgets.h"
@@ -18,9 +19,11 @@ namespace Widgets = engine::Widgets;
 namespace {
 
 constexpr float PANEL_WIDTH = 1000;
-constexpr float PANEL_HEIGHT = 1560;
+constexpr float PANEL_HEIGHT = 1200;
 constexpr float CONTENT_WIDTH = 900;
 constexpr float BUTTON_HEIGHT = 140;
+// The top of the screen that shows the app's name.
+constexpr float NAME_ROOM = 280;
 
 // Lays a panel's parts from its top down, one under the other; a part that
 // is hidden leaves no gap.
@@ -71,7 +74,9 @@ Node& CreatePanel(Node& page, const std::string& name)
 {
     const Theme& theme = Theme::Current();
     engine::Image& panel = Panel(page, name, theme.palette.surface, PANEL_WIDTH, PANEL_HEIGHT, theme.metrics.radiusLarge);
-    Place(panel.GetNode(), 0.5f, 0, 0, theme.metrics.spacingLarge);
+    // As tall as what it holds, in the middle of the room under the name.
+    Place(panel.GetNode(), 0.5f, 0.5f, 0, -NAME_ROOM / 2);
+    panel.GetNode().AddComponent<engine::ContentSizeFitter>(false, true);
     return panel.GetNode();
 }
 

@@ -1,0 +1,96 @@
+// The about screen's CPU cost with the real fonts measuring every line: the
+// frame that builds the screen with its list of entries, and the frame that
+// opens the longest licence (the Apache License of the Open Sans entry) in
+// the details panel, each of which must fit in one 60 Hz frame.
+#include "engine/MemoryPreferences.h"
+#include "engine/Services.h"
+#include "engine/headless/HeadlessBackend.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/sdl/FontStack.h"
+#include "engine/sdl/SdlTextMeasurer.h"
+#include "engine/sdl/TextRasterizer.h"
+#include "engine/text/TextMeasurerService.h"
+#include "framework/app/AppHost.h"
+#include "framework/legal/AboutBlockManager.h"
+#include "framework/legal/AboutScene.h"
+#include "game/HalcyraApp.h"
+
+#include <SDL_ttf.h>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+struct AboutFixture {
+    engine::MemoryPreferences prefs;
+    engine::FontStack fonts;
+    std::unique_ptr<engine::TextRasterizer> rasterizer;
+    std::unique_ptr<engine::SdlTextMeasurer> measurer;
+    std::unique_ptr<engine::HeadlessBackend> backend;
+
+    AboutFixture()
+    {
+        engine::Services::InstallPrefs(&prefs);
+        backend = std::make_unique<engine::HeadlessBackend>();
+        TTF_Init();
+        fonts.Open();
+        rasterizer = std::make_unique<engine::TextRasterizer>(fonts);
+        measurer = std::make_unique<engine::SdlTextMeasurer>(*rasterizer);
+        engine::InstallTextMeasurer(measurer.get());
+        AboutScene::Register();
+        backend->Scenes().GetPersistentRoot().AddChild("App").AddComponent<AppHost>(std::make_unique<HalcyraApp>());
+        backend->Frame();
+    }
+    ~AboutFixture()
+    {
+        backend.reset();
+        engine::Services::InstallPrefs(nullptr);
+    }
+
+    AboutBlockManager& Manager() { return *backend->Scenes().FindComponent<AboutBlockManager>(); }
+};
+
+AboutFixture& Fixture()
+{
+    static AboutFixture fixture;
+    return fixture;
+}
+
+void BM_AboutScreenOpen(benchmark::State& state)
+{
+    AboutFixture& f = Fixture();
+    for (auto _ : state) {
+        // The frame that replaces the scene: built, started, laid out, drawn.
+        f.backend->LoadScene(AboutScene::NAME);
+        benchmark::DoNotOptimize(&f.Manager());
+    }
+}
+BENCHMARK(BM_AboutScreenOpen)->Unit(benchmark::kMillisecond);
+
+void BM_AboutLicencePanelOpen(benchmark::State& state)
+{
+    AboutFixture& f = Fixture();
+    f.backend->LoadScene(AboutScene::NAME);
+    std::string apache;
+    for (const AboutBlock& block : HalcyraApp::Instance()->GetAppAboutBlocks()) {
+        if (block.GetDetailsText().size() > apache.size())
+            apache = block.GetDetailsText();
+    }
+    state.counters["bytes"] = double(apache.size());
+    for (auto _ : state) {
+        // A tap on the entry: the paragraphs made, then the frame that lays
+        // them out and draws the panel.
+        f.Manager().OnShowDetails(apache);
+        f.backend->Frame();
+        state.PauseTiming();
+        f.Manager().CloseDetailsOverlay();
+        f.backend->Frame();
+        state.ResumeTiming();
+    }
+    state.counters["blocks"] = double(f.Manager().GetDetailsBlocks().size());
+}
+BENCHMARK(BM_AboutLicencePanelOpen)->Unit(benchmark::kMillisecond);
+
+}
