@@ -42,7 +42,8 @@ void AboutBlockManager::InitializeBlocks()
         engine::Node& copy = engine::Node::Instantiate(aboutBlockTemplate->GetNode(), *content);
         copy.SetName("Entry" + std::to_string(index++));
         copy.SetLocalScale({ 1, 1 });
-        copy.SetActive(true);
+        // An empty block (the conflict clause in English) is kept but not drawn as an empty card.
+        copy.SetActive(!block.GetText().empty());
         auto* entry = copy.GetComponent<AboutBlockController>();
         entry->InitializeBlock(block, [this](const std::string& details) { OnShowDetails(details); });
         entries.push_back(entry);

@@ -33,7 +33,8 @@ public:
     engine::Text* textDetails = nullptr;                 // inactive paragraph template
     engine::Button* buttonCloseDetails = nullptr;
 
-    // One entry per VestrelApp::GetAppAboutBlocks(), each the last child of content.
+    // One entry per VestrelApp::GetAppAboutBlocks(), each the last child of
+    // content; an entry without text stays hidden.
     void InitializeBlocks();
     // "{link/gdpr}": resets the consent (the agreement screen opens).
     // "{link/log}": the debug log goes to the clipboard, with a toast.

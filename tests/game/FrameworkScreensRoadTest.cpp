@@ -135,10 +135,14 @@ TEST_F(FrameworkScreensTest, DeviceLanguageTheGameDoesNotOfferShowsNoEntryOn)
     app->SetLanguage(VestrelLanguage::German);
     Tap(SETTINGS_BUTTON);
     EXPECT_TRUE(LanguagesOn().empty());
-    // Choosing a language from there works as always.
+    // Choosing a language from there works as always, by its name or by its radio.
     Tap(LANGUAGES + "/Language_es");
     EXPECT_EQ(prefs.GetString("settings/language"), "es");
     EXPECT_EQ(LanguagesOn(), std::vector<std::string> { "Language_es" });
+    Tap(LANGUAGES + "/Language_zhHans/Background");
+    EXPECT_EQ(prefs.GetString("settings/language"), "zhHans");
+    EXPECT_EQ(LanguagesOn(), std::vector<std::string> { "Language_zhHans" });
+    EXPECT_EQ(TextAt("Canvas/TitleBar/Title"), "设置");
 }
 
 TEST_F(FrameworkScreensTest, AboutDetailsPanelOpensClosesByKeyAndBackReturnsToSettings)
@@ -152,6 +156,10 @@ TEST_F(FrameworkScreensTest, AboutDetailsPanelOpensClosesByKeyAndBackReturnsToSe
     ASSERT_NE(content, nullptr);
     std::vector<AboutBlock> blocks = app->GetAppAboutBlocks();
     EXPECT_EQ(About().GetEntries().size(), blocks.size());
+    // The English conflict clause is empty: its entry is no blank card.
+    ASSERT_EQ(blocks.back().GetText(), "");
+    EXPECT_FALSE(IsShown(ABOUT_ENTRIES + "/Entry" + std::to_string(blocks.size() - 1)));
+    EXPECT_TRUE(IsShown(ABOUT_ENTRIES + "/Entry" + std::to_string(blocks.size() - 2)));
 
     // The SDL2 entry: a tap shows its licence, cut into paragraphs, from the top.
     int sdl = 0;
