@@ -5,6 +5,8 @@
 
 #include "../app/ShellTestSupport.h"
 #include "../util/ScopedTimeZone.h"
+#include "framework/legal/AttManager.h"
+#include "framework/legal/InterfaceAgreement.h"
 #include "framework/util/DateTicks.h"
 
 #include <cstdint>
@@ -210,6 +212,37 @@ TEST_F(GdprTest, ResetConsentDeletesTheRecordThenOpensTheAgreement)
         EXPECT_FALSE(prefs.HasKey(*key)) << *key;
     EXPECT_EQ(platform.loads, std::vector<std::string> { "Agreement" });
     EXPECT_FALSE(Gdpr::AllowChangeConsent());
+}
+
+}
+
+namespace {
+
+// The tracking prompt's answer decides the consent: only "Authorized" is
+// personalised advertising; whatever else it says, or nothing, is not.
+TEST_F(GdprTest, TrackingPromptAnswerRecordsTheConsentAndLeadsToStart)
+{
+    const std::pair<const char*, Gdpr::GdprStatus> answers[] = {
+        { "Authorized", Gdpr::GdprStatus::Personalized },
+        { "Denied", Gdpr::GdprStatus::Nonpersonalized },
+        { "Restricted", Gdpr::GdprStatus::Nonpersonalized },
+        { "NotDetermined", Gdpr::GdprStatus::Nonpersonalized },
+        { "authorized", Gdpr::GdprStatus::Nonpersonalized },
+        { "", Gdpr::GdprStatus::Nonpersonalized },
+    };
+    for (auto [answer, status] : answers) {
+        engine::Node node("Agreement");
+        auto& screen = node.AddComponent<InterfaceAgreement>();
+        auto& att = node.AddComponent<AttManager>();
+        screen.attManager = &att;
+        screen.Start();
+        platform.loads.clear();
+        ASSERT_TRUE(att.AppTransparencyTrackingModalCallback) << "the screen listens to the prompt";
+        att.AppTransparencyTrackingModalCallback(answer);
+        EXPECT_EQ(Gdpr::GetGdprStatus(), status) << '"' << answer << '"';
+        EXPECT_EQ(platform.loads, std::vector<std::string> { "Start" });
+    }
+    EXPECT_EQ(AttManager::ResultName(AttManager::AppTransparencyTrackingModalResult::Authorized), "Authorized");
 }
 
 }
