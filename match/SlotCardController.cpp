@@ -14,15 +14,6 @@
 #include "model/Card.h"
 #include "model/Category.h"
 
-namespace {
-
-bool IsSimplifiedChinese()
-{
-    VestrelApp* app = VestrelApp::Instance();
-    return app && app->GetLanguage() == VestrelLanguage::SimplifiedChinese;
-}
-
-}
 
 void SlotCardController::InitializeCard(std::shared_ptr<Card> newCard, const Player* newPlayer)
 {
@@ -32,15 +23,11 @@ void SlotCardController::InitializeCard(std::shared_ptr<Card> newCard, const Pla
         if (textDate)
             textDate->SetText(card->GetYearAsString());
         if (textDescription) {
-            const std::string& description = card->GetDescription();
-            bool chinese = IsSimplifiedChinese();
-            textDescription->SetText(chinese
-                    ? VestrelTools::FormatChineseOrJapaneseText(description, Card::CHINESE_CHARACTERS_PER_LINE)
-                    : description);
-            // Chinese lines come broken already: wrapping them again at the
-            // panel's edge would leave one or two characters on a line of
-            // their own, so the text shrinks to fit instead.
-            textDescription->SetWrap(!chinese);
+            // Every language wraps at the panel's edge: Chinese between any
+            // two characters, never before closing or after opening
+            // punctuation, and Latin words ("iPod touch") only at spaces.
+            textDescription->SetText(card->GetDescription());
+            textDescription->SetWrap(true);
         }
         if (imageIcon) {
             // A missing picture leaves the panel plain rather than a white box.

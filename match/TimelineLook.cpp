@@ -33,8 +33,8 @@ constexpr float CIRCLE_SIZE = 150;
 constexpr float PANEL_GAP = 104;    // centre line to the panel's inner edge
 constexpr float PANEL_WIDTH = 418;
 constexpr float PANEL_HEIGHT = 236;
-constexpr float PANEL_PADDING = 14;
-constexpr float ICON_SIZE = 96;
+constexpr float PANEL_PADDING = 12;
+constexpr float ICON_SIZE = 80;
 constexpr float LINE_WIDTH = 10;
 
 // The line's piece through a slot, as tall as the slot.
@@ -99,11 +99,12 @@ Node& BuildCardTemplate(Node& holder, bool left)
     icon.SetPreserveAspect(true);
     icon.GetNode().SetAnchoredPosition({ side * (PANEL_WIDTH / 2 - PANEL_PADDING - ICON_SIZE / 2), 0 });
     float textWidth = PANEL_WIDTH - ICON_SIZE - 3 * PANEL_PADDING;
-    float textHeight = PANEL_HEIGHT - 2 * PANEL_PADDING;
+    // Six lines of the least text size fit between the panel's top and bottom.
+    float textHeight = PANEL_HEIGHT - 16;
     Text& description = Widgets::CreateText(panelNode, "Description", "", Styles().timelineText.size, Palette().inkOnAccent, textWidth, textHeight);
     description.GetNode().SetAnchoredPosition({ -side * (PANEL_WIDTH / 2 - PANEL_PADDING - textWidth / 2), 0 });
     description.SetAlignment(engine::Alignment::MiddleCenter);
-    description.SetBestFit(true, 16);
+    description.SetBestFit(true, Styles().timelineText.minSize);
 
     // The year on the line: a white circle in a ring of the category colour.
     Image& ring = Shape(slot, "Ring", Palette().disabled, RING_SIZE, RING_SIZE, Image::Shape::Circle);

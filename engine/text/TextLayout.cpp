@@ -139,6 +139,7 @@ TextBlock Build(std::string_view text, const TextSettings& settings, const TextM
     Unit unit;
     bool inSpaces = false;
     bool lastWide = false;
+    bool lastOpening = false;
     auto finishUnit = [&] {
         for (Piece& p : unit.pieces) {
             p.width = measurer.Width(p.text, size);
@@ -178,11 +179,13 @@ TextBlock Build(std::string_view text, const TextSettings& settings, const TextM
             }
             bool wide = Utf8::IsWide(cp);
             // A line may break after spaces, and before or after a wide
-            // character, but never before closing punctuation.
-            if (inSpaces || (!unit.pieces.empty() && (wide || lastWide) && !Utf8::IsNoBreakBefore(cp)))
+            // character, but never before closing punctuation nor after
+            // opening punctuation.
+            if (inSpaces || (!unit.pieces.empty() && (wide || lastWide) && !Utf8::IsNoBreakBefore(cp) && !lastOpening))
                 finishUnit();
             addChar(bytes, seg.color, false);
             lastWide = wide;
+            lastOpening = Utf8::IsNoBreakAfter(cp);
         }
     }
     finishUnit();

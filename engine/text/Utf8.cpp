@@ -121,4 +121,14 @@ bool IsNoBreakBefore(char32_t cp)
     }
 }
 
+bool IsNoBreakAfter(char32_t cp)
+{
+    switch (cp) {
+    case 0x201C: case 0x2018: case 0x300A: case 0x300C: case 0x300E: case 0x3010: case 0xFF08: case '(':
+        return true;
+    default:
+        return false;
+    }
+}
+
 }

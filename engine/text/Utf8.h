@@ -26,5 +26,7 @@ std::string Prefix(std::string_view s, std::size_t count);
 bool IsWide(char32_t cp);
 // CJK punctuation that must not start a line (。，、）》」” and the like).
 bool IsNoBreakBefore(char32_t cp);
+// Opening punctuation a line must not end with (“ 《 （ …).
+bool IsNoBreakAfter(char32_t cp);
 
 }

@@ -86,11 +86,11 @@ struct ThemeTextStyles {
     // A symbol on a round button; its size is this share of the button's.
     TextStyle glyph { 0.48f, 0.3f, {} };
     // Small print: hints, counters, the round line.
-    TextStyle caption { 36, 22, {} };
+    TextStyle caption { 36, 30, {} };
     // A card's description on the card overlay.
-    TextStyle cardText { 52, 24, {} };
+    TextStyle cardText { 52, 30, {} };
     // A card's description on a timeline panel.
-    TextStyle timelineText { 32, 20, {} };
+    TextStyle timelineText { 36, 30, {} };
 };
 
 struct ThemeMetrics {
@@ -108,6 +108,14 @@ struct ThemeMetrics {
     float panelPadding = 50;
     // The top bar holding a screen's back button and title.
     float titleBarHeight = 200;
+    // The least height in window pixels of any text a player has to read,
+    // in the smallest window the game supports (its height in pixels).
+    float minTextPixels = 10;
+    float smallestWindowHeight = 640;
+
+    // That least height in canvas units: every text role's minSize is at
+    // least this (the reference canvas is 1920 units high).
+    float MinReadableSize() const { return minTextPixels * 1920 / smallestWindowHeight; }
 };
 
 struct Theme {

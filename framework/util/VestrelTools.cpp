@@ -99,19 +99,35 @@ std::string VestrelTools::FormatChineseOrJapaneseText(std::string_view text, int
 
     std::string result;
     result.reserve(text.size() + text.size() / 8 + 1);
+    // A Latin word ("iPod") is never cut: its letters and digits stay together.
+    auto latin = [&](int k) {
+        char32_t c = codePoints[static_cast<std::size_t>(k)];
+        return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9');
+    };
     int pulled = 0;
     bool pending = false;
+    bool skipSpace = false;
     for (int i = 0; i < count; ++i) {
+        // The space a break replaced does not start the next line.
+        if (skipSpace && codePoints[static_cast<std::size_t>(i)] == U' ') {
+            skipSpace = false;
+            ++pulled;
+            continue;
+        }
+        skipSpace = false;
         result += characters[static_cast<std::size_t>(i)];
         if (pending || (i - pulled) % charsPerLine == charsPerLine - 1) {
             // Closing punctuation right after the break point stays on this
-            // line; the break moves past it and later break points shift by one.
-            if (i != count - 1 && IsChineseBreakCharacter(codePoints[static_cast<std::size_t>(i) + 1])) {
+            // line, and so does the rest of a Latin word; the break moves past
+            // them and later break points shift by as much.
+            if (i != count - 1
+                && (IsChineseBreakCharacter(codePoints[static_cast<std::size_t>(i) + 1]) || (latin(i) && latin(i + 1)))) {
                 pending = true;
                 ++pulled;
                 continue;
             }
             result += '\n';
+            skipSpace = true;
         }
         pending = false;
     }

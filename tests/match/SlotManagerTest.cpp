@@ -158,15 +158,32 @@ TEST_F(SlotManagerTest, CardSlotShowsYearDescriptionAndCategoryColour)
     EXPECT_EQ(slot->GetCard(), card);
 }
 
-TEST_F(SlotManagerTest, ChineseDescriptionsAreBrokenIntoLinesOfTwelve)
+// Chinese wraps at the panel's edge like every language, instead of lines of
+// twelve shrunk into one: several lines at a readable size, a Latin name
+// never cut, no line ending on an opening quote.
+TEST_F(SlotManagerTest, ChineseDescriptionsWrapByCharactersAtTheirPanel)
 {
     StartApp(HalcyraApp::TutorialType::None, VestrelLanguage::SimplifiedChinese);
     Slots().CreateInitialSlots();
-    const std::string description = "滑铁卢战役爆发拿破仑在比利时战败并被流放";
-    Slots().InsertCard(MakeCard(1815, Category::Id::WarAndPeace, description), nullptr, nullptr);
-    EXPECT_EQ(Slots().GetCardSlot(2)->textDescription->GetText(),
-        VestrelTools::FormatChineseOrJapaneseText(description, Card::CHINESE_CHARACTERS_PER_LINE));
-    EXPECT_NE(Slots().GetCardSlot(2)->textDescription->GetText(), description);
+    const std::string descriptions[] = { "滑铁卢战役爆发拿破仑在比利时战败并被流放", "史蒂夫·乔布斯发布iPod touch",
+        "迭戈·马拉多纳上演“上帝之手”进球" };
+    for (const std::string& description : descriptions) {
+        SCOPED_TRACE(description);
+        Slots().InsertCard(MakeCard(1815, Category::Id::WarAndPeace, description), nullptr, nullptr);
+        engine::Text& text = *Slots().GetCardSlot(2)->textDescription;
+        EXPECT_EQ(text.GetText(), description);
+        EXPECT_TRUE(text.GetWrap());
+        EXPECT_GE(text.GetShownFontSize(), Theme::Current().text.timelineText.minSize);
+        const engine::TextBlock& block = text.GetLayout();
+        EXPECT_GE(block.lines.size(), 2u);
+        for (const engine::TextLine& line : block.lines) {
+            std::string shown;
+            for (const engine::TextRun& run : line.runs)
+                shown += run.text;
+            EXPECT_FALSE(shown.ends_with("iPo") || shown.ends_with("“")) << shown;
+        }
+        Slots().DestroySlot(2);
+    }
 }
 
 TEST_F(SlotManagerTest, EnableSelectorsDoesNothingInATutorial)

@@ -5,6 +5,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/ui/Theme.h"
 #include "model/catalogue/CatalogueData.h"
 
 #include <cmath>
@@ -13,9 +14,6 @@ namespace matchtest {
 namespace {
 
 using TimelineLookTest = TimelineFixture;
-
-// Smallest size a description may shrink to and still be read on a phone.
-constexpr float MIN_READABLE_SIZE = 20;
 
 void ExpectFits(const engine::Text& text, float minSize, const std::string& what)
 {
@@ -38,10 +36,27 @@ double Contrast(engine::Color a, engine::Color b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-TEST_F(TimelineLookTest, EveryCatalogueDescriptionFitsItsPanelInEveryLanguage)
+struct WindowSize {
+    int width, height;
+};
+
+// The timeline as windows of these sizes show it: the smallest supported, the
+// desktop default and the reference.
+class TimelineReadableTest : public TimelineFixture, public ::testing::WithParamInterface<WindowSize> {
+protected:
+    TimelineReadableTest() : TimelineFixture(GetParam().width, GetParam().height) { }
+};
+
+// Every catalogue card's description fits its panel in each language at a
+// size that reads in the window: at least the theme's least text height in
+// window pixels, however long the text (Chinese wraps like the others).
+TEST_P(TimelineReadableTest, EveryCatalogueDescriptionFitsItsPanelReadablyInEveryLanguage)
 {
     const VestrelLanguage languages[] = { VestrelLanguage::English, VestrelLanguage::Spanish, VestrelLanguage::French,
         VestrelLanguage::SimplifiedChinese };
+    const Theme& theme = Theme::Current();
+    ASSERT_GE(theme.text.timelineText.minSize, theme.metrics.MinReadableSize());
+    float scale = backend.GetEngine().GetCanvas().scale;
     Slots().CreateInitialSlots();
     for (int lang = 0; lang < CATALOGUE_LANGUAGE_COUNT; ++lang) {
         StartApp(HalcyraApp::TutorialType::None, languages[lang]);
@@ -53,16 +68,22 @@ TEST_F(TimelineLookTest, EveryCatalogueDescriptionFitsItsPanelInEveryLanguage)
                 auto card = MakeCard(record.year, id, std::string(record.description[lang]));
                 controller->InitializeCard(card, nullptr);
                 std::string what = std::string(record.description[lang]) + " (" + std::to_string(lang) + ")";
-                ExpectFits(*controller->textDescription, MIN_READABLE_SIZE, what);
+                ExpectFits(*controller->textDescription, Theme::Current().metrics.MinReadableSize(), what);
+                // In window pixels, scaled back to the smallest window.
+                EXPECT_GE(controller->textDescription->GetShownFontSize() * scale
+                        * (theme.metrics.smallestWindowHeight / float(GetParam().height)),
+                    theme.metrics.minTextPixels - 0.01f)
+                    << what;
                 ExpectFits(*controller->textDate, 40, what);
-                if (HasFailure())
-                    return;
             }
             Slots().DestroySlot(2);
         }
         app.reset();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, TimelineReadableTest,
+    ::testing::Values(WindowSize { 360, 640 }, WindowSize { 540, 960 }, WindowSize { 1080, 1920 }));
 
 TEST_F(TimelineLookTest, EndLabelsFitInEveryLanguage)
 {

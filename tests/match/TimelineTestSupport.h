@@ -61,7 +61,9 @@ class TimelineFixture : public ::testing::Test {
 protected:
     static constexpr float VIEWPORT_HEIGHT = 1500;
 
-    TimelineFixture()
+    // The window defaults to the reference size; pass another to look at
+    // the timeline as a smaller window shows it.
+    explicit TimelineFixture(int windowWidth = 1080, int windowHeight = 1920) : backend(windowWidth, windowHeight)
     {
         engine::Services::InstallPrefs(&prefs);
         engine::SceneManager::Register("TimelineTest", [this](engine::Node& root) {

@@ -37,6 +37,11 @@ TEST(VestrelToolsTest, ChineseLinesBreakEveryTwelveCodePoints)
         { "RunOfPunctuationAllPulled", Ideographs(12) + FULL_STOP + CLOSE_QUOTE + Ideographs(2),
           Ideographs(12) + FULL_STOP + CLOSE_QUOTE + "\n" + Ideographs(2) },
         { "PunctuationInsideALineStays", Ideographs(3) + COMMA + Ideographs(3), Ideographs(3) + COMMA + Ideographs(3) },
+        // A Latin word across the break point stays whole; the space after it
+        // does not start the next line.
+        { "LatinWordKeptWhole", Ideographs(9) + "iPod touch", Ideographs(9) + "iPod\ntouch" },
+        { "LatinWordShiftsLaterBreaks", Ideographs(10) + "Windows" + Ideographs(13),
+          Ideographs(10) + "Windows\n" + Ideographs(12) + "\n" + Ideographs(1) },
         { "Short", Ideographs(5), Ideographs(5) },
         { "Empty", "", "" },
     };
@@ -47,9 +52,9 @@ TEST(VestrelToolsTest, ChineseLinesBreakEveryTwelveCodePoints)
 TEST(VestrelToolsTest, LineBreakingKeepsEveryByteOfMalformedText)
 {
     // Two stray bytes, a truncated sequence and an overlong "/" count one each.
-    const std::string text = "\xFF\xFE" "ab" "\xE4\xB8" "\xC0\xAF";
+    const std::string text = "\xFF\xFE" "a" "\xE4\xB8\x80" "\xE4\xB8" "\xC0\xAF";
     std::string formatted = VestrelTools::FormatChineseOrJapaneseText(text, 3);
-    EXPECT_EQ(formatted, "\xFF\xFE" "a\nb" "\xE4\xB8\n" "\xC0\xAF");
+    EXPECT_EQ(formatted, "\xFF\xFE" "a\n" "\xE4\xB8\x80" "\xE4\xB8\n" "\xC0\xAF");
     EXPECT_FALSE(VestrelTools::IsValidUtf8(text));
     EXPECT_TRUE(VestrelTools::IsValidUtf8(Ideographs(3) + "abc"));
 }
