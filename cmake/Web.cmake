@@ -1,0 +1,53 @@
+# The browser build: the engine core, the framework, the model, the screens
+# and the game on the Canvas2D backend of engine/web/, linked by emscripten
+# into halcyra.js + halcyra.wasm. tools/web.sh configures it with emcmake and
+# puts the page, the manifest, the icons, the font and the service worker
+# beside the two files in build/web/.
+#
+# Debian's emscripten has a prebuilt, frozen system-library cache: nothing here
+# may ask for a port (-sUSE_*) or a library variant that is not in it.
+
+set(HALCYRA_WEB_DIR ${CMAKE_SOURCE_DIR}/engine/web)
+
+# Its libc++ predates <coroutine> and the float overloads of <charconv>: the
+# shims in engine/web/compat stand in for them, in this build only.
+add_compile_options(-fno-exceptions -Wno-deprecated-experimental-coroutine)
+include_directories(BEFORE SYSTEM ${HALCYRA_WEB_DIR}/compat)
+
+halcyra_folder_library(halcyra_engine engine sdl web headless SqlitePreferences.cpp)
+halcyra_folder_library(halcyra_framework framework)
+halcyra_folder_library(halcyra_model model)
+halcyra_folder_library(halcyra_game game main web)
+halcyra_folder_library(halcyra_match match)
+halcyra_folder_library(halcyra_setup setup)
+
+# The web backend, with the one desktop file it shares: the table of emoji
+# that card and category pictures are drawn from.
+file(GLOB halcyra_web_sources CONFIGURE_DEPENDS ${HALCYRA_WEB_DIR}/*.cpp ${HALCYRA_WEB_DIR}/*.h)
+add_library(halcyra_web STATIC ${halcyra_web_sources} ${CMAKE_SOURCE_DIR}/engine/sdl/EmojiPictures.cpp)
+target_include_directories(halcyra_web PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
+
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/generated)
+include(cmake/LicenceTexts.cmake)
+include(cmake/Catalogue.cmake)
+
+# The entry point and the scene registry (shared with the desktop program).
+file(GLOB halcyra_web_main CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/game/web/*.cpp)
+add_executable(halcyra ${halcyra_web_main} ${CMAKE_SOURCE_DIR}/game/main/SceneRegistry.cpp)
+target_include_directories(halcyra PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
+# wasm-ld, like lld, resolves references between archives in any order.
+target_link_libraries(halcyra PRIVATE
+  halcyra_setup halcyra_match halcyra_game halcyra_model halcyra_framework halcyra_web halcyra_engine)
+target_link_options(halcyra PRIVATE
+  -sENVIRONMENT=web
+  -sALLOW_MEMORY_GROWTH=1
+  -sINITIAL_MEMORY=33554432
+  -sTOTAL_STACK=1048576
+  -sFILESYSTEM=0
+  -sEXIT_RUNTIME=0
+  -sINCOMING_MODULE_JS_API=[canvas,preRun,postRun,print,printErr,onAbort,locateFile]
+  -sEXPORTED_FUNCTIONS=[_main,_malloc,_free]
+  -sEXPORTED_RUNTIME_METHODS=[UTF8ToString,stringToUTF8,lengthBytesUTF8]
+  --pre-js ${HALCYRA_WEB_DIR}/platform.js)
+set_target_properties(halcyra PROPERTIES SUFFIX ".js"
+  LINK_DEPENDS ${HALCYRA_WEB_DIR}/platform.js)

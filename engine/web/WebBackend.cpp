@@ -1,0 +1,310 @@
+// The browser frame loop and the functions the page calls.
+#include "engine/web/WebBackend.h"
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Services.h"
+#include "engine/audio/Mixer.h"
+#include "engine/input/EventSystem.h"
+#include "engine/scene/Node.h"
+#include "engine/text/Utf8.h"
+#include "engine/ui/TextInput.h"
+#include "engine/web/WebPlatform.h"
+
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+WebBackend* instance = nullptr;
+
+// The sound output is kept this far ahead of what is heard.
+constexpr int AUDIO_AHEAD_FRAMES = Mixer::DEFAULT_SAMPLE_RATE / 5;
+constexpr int AUDIO_BLOCK_FRAMES = 1024;
+
+// The HTML input sits on the field; its text is a little smaller than the
+// field's height, like the engine's own label.
+constexpr float INPUT_TEXT_RATIO = 0.5f;
+
+// The value typed into the HTML input since the last frame; applied at the
+// start of the next one.
+bool textPending = false;
+std::string pendingText;
+
+}
+
+WebBackend::WebBackend()
+{
+    assert(!instance);
+    instance = this;
+    Services::InstallDevice(&device);
+}
+
+WebBackend::~WebBackend()
+{
+    Services::InstallDevice(nullptr);
+    instance = nullptr;
+}
+
+WebBackend* WebBackend::Instance() { return instance; }
+
+void WebBackend::Start(Engine& e, Mixer& m)
+{
+    engine = &e;
+    mixer = &m;
+    forceDraw = true;
+    WebPlatform::RequestFrame();
+}
+
+void WebBackend::Resize(int w, int h, float ratio)
+{
+    if (w <= 0 || h <= 0)
+        return;
+    width = w;
+    height = h;
+    pixelRatio = ratio > 0 ? ratio : 1;
+    device.SetScreenSize(w, h, pixelRatio);
+    forceDraw = true;
+    WebPlatform::RequestFrame();
+}
+
+void WebBackend::TextChanged(const std::string& value)
+{
+    textPending = true;
+    pendingText = value;
+    WebPlatform::RequestFrame();
+}
+
+bool WebBackend::Frame(double nowSeconds)
+{
+    if (!engine)
+        return false;
+    ++frames;
+    device.BeginFrame(nowSeconds, idleBefore);
+    if (textPending) {
+        textPending = false;
+        if (TextInput* focus = engine->Events().GetFocus()) {
+            // The engine's input keeps what both share at the start and takes
+            // the rest as typed, so its limit and its filters still apply.
+            const std::string& current = focus->GetText();
+            size_t common = 0;
+            for (size_t a = 0, b = 0; a < current.size() && b < pendingText.size();) {
+                size_t na = a, nb = b;
+                if (Utf8::Next(current, na) != Utf8::Next(pendingText, nb))
+                    break;
+                a = na;
+                b = nb;
+                common = a;
+            }
+            if (common < current.size())
+                focus->SetText(current.substr(0, common));
+            if (common < pendingText.size())
+                focus->ReceiveText(pendingText.substr(common));
+        }
+    }
+    engine->Frame(input.TakeFrame(width, height));
+    UpdateTextInput();
+    if (forceDraw || drawnStamp != Node::ChangeStamp()) {
+        Draw();
+        drawnStamp = Node::ChangeStamp();
+        forceDraw = false;
+    }
+    bool more = engine->NeedsRedraw() || input.HasPending() || textPending;
+    idleBefore = !more;
+    return more;
+}
+
+void WebBackend::Draw()
+{
+    ++draws;
+    const std::vector<DrawCommand>& list = engine->GetDrawList().Commands();
+    commands.resize(list.size());
+    for (size_t i = 0; i < list.size(); ++i) {
+        const DrawCommand& d = list[i];
+        Command& c = commands[i];
+        c.kind = std::int32_t(d.kind);
+        c.x = d.rect.x;
+        c.y = d.rect.y;
+        c.width = d.rect.width;
+        c.height = d.rect.height;
+        c.r = d.color.r;
+        c.g = d.color.g;
+        c.b = d.color.b;
+        c.a = d.color.a;
+        c.rotation = d.rotation;
+        c.centerX = d.rotationCenter.x;
+        c.centerY = d.rotationCenter.y;
+        c.radiusOrSize = d.kind == DrawCommand::Kind::Text ? d.fontSize : d.radius;
+        c.texture = std::int32_t(d.texture);
+        c.sx = d.source.x;
+        c.sy = d.source.y;
+        c.sw = d.source.width;
+        c.sh = d.source.height;
+        c.text = std::int32_t(reinterpret_cast<std::uintptr_t>(d.text.data()));
+        c.length = std::int32_t(d.text.size());
+    }
+    WebPlatform::Draw(commands.data(), int(commands.size()));
+}
+
+void WebBackend::UpdateTextInput()
+{
+    TextInput* focus = engine->Events().GetFocus();
+    if (!focus) {
+        if (inputShown) {
+            inputShown = false;
+            WebPlatform::PlaceTextInput(false, 0, 0, 0, 0, 0, "", 0);
+        }
+        return;
+    }
+    Rect r = engine->TextInputRect();
+    float rect[4] = { r.x, r.y, r.width, r.height };
+    bool moved = !std::equal(rect, rect + 4, inputRect);
+    if (inputShown && !moved && focus->GetText() == inputValue)
+        return;
+    inputShown = true;
+    std::copy(rect, rect + 4, inputRect);
+    inputValue = focus->GetText();
+    WebPlatform::PlaceTextInput(true, r.x, r.y, r.width, r.height, r.height * INPUT_TEXT_RATIO, inputValue,
+                                focus->GetCharacterLimit());
+}
+
+bool WebBackend::PumpAudio(bool audible)
+{
+    if (!mixer)
+        return false;
+    int queued = WebPlatform::AudioQueued();
+    static std::vector<float> block;
+    int channels = mixer->GetChannels();
+    while (queued < AUDIO_AHEAD_FRAMES) {
+        block.resize(size_t(AUDIO_BLOCK_FRAMES * channels));
+        mixer->Render(block.data(), AUDIO_BLOCK_FRAMES);
+        // Without a running output the mix still moves on in real time, so
+        // sounds end and free their voices as they would with a speaker.
+        if (audible)
+            WebPlatform::AudioPush(block.data(), AUDIO_BLOCK_FRAMES, mixer->GetSampleRate());
+        queued += AUDIO_BLOCK_FRAMES;
+        if (!audible)
+            break;
+    }
+    return mixer->GetNumPlaying() > 0 || (audible && WebPlatform::AudioQueued() > 0);
+}
+
+bool WebBackend::IsResting() const
+{
+    return engine && !engine->NeedsRedraw() && !input.HasPending() && !textPending && !forceDraw;
+}
+
+}
+
+using engine::WebBackend;
+
+// The page's calls into the game.
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void hw_resize(int width, int height, float pixelRatio)
+{
+    if (WebBackend* b = WebBackend::Instance())
+        b->Resize(width, height, pixelRatio);
+}
+
+EMSCRIPTEN_KEEPALIVE int hw_frame(double nowSeconds)
+{
+    WebBackend* b = WebBackend::Instance();
+    return b && b->Frame(nowSeconds) ? 1 : 0;
+}
+
+// change: 0 down, 1 move, 2 up, 3 cancel; position in window pixels.
+EMSCRIPTEN_KEEPALIVE void hw_pointer(int change, int id, float x, float y)
+{
+    WebBackend* b = WebBackend::Instance();
+    if (!b || change < 0 || change > 3)
+        return;
+    b->Input().QueuePointer(engine::WebInput::Change(change), id, { x, y });
+    engine::WebPlatform::RequestFrame();
+}
+
+EMSCRIPTEN_KEEPALIVE void hw_hover(int present, float x, float y)
+{
+    if (WebBackend* b = WebBackend::Instance()) {
+        b->Input().QueueHover(present != 0, { x, y });
+        engine::WebPlatform::RequestFrame();
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE void hw_wheel(float notches, float x, float y)
+{
+    if (WebBackend* b = WebBackend::Instance()) {
+        b->Input().QueueWheel(notches, { x, y });
+        engine::WebPlatform::RequestFrame();
+    }
+}
+
+// key: 0 back, 1 enter; the back key acts when released.
+EMSCRIPTEN_KEEPALIVE void hw_key(int key, int down)
+{
+    WebBackend* b = WebBackend::Instance();
+    if (!b || key < 0 || key > 1)
+        return;
+    engine::Key k = key == 0 ? engine::Key::Back : engine::Key::Enter;
+    if (down)
+        b->Input().QueueKeyDown(k);
+    else
+        b->Input().QueueKeyUp(k);
+    engine::WebPlatform::RequestFrame();
+}
+
+EMSCRIPTEN_KEEPALIVE void hw_text_changed(const char* utf8)
+{
+    if (WebBackend* b = WebBackend::Instance())
+        b->TextChanged(utf8 ? utf8 : "");
+}
+
+EMSCRIPTEN_KEEPALIVE void hw_composition(const char* utf8)
+{
+    if (WebBackend* b = WebBackend::Instance()) {
+        b->Input().SetComposition(utf8 ? utf8 : "");
+        engine::WebPlatform::RequestFrame();
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE void hw_clipboard(const char* utf8)
+{
+    if (WebBackend* b = WebBackend::Instance())
+        b->Device().RememberClipboard(utf8 ? utf8 : "");
+}
+
+EMSCRIPTEN_KEEPALIVE int hw_audio_pump(int audible)
+{
+    WebBackend* b = WebBackend::Instance();
+    return b && b->PumpAudio(audible != 0) ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int hw_sound_playing()
+{
+    return engine::Mixer::Default().GetNumPlaying() > 0 ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int hw_is_resting()
+{
+    WebBackend* b = WebBackend::Instance();
+    return b && b->IsResting() ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int hw_frame_count()
+{
+    WebBackend* b = WebBackend::Instance();
+    return b ? b->FrameCount() : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int hw_draw_count()
+{
+    WebBackend* b = WebBackend::Instance();
+    return b ? b->DrawCount() : 0;
+}
+
+}

@@ -1,0 +1,136 @@
+// The browser device over the page's platform functions.
+#include "engine/web/WebDevice.h"
+
+#include "engine/Log.h"
+#include "engine/web/WebPlatform.h"
+
+#include <algorithm>
+#include <cctype>
+#include <ctime>
+
+namespace engine {
+
+float WebDevice::Dpi() const
+{
+    // CSS defines 96 pixels to the inch at a pixel ratio of 1.
+    return 96.0f * pixelRatio;
+}
+
+SafeArea WebDevice::GetSafeArea() const
+{
+    // The page keeps the canvas inside the browser's safe area.
+    return SafeArea { 0, 0, float(screenWidth), float(screenHeight) };
+}
+
+std::string WebDevice::FromLanguageTag(const std::string& tag)
+{
+    // language[-Script][-REGION]: a four-letter script stays with its dash,
+    // a region joins with an underscore.
+    std::string out;
+    size_t start = 0;
+    int part = 0;
+    while (start <= tag.size()) {
+        size_t end = tag.find('-', start);
+        if (end == std::string::npos)
+            end = tag.size();
+        std::string piece = tag.substr(start, end - start);
+        if (part == 0) {
+            for (char& c : piece)
+                c = char(std::tolower((unsigned char)c));
+            out = piece;
+        } else if (piece.size() == 4 && std::all_of(piece.begin(), piece.end(), [](char c) { return std::isalpha((unsigned char)c); })) {
+            out += "-" + piece;
+        } else if ((piece.size() == 2 && std::isalpha((unsigned char)piece[0])) || piece.size() == 3) {
+            for (char& c : piece)
+                c = char(std::toupper((unsigned char)c));
+            out += "_" + piece;
+            break;
+        }
+        if (end == tag.size())
+            break;
+        start = end + 1;
+        ++part;
+    }
+    return out;
+}
+
+std::vector<std::string> WebDevice::PreferredLocales() const
+{
+    std::vector<std::string> result;
+    std::string joined = WebPlatform::Languages();
+    size_t start = 0;
+    while (start < joined.size()) {
+        size_t end = joined.find('\n', start);
+        if (end == std::string::npos)
+            end = joined.size();
+        std::string code = FromLanguageTag(joined.substr(start, end - start));
+        if (!code.empty())
+            result.push_back(code);
+        start = end + 1;
+    }
+    return result;
+}
+
+bool WebDevice::OpenURL(const std::string& url)
+{
+    // Only web and mail addresses leave the game; anything else (javascript:,
+    // data:) would run in the page.
+    auto starts = [&](const char* prefix) { return url.rfind(prefix, 0) == 0; };
+    if (!starts("https://") && !starts("http://") && !starts("mailto:")) {
+        Log("Address not opened: " + url);
+        return false;
+    }
+    return WebPlatform::OpenUrl(url);
+}
+
+void WebDevice::SetClipboardText(const std::string& text)
+{
+    clipboard = text;
+    WebPlatform::CopyText(text);
+}
+
+void WebDevice::ShowToast(const std::string& text)
+{
+    Log("Toast: " + text);
+    WebPlatform::ShowToast(text);
+}
+
+void WebDevice::Quit()
+{
+    // A page cannot close itself; the game stays on its last screen.
+    Log("Quit asked; the page stays open");
+}
+
+LocalDateTime WebDevice::Now() const
+{
+    std::time_t t = std::time(nullptr);
+    std::tm local {};
+    localtime_r(&t, &local);
+    return LocalDateTime { local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
+                           local.tm_sec };
+}
+
+void WebDevice::SetScreenSize(int width, int height, float ratio)
+{
+    screenWidth = width;
+    screenHeight = height;
+    pixelRatio = ratio > 0 ? ratio : 1;
+}
+
+void WebDevice::BeginFrame(double nowSeconds, bool afterIdle)
+{
+    if (lastNow < 0)
+        startNow = nowSeconds - 1.0 / 60.0;
+    double elapsed = lastNow < 0 ? 1.0 / 60.0 : std::max(0.0, nowSeconds - lastNow);
+    lastNow = nowSeconds;
+    if (fixedStep > 0) {
+        deltaTime = fixedStep;
+        realtime += fixedStep;
+        return;
+    }
+    // A hidden tab or a stall must not make the game jump.
+    deltaTime = float(std::clamp(elapsed, 0.0, afterIdle ? 1.0 / 60.0 : 0.1));
+    realtime = std::max(realtime, nowSeconds - startNow);
+}
+
+}

@@ -1,0 +1,58 @@
+// The browser device: the canvas' size and pixel ratio, the languages of
+// navigator.languages, links opened in a new tab, the clipboard, toasts as a
+// page element over the canvas, and the clocks of the animation frames.
+#pragma once
+
+#include "engine/Device.h"
+
+#include <string>
+
+namespace engine {
+
+class WebDevice : public Device {
+public:
+    int ScreenWidth() const override { return screenWidth; }
+    int ScreenHeight() const override { return screenHeight; }
+    float Dpi() const override;
+    SafeArea GetSafeArea() const override;
+    std::string AppVersion() const override { return appVersion; }
+    std::string ProductName() const override { return "Halcyra"; }
+    std::vector<std::string> PreferredLocales() const override;
+    bool OpenURL(const std::string& url) override;
+    void SetClipboardText(const std::string& text) override;
+    std::string GetClipboardText() const override { return clipboard; }
+    void ShowToast(const std::string& text) override;
+    void Quit() override;
+    LocalDateTime Now() const override;
+    double RealtimeSinceStartup() const override { return realtime; }
+    float DeltaTime() const override { return deltaTime; }
+
+    void SetScreenSize(int width, int height, float pixelRatio);
+    void SetAppVersion(std::string version) { appVersion = std::move(version); }
+    // Every later frame covers exactly `seconds` (0: the real time between frames).
+    void SetFixedStep(float seconds) { fixedStep = seconds; }
+    // Starts a frame at `nowSeconds` (the page's clock). After an idle pause
+    // the frame covers one nominal frame, so an animation started by the
+    // event that woke the game does not skip its beginning.
+    void BeginFrame(double nowSeconds, bool afterIdle);
+    // What the page pasted or copied last; the clipboard API is asynchronous.
+    void RememberClipboard(std::string text) { clipboard = std::move(text); }
+
+    // Converts a navigator language tag ("zh-CN", "en-US", "zh-Hant") to the
+    // engine's form ("zh_CN", "en_US", "zh-Hant": scripts keep their dash).
+    static std::string FromLanguageTag(const std::string& tag);
+
+private:
+    int screenWidth = 1080;
+    int screenHeight = 1920;
+    float pixelRatio = 1;
+    std::string appVersion = "1.0.0";
+    std::string clipboard;
+    float fixedStep = 0;
+    double lastNow = -1;
+    double startNow = 0;
+    double realtime = 0;
+    float deltaTime = 1.0f / 60.0f;
+};
+
+}

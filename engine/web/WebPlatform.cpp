@@ -1,0 +1,111 @@
+// The calls into the platform script. Each EM_JS body forwards to the `hw`
+// object that engine/web/platform.js sets up before the game starts.
+#include "engine/web/WebPlatform.h"
+
+#include <emscripten/emscripten.h>
+
+#include <cstdlib>
+
+// clang-format off
+EM_JS(char*, hw_js_languages, (), { return Module.hw.newString(Module.hw.languages()); });
+EM_JS(int, hw_js_open_url, (const char* url), { return Module.hw.openUrl(UTF8ToString(url)) ? 1 : 0; });
+EM_JS(void, hw_js_copy_text, (const char* text), { Module.hw.copyText(UTF8ToString(text)); });
+EM_JS(void, hw_js_show_toast, (const char* text), { Module.hw.showToast(UTF8ToString(text)); });
+EM_JS(void, hw_js_share_file, (const char* name, const char* type, const char* data, int length), {
+    Module.hw.shareFile(UTF8ToString(name), UTF8ToString(type), HEAPU8.slice(data, data + length));
+});
+EM_JS(double, hw_js_measure_text, (const char* text, int length), { return Module.hw.measureText(text, length); });
+EM_JS(double, hw_js_line_height_ratio, (), { return Module.hw.lineHeightRatio; });
+EM_JS(double, hw_js_ascent_ratio, (), { return Module.hw.ascentRatio; });
+EM_JS(int, hw_js_create_emoji, (int handle, const char* emoji), { return Module.hw.createEmoji(handle, UTF8ToString(emoji)); });
+EM_JS(void, hw_js_delete_picture, (int handle), { Module.hw.deletePicture(handle); });
+EM_JS(void, hw_js_draw, (const void* commands, int count), { Module.hw.drawFrame(commands, count); });
+EM_JS(void, hw_js_place_input, (int visible, float x, float y, float w, float h, float size, const char* value, int limit), {
+    Module.hw.placeInput(visible != 0, x, y, w, h, size, UTF8ToString(value), limit);
+});
+EM_JS(void, hw_js_request_frame, (), { Module.hw.requestFrame(); });
+EM_JS(char*, hw_js_storage_get, (const char* key, int* state), {
+    return Module.hw.storageGet(UTF8ToString(key), state);
+});
+EM_JS(int, hw_js_storage_set, (const char* key, const char* value), {
+    return Module.hw.storageSet(UTF8ToString(key), UTF8ToString(value)) ? 1 : 0;
+});
+EM_JS(void, hw_js_audio_push, (const float* samples, int frames, int rate), { Module.hw.audioPush(samples, frames, rate); });
+EM_JS(int, hw_js_audio_queued, (), { return Module.hw.audioQueued(); });
+EM_JS(double, hw_js_now, (), { return performance.now() / 1000; });
+// clang-format on
+
+namespace engine::WebPlatform {
+
+namespace {
+
+// Takes a string the page allocated with malloc.
+std::string Take(char* text)
+{
+    if (!text)
+        return {};
+    std::string out(text);
+    std::free(text);
+    return out;
+}
+
+}
+
+std::string Languages() { return Take(hw_js_languages()); }
+
+bool OpenUrl(const std::string& url) { return hw_js_open_url(url.c_str()) != 0; }
+
+void CopyText(const std::string& text) { hw_js_copy_text(text.c_str()); }
+
+void ShowToast(const std::string& text) { hw_js_show_toast(text.c_str()); }
+
+void ShareFile(const std::string& fileName, const std::string& mimeType, std::string_view content)
+{
+    hw_js_share_file(fileName.c_str(), mimeType.c_str(), content.data(), int(content.size()));
+}
+
+float MeasureText(std::string_view utf8) { return float(hw_js_measure_text(utf8.data(), int(utf8.size()))); }
+
+float LineHeightRatio() { return float(hw_js_line_height_ratio()); }
+
+float AscentRatio() { return float(hw_js_ascent_ratio()); }
+
+int CreateEmojiPicture(std::uint32_t handle, const std::string& emoji)
+{
+    return hw_js_create_emoji(int(handle), emoji.c_str());
+}
+
+void DeletePicture(std::uint32_t handle) { hw_js_delete_picture(int(handle)); }
+
+void Draw(const void* commands, int count) { hw_js_draw(commands, count); }
+
+void PlaceTextInput(bool visible, float x, float y, float width, float height, float fontSize,
+                    const std::string& value, int characterLimit)
+{
+    hw_js_place_input(visible ? 1 : 0, x, y, width, height, fontSize, value.c_str(), characterLimit);
+}
+
+void RequestFrame() { hw_js_request_frame(); }
+
+std::string StorageGet(const std::string& key, bool& has, bool& failed)
+{
+    // state: 0 nothing stored, 1 a value, 2 the browser refused.
+    int state = 0;
+    std::string value = Take(hw_js_storage_get(key.c_str(), &state));
+    has = state == 1;
+    failed = state == 2;
+    return value;
+}
+
+bool StorageSet(const std::string& key, const std::string& value)
+{
+    return hw_js_storage_set(key.c_str(), value.c_str()) != 0;
+}
+
+void AudioPush(const float* samples, int frames, int rate) { hw_js_audio_push(samples, frames, rate); }
+
+int AudioQueued() { return hw_js_audio_queued(); }
+
+double NowSeconds() { return hw_js_now(); }
+
+}

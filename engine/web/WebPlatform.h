@@ -1,0 +1,54 @@
+// The page's side of the backend, as plain C++ calls: each one calls a
+// function of the platform script (engine/web/platform.js) that the bundle
+// carries. Strings cross as UTF-8.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace engine::WebPlatform {
+
+// navigator.languages, one tag a line, most preferred first.
+std::string Languages();
+bool OpenUrl(const std::string& url);
+void CopyText(const std::string& text);
+void ShowToast(const std::string& text);
+// Offers a file to the player: the Web Share API where the browser has it,
+// else a download.
+void ShareFile(const std::string& fileName, const std::string& mimeType, std::string_view content);
+
+// Width of a line of text at the reference size of 100 px, in px.
+float MeasureText(std::string_view utf8);
+// Line height and ascent over the font size, from the Latin font.
+float LineHeightRatio();
+float AscentRatio();
+
+// Draws an emoji once into a square picture of its own; returns the picture's
+// side in pixels, 0 when the browser could not draw it.
+int CreateEmojiPicture(std::uint32_t handle, const std::string& emoji);
+void DeletePicture(std::uint32_t handle);
+// Draws the frame: `count` commands of WebCommand::WORDS words at `commands`.
+void Draw(const void* commands, int count);
+
+// The HTML input over the focused text input: shown at the rect (window
+// pixels), or hidden when `visible` is false. `value` is the input's text.
+void PlaceTextInput(bool visible, float x, float y, float width, float height, float fontSize,
+                    const std::string& value, int characterLimit);
+
+// Asks for one more animation frame.
+void RequestFrame();
+
+// The browser store: the value under `key`, or nothing (has = false).
+std::string StorageGet(const std::string& key, bool& has, bool& failed);
+// False when the browser refused the write (quota, private mode).
+bool StorageSet(const std::string& key, const std::string& value);
+
+// Feeds the sound output with interleaved stereo samples at `rate`.
+void AudioPush(const float* samples, int frames, int rate);
+// Frames the sound output holds that are not yet played.
+int AudioQueued();
+
+double NowSeconds();
+
+}

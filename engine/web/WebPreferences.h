@@ -1,0 +1,67 @@
+// The preferences store of the browser build, in the page's localStorage.
+//
+// localStorage rather than IndexedDB: it is synchronous, so a change is in
+// the browser's store before the call that made it returns (IndexedDB would
+// leave every write pending behind an asynchronous transaction the page may
+// never see finish), and its size (megabytes) is far beyond what the game keeps.
+//
+// The whole store is one value under one key, rewritten after every change
+// outside a transaction and at every outermost commit: a single setItem
+// either happens or does not, so nothing is ever written half. A store that
+// cannot be read (storage refused, a value that does not parse) is left as
+// it is; the game runs on memory with one log line.
+#pragma once
+
+#include "engine/MemoryPreferences.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class WebPreferences : public MemoryPreferences {
+public:
+    static constexpr const char* STORAGE_KEY = "halcyra/preferences";
+
+    // How the store reaches the browser; the page's localStorage by default,
+    // something else in tests.
+    struct Storage {
+        // The text under the key; `has` false when there is none, `failed`
+        // true when the browser refused to read.
+        std::function<std::string(bool& has, bool& failed)> read;
+        // False when the browser refused the write.
+        std::function<bool(const std::string&)> write;
+    };
+
+    static Storage BrowserStorage();
+
+    explicit WebPreferences(Storage storage = BrowserStorage());
+
+    void SetString(std::string_view key, std::string_view value) override;
+    void SetInt(std::string_view key, int value) override;
+    void DeleteKey(std::string_view key) override;
+    void BeginTransaction() override;
+    void CommitTransaction() override;
+    void RollbackTransaction() override;
+
+    // The store lives in memory only (it could not be read).
+    bool InMemoryOnly() const { return memoryOnly; }
+    // The last write the browser refused is still to be made.
+    bool WriteFailed() const { return writeFailed; }
+
+    // The stored form of a set of entries, and back; false when the text
+    // is not a stored form (then `out` is untouched).
+    static std::string Encode(const std::map<std::string, Value, std::less<>>& entries);
+    static bool Decode(std::string_view text, std::map<std::string, Value, std::less<>>& out);
+
+private:
+    void Persist();
+
+    Storage storage;
+    int depth = 0;
+    bool memoryOnly = false;
+    bool writeFailed = false;
+};
+
+}

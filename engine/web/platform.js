@@ -1,0 +1,582 @@
+// The page's side of the browser backend, bundled ahead of the compiled game
+// (emcc --pre-js): the canvas and its 2D drawing, text measuring, emoji
+// pictures, pointer / key / text input, the HTML input over the focused text
+// field, the browser store, sound through an AudioWorklet, toasts and links.
+// The C++ side calls the `Module.hw` functions; these call the exported
+// `_hw_*` functions back.
+
+Module.hw = (function () {
+  'use strict';
+
+  // Open Sans (a subset bundled as a web font) for Latin text; Chinese in
+  // the Simplified Chinese shapes, named first among the CJK fonts so the
+  // browser never falls back to its Japanese variant; emoji from the
+  // platform's colour font.
+  const LATIN = '"Halcyra Sans"';
+  const CJK = '"Noto Sans CJK SC", "Noto Sans SC", "Source Han Sans SC", "PingFang SC", "Hiragino Sans GB", ' +
+    '"Microsoft YaHei", "Droid Sans Fallback"';
+  const EMOJI = '"Noto Color Emoji", "Apple Color Emoji", "Segoe UI Emoji"';
+  const FAMILY = LATIN + ', ' + CJK + ', ' + EMOJI + ', sans-serif';
+  const EMOJI_FAMILY = EMOJI + ', ' + CJK + ', sans-serif';
+  const REFERENCE_SIZE = 100;
+  // Emoji pictures are drawn once at this many pixels a side.
+  const PICTURE_SIDE = 192;
+  // Command layout (WebBackend::Command), in 32-bit words.
+  const WORDS = 20;
+  const KIND_RECT = 0, KIND_ROUNDED = 1, KIND_CIRCLE = 2, KIND_PICTURE = 3, KIND_TEXT = 4, KIND_PUSH = 5, KIND_POP = 6;
+  // The reference canvas; the page letterboxes it into the window.
+  const CANVAS_W = 1080, CANVAS_H = 1920;
+
+  const hw = {};
+  const decoder = new TextDecoder('utf-8');
+  let canvas = null, ctx = null, measureCtx = null;
+  let frameScheduled = false;
+  let started = false;
+  const pictures = new Map();
+  const fontCache = new Map();
+  let tint = null;
+
+  function exported(name) { return Module['_' + name]; }
+
+  function text(ptr, length) { return decoder.decode(HEAPU8.subarray(ptr, ptr + length)); }
+
+  // A string handed to C++, which frees it.
+  hw.newString = function (s) {
+    const size = lengthBytesUTF8(s) + 1;
+    const ptr = Module._malloc(size);
+    stringToUTF8(s, ptr, size);
+    return ptr;
+  };
+
+  function fontFor(size) {
+    let f = fontCache.get(size);
+    if (!f) {
+      f = size + 'px ' + FAMILY;
+      if (fontCache.size > 512) fontCache.clear();
+      fontCache.set(size, f);
+    }
+    return f;
+  }
+
+  // ---- Start-up ----
+
+  // The Latin web font must be in before the first measurement, or the
+  // layout would be measured with another font than it is drawn with.
+  hw.loadFonts = function () {
+    if (!('fonts' in document) || typeof FontFace !== 'function') return Promise.resolve();
+    const face = new FontFace('Halcyra Sans', 'url(open-sans.woff2) format("woff2")',
+      { unicodeRange: 'U+0000-024F, U+2000-206F, U+20AC, U+2122' });
+    document.fonts.add(face);
+    return face.load().catch(function (e) { console.warn('Open Sans could not be loaded: ' + e); });
+  };
+
+  hw.init = function () {
+    canvas = document.getElementById('game');
+    ctx = canvas.getContext('2d', { alpha: false });
+    const m = document.createElement('canvas');
+    m.width = m.height = 1;
+    measureCtx = m.getContext('2d');
+    measureCtx.font = fontFor(REFERENCE_SIZE);
+    const metrics = measureCtx.measureText('Hg');
+    const ascent = metrics.fontBoundingBoxAscent, descent = metrics.fontBoundingBoxDescent;
+    if (ascent > 0 && descent > 0) {
+      hw.ascentRatio = ascent / REFERENCE_SIZE;
+      hw.lineHeightRatio = (ascent + descent) / REFERENCE_SIZE;
+    } else {
+      // Open Sans' own metrics.
+      hw.ascentRatio = 1.069;
+      hw.lineHeightRatio = 1.362;
+    }
+    setUpInput();
+    setUpTextInput();
+  };
+
+  hw.lineHeightRatio = 1.362;
+  hw.ascentRatio = 1.069;
+
+  // Fits the 9:16 canvas into the window and sizes its backing store at the
+  // device pixel ratio.
+  function layOut() {
+    const vw = window.innerWidth, vh = window.innerHeight;
+    let w = vw, h = Math.floor(vw * CANVAS_H / CANVAS_W);
+    if (h > vh) { h = vh; w = Math.floor(vh * CANVAS_W / CANVAS_H); }
+    const dpr = window.devicePixelRatio || 1;
+    canvas.style.width = w + 'px';
+    canvas.style.height = h + 'px';
+    canvas.style.left = Math.floor((vw - w) / 2) + 'px';
+    canvas.style.top = Math.floor((vh - h) / 2) + 'px';
+    const bw = Math.max(1, Math.round(w * dpr)), bh = Math.max(1, Math.round(h * dpr));
+    if (canvas.width !== bw || canvas.height !== bh) {
+      canvas.width = bw;
+      canvas.height = bh;
+    }
+    exported('hw_resize')(bw, bh, dpr);
+  }
+
+  hw.start = function () {
+    started = true;
+    layOut();
+    window.addEventListener('resize', layOut);
+    if (window.matchMedia) {
+      // A change of pixel ratio (zoom, another screen) resizes the backing store.
+      const watch = function () {
+        const q = window.matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
+        q.addEventListener('change', function () { layOut(); watch(); }, { once: true });
+      };
+      watch();
+    }
+    hw.requestFrame();
+  };
+
+  // ---- Frames ----
+
+  hw.frames = 0;
+  function tick(time) {
+    frameScheduled = false;
+    hw.frames++;
+    const more = exported('hw_frame')(time / 1000);
+    if (more) hw.requestFrame();
+    if (exported('hw_sound_playing')()) startAudioPump();
+    if (hw.onFrame) hw.onFrame();
+  }
+
+  hw.requestFrame = function () {
+    if (frameScheduled || !started) return;
+    frameScheduled = true;
+    requestAnimationFrame(tick);
+  };
+
+  // ---- Drawing ----
+
+  function rgba(r, g, b, a) {
+    return 'rgba(' + Math.round(r * 255) + ',' + Math.round(g * 255) + ',' + Math.round(b * 255) + ',' + a + ')';
+  }
+
+  function roundedRect(c, x, y, w, h, r) {
+    if (c.roundRect) { c.roundRect(x, y, w, h, r); return; }
+    c.moveTo(x + r, y);
+    c.arcTo(x + w, y, x + w, y + h, r);
+    c.arcTo(x + w, y + h, x, y + h, r);
+    c.arcTo(x, y + h, x, y, r);
+    c.arcTo(x, y, x + w, y, r);
+    c.closePath();
+  }
+
+  // A picture multiplied by a colour: drawn on a scratch canvas, tinted by
+  // multiplying, and cut back to the picture's own alpha.
+  function tinted(image, sx, sy, sw, sh, w, h, r, g, b) {
+    if (!tint) tint = document.createElement('canvas');
+    const tw = Math.max(1, Math.ceil(w)), th = Math.max(1, Math.ceil(h));
+    if (tint.width < tw || tint.height < th) { tint.width = Math.max(tint.width, tw); tint.height = Math.max(tint.height, th); }
+    const t = tint.getContext('2d');
+    t.globalCompositeOperation = 'copy';
+    t.drawImage(image, sx, sy, sw, sh, 0, 0, tw, th);
+    t.globalCompositeOperation = 'multiply';
+    t.fillStyle = rgba(r, g, b, 1);
+    t.fillRect(0, 0, tw, th);
+    t.globalCompositeOperation = 'destination-in';
+    t.drawImage(image, sx, sy, sw, sh, 0, 0, tw, th);
+    t.globalCompositeOperation = 'source-over';
+    return { image: tint, w: tw, h: th };
+  }
+
+  hw.drawFrame = function (ptr, count) {
+    const f = HEAPF32, n = HEAP32;
+    const c = ctx;
+    c.setTransform(1, 0, 0, 1, 0, 0);
+    c.globalAlpha = 1;
+    c.fillStyle = '#101014';
+    c.fillRect(0, 0, canvas.width, canvas.height);
+    c.textBaseline = 'alphabetic';
+    let depth = 0;
+    let base = ptr >> 2;
+    for (let i = 0; i < count; i++, base += WORDS) {
+      const kind = n[base];
+      if (kind === KIND_PUSH) {
+        c.save();
+        depth++;
+        c.beginPath();
+        c.rect(f[base + 1], f[base + 2], f[base + 3], f[base + 4]);
+        c.clip();
+        continue;
+      }
+      if (kind === KIND_POP) {
+        if (depth > 0) { c.restore(); depth--; }
+        continue;
+      }
+      const x = f[base + 1], y = f[base + 2], w = f[base + 3], h = f[base + 4];
+      const r = f[base + 5], g = f[base + 6], b = f[base + 7], a = f[base + 8];
+      if (a <= 0) continue;
+      const rotation = f[base + 9];
+      if (rotation !== 0) {
+        const cx = f[base + 10], cy = f[base + 11];
+        c.save();
+        c.translate(cx, cy);
+        c.rotate(rotation * Math.PI / 180);
+        c.translate(-cx, -cy);
+      }
+      switch (kind) {
+        case KIND_RECT:
+          if (w > 0 && h > 0) { c.fillStyle = rgba(r, g, b, a); c.fillRect(x, y, w, h); }
+          break;
+        case KIND_ROUNDED: {
+          if (w <= 0 || h <= 0) break;
+          const radius = Math.min(f[base + 12], w / 2, h / 2);
+          c.fillStyle = rgba(r, g, b, a);
+          c.beginPath();
+          roundedRect(c, x, y, w, h, Math.max(0, radius));
+          c.fill();
+          break;
+        }
+        case KIND_CIRCLE:
+          if (w <= 0 || h <= 0) break;
+          c.fillStyle = rgba(r, g, b, a);
+          c.beginPath();
+          c.ellipse(x + w / 2, y + h / 2, w / 2, h / 2, 0, 0, Math.PI * 2);
+          c.fill();
+          break;
+        case KIND_PICTURE: {
+          const p = pictures.get(n[base + 13]);
+          if (!p || w <= 0 || h <= 0) break;
+          let sx = f[base + 14], sy = f[base + 15], sw = f[base + 16], sh = f[base + 17];
+          if (!(sw > 0 && sh > 0)) { sx = 0; sy = 0; sw = p.width; sh = p.height; }
+          c.globalAlpha = a;
+          if (r >= 0.999 && g >= 0.999 && b >= 0.999) {
+            c.drawImage(p, sx, sy, sw, sh, x, y, w, h);
+          } else {
+            const t = tinted(p, sx, sy, sw, sh, w, h, r, g, b);
+            c.drawImage(t.image, 0, 0, t.w, t.h, x, y, w, h);
+          }
+          c.globalAlpha = 1;
+          break;
+        }
+        case KIND_TEXT: {
+          const size = f[base + 12];
+          if (size <= 0) break;
+          c.font = fontFor(Math.round(size * 100) / 100);
+          c.fillStyle = rgba(r, g, b, a);
+          c.fillText(text(n[base + 18], n[base + 19]), x, y + size * hw.ascentRatio);
+          break;
+        }
+      }
+      if (rotation !== 0) c.restore();
+    }
+    while (depth-- > 0) c.restore();
+  };
+
+  hw.measureText = function (ptr, length) {
+    return measureCtx.measureText(text(ptr, length)).width;
+  };
+
+  hw.createEmoji = function (handle, emoji) {
+    const p = document.createElement('canvas');
+    p.width = p.height = PICTURE_SIDE;
+    const c = p.getContext('2d');
+    if (!c) return 0;
+    const size = Math.round(PICTURE_SIDE * 0.8);
+    c.font = size + 'px ' + EMOJI_FAMILY;
+    c.textAlign = 'center';
+    c.textBaseline = 'middle';
+    const m = c.measureText(emoji);
+    // Centre the glyph's ink on the square.
+    const top = m.actualBoundingBoxAscent, bottom = m.actualBoundingBoxDescent;
+    const y = PICTURE_SIDE / 2 + (top - bottom) / 2;
+    c.fillText(emoji, PICTURE_SIDE / 2, isFinite(y) ? y : PICTURE_SIDE / 2);
+    pictures.set(handle, p);
+    return PICTURE_SIDE;
+  };
+
+  hw.deletePicture = function (handle) { pictures.delete(handle); };
+
+  // ---- Input ----
+
+  function toWindow(e) {
+    const rect = canvas.getBoundingClientRect();
+    return [(e.clientX - rect.left) * canvas.width / rect.width, (e.clientY - rect.top) * canvas.height / rect.height];
+  }
+
+  // Browsers only let a page keep a history entry the player made, so the
+  // entry that catches the back gesture is pushed on the first touch.
+  let backTrap = false;
+  function trapBack() {
+    if (backTrap || !window.history || !history.pushState) return;
+    backTrap = true;
+    history.pushState({ halcyra: 'back' }, '');
+  }
+
+  hw.back = function () {
+    exported('hw_key')(0, 1);
+    exported('hw_key')(0, 0);
+  };
+
+  function setUpInput() {
+    // Pointer events only: touch, mouse and pen alike, never the
+    // compatibility mouse events a touch would also fire.
+    canvas.addEventListener('pointerdown', function (e) {
+      if (e.button !== 0 && e.pointerType === 'mouse') return;
+      e.preventDefault();
+      if (document.activeElement === input && e.target !== input) input.blur();
+      try { canvas.setPointerCapture(e.pointerId); } catch (err) { /* already gone */ }
+      const p = toWindow(e);
+      exported('hw_pointer')(0, e.pointerId, p[0], p[1]);
+      trapBack();
+      startAudio();
+    });
+    canvas.addEventListener('pointermove', function (e) {
+      const p = toWindow(e);
+      if (e.buttons || e.pointerType !== 'mouse') exported('hw_pointer')(1, e.pointerId, p[0], p[1]);
+      else exported('hw_hover')(1, p[0], p[1]);
+    });
+    const up = function (change) {
+      return function (e) {
+        const p = toWindow(e);
+        exported('hw_pointer')(change, e.pointerId, p[0], p[1]);
+        // The release runs its frame at once, still inside the player's
+        // gesture, so a text field it focuses may open the phone's keyboard.
+        if (change === 2) runFrameNow();
+      };
+    };
+    canvas.addEventListener('pointerup', up(2));
+    canvas.addEventListener('pointercancel', up(3));
+    canvas.addEventListener('pointerleave', function (e) {
+      if (e.pointerType === 'mouse' && !e.buttons) exported('hw_hover')(0, 0, 0);
+    });
+    canvas.addEventListener('wheel', function (e) {
+      e.preventDefault();
+      const p = toWindow(e);
+      const lines = e.deltaMode === 1 ? e.deltaY / 3 : e.deltaY / 100;
+      exported('hw_wheel')(-lines, p[0], p[1]);
+    }, { passive: false });
+    canvas.addEventListener('contextmenu', function (e) { e.preventDefault(); });
+    window.addEventListener('keydown', function (e) {
+      if (e.key === 'Escape' || e.key === 'GoBack' || e.key === 'BrowserBack') {
+        e.preventDefault();
+        if (!e.repeat) exported('hw_key')(0, 1);
+      }
+    });
+    window.addEventListener('keyup', function (e) {
+      if (e.key === 'Escape' || e.key === 'GoBack' || e.key === 'BrowserBack') {
+        e.preventDefault();
+        exported('hw_key')(0, 0);
+      }
+    });
+    window.addEventListener('popstate', function () {
+      // The browser's back gesture: the game's back key, and the trap again.
+      backTrap = false;
+      trapBack();
+      hw.back();
+    });
+    document.addEventListener('visibilitychange', function () {
+      if (!document.hidden) hw.requestFrame();
+    });
+  }
+
+  function runFrameNow() {
+    if (!started) return;
+    hw.frames++;
+    const more = exported('hw_frame')(performance.now() / 1000);
+    if (more) hw.requestFrame();
+  }
+
+  // ---- The HTML input over the focused text field ----
+
+  let input = null;
+  let composing = false;
+
+  function sendText() {
+    const value = input.value;
+    const ptr = hw.newString(value);
+    exported('hw_text_changed')(ptr);
+    Module._free(ptr);
+  }
+
+  function setUpTextInput() {
+    input = document.getElementById('text-input');
+    input.addEventListener('input', function (e) {
+      if (e.isComposing || composing) return;
+      sendText();
+    });
+    input.addEventListener('compositionstart', function () { composing = true; });
+    input.addEventListener('compositionupdate', function (e) {
+      const ptr = hw.newString(e.data || '');
+      exported('hw_composition')(ptr);
+      Module._free(ptr);
+    });
+    input.addEventListener('compositionend', function () {
+      composing = false;
+      const ptr = hw.newString('');
+      exported('hw_composition')(ptr);
+      Module._free(ptr);
+      sendText();
+    });
+    input.addEventListener('keydown', function (e) {
+      if (e.key === 'Enter' && !e.isComposing) {
+        e.preventDefault();
+        exported('hw_key')(1, 1);
+        exported('hw_key')(1, 0);
+      }
+      e.stopPropagation();
+    });
+    input.addEventListener('paste', function (e) {
+      const data = e.clipboardData && e.clipboardData.getData('text');
+      if (data) {
+        const ptr = hw.newString(data);
+        exported('hw_clipboard')(ptr);
+        Module._free(ptr);
+      }
+    });
+  }
+
+  hw.placeInput = function (visible, x, y, w, h, size, value, limit) {
+    if (!visible) {
+      input.style.display = 'none';
+      if (document.activeElement === input) input.blur();
+      return;
+    }
+    const rect = canvas.getBoundingClientRect();
+    const k = rect.width / canvas.width;
+    input.style.display = 'block';
+    input.style.left = (rect.left + x * k) + 'px';
+    input.style.top = (rect.top + y * k) + 'px';
+    input.style.width = Math.max(1, w * k) + 'px';
+    input.style.height = Math.max(1, h * k) + 'px';
+    input.style.fontSize = Math.max(1, size * k) + 'px';
+    // maxLength counts UTF-16 units; the engine cuts by code points itself.
+    input.maxLength = limit > 0 ? limit * 2 : 524288;
+    if (input.value !== value && !composing) input.value = value;
+    if (document.activeElement !== input) input.focus({ preventScroll: true });
+  };
+
+  // ---- Store ----
+
+  // state: 0 nothing stored, 1 a value, 2 the browser refused.
+  hw.storageGet = function (key, statePtr) {
+    try {
+      const v = window.localStorage.getItem(key);
+      HEAP32[statePtr >> 2] = v === null ? 0 : 1;
+      return v === null ? 0 : hw.newString(v);
+    } catch (e) {
+      HEAP32[statePtr >> 2] = 2;
+      return 0;
+    }
+  };
+
+  hw.storageSet = function (key, value) {
+    try {
+      window.localStorage.setItem(key, value);
+      return true;
+    } catch (e) {
+      return false;
+    }
+  };
+
+  // ---- Sound ----
+
+  let audio = null, node = null, queuedEnd = 0, pump = 0, audioFailed = false;
+
+  // Browsers start sound only from a gesture: the first touch opens it.
+  function startAudio() {
+    if (audio || audioFailed) {
+      if (audio && audio.state === 'suspended') audio.resume();
+      return;
+    }
+    const Ctx = window.AudioContext || window.webkitAudioContext;
+    if (!Ctx || !Ctx.prototype || typeof AudioWorkletNode !== 'function') { audioFailed = true; return; }
+    try {
+      audio = new Ctx({ sampleRate: 48000, latencyHint: 'interactive' });
+    } catch (e) {
+      audioFailed = true;
+      console.warn('Sound is off: ' + e);
+      return;
+    }
+    audio.audioWorklet.addModule('audio-worklet.js').then(function () {
+      node = new AudioWorkletNode(audio, 'halcyra-output', { outputChannelCount: [2] });
+      node.connect(audio.destination);
+    }).catch(function (e) {
+      audioFailed = true;
+      console.warn('Sound is off: ' + e);
+    });
+    audio.resume();
+  }
+
+  function audible() { return !!(node && audio && audio.state === 'running'); }
+
+  hw.audioQueued = function () {
+    if (!audible()) return 0;
+    return Math.max(0, Math.round((queuedEnd - audio.currentTime) * audio.sampleRate));
+  };
+
+  hw.audioPush = function (ptr, frames, rate) {
+    if (!audible()) return;
+    const samples = HEAPF32.slice(ptr >> 2, (ptr >> 2) + frames * 2);
+    node.port.postMessage(samples, [samples.buffer]);
+    queuedEnd = Math.max(queuedEnd, audio.currentTime) + frames / rate;
+  };
+
+  // While a sound plays the mix is kept ahead of the speaker; when the last
+  // one ends and its samples are out, the timer stops.
+  function startAudioPump() {
+    if (pump) return;
+    const run = function () {
+      if (!exported('hw_audio_pump')(audible() ? 1 : 0)) { clearInterval(pump); pump = 0; }
+    };
+    pump = setInterval(run, 25);
+    run();
+  }
+
+  // ---- Device ----
+
+  hw.languages = function () {
+    const list = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ''];
+    return list.join('\n');
+  };
+
+  hw.openUrl = function (url) {
+    const w = window.open(url, '_blank', 'noopener');
+    return w !== null || url.startsWith('mailto:');
+  };
+
+  hw.copyText = function (value) {
+    if (navigator.clipboard && navigator.clipboard.writeText) {
+      navigator.clipboard.writeText(value).catch(function () { /* the game keeps its own copy */ });
+    }
+  };
+
+  let toastTimer = 0;
+  hw.showToast = function (value) {
+    const t = document.getElementById('toast');
+    t.textContent = value;
+    t.classList.add('shown');
+    clearTimeout(toastTimer);
+    toastTimer = setTimeout(function () { t.classList.remove('shown'); }, 2500);
+  };
+
+  hw.shareFile = function (name, type, bytes) {
+    const blob = new Blob([bytes], { type: type });
+    let file = null;
+    try { file = new File([blob], name, { type: type }); } catch (e) { file = null; }
+    if (file && navigator.canShare && navigator.canShare({ files: [file] })) {
+      navigator.share({ files: [file], title: name }).catch(function () { /* the player closed the sheet */ });
+      return;
+    }
+    const a = document.createElement('a');
+    a.href = URL.createObjectURL(blob);
+    a.download = name;
+    document.body.appendChild(a);
+    a.click();
+    setTimeout(function () { URL.revokeObjectURL(a.href); a.remove(); }, 1000);
+  };
+
+  return hw;
+})();
+
+Module.preRun = Module.preRun || [];
+Module.preRun.push(function () {
+  addRunDependency('fonts');
+  Module.hw.loadFonts().then(function () {
+    Module.hw.init();
+    removeRunDependency('fonts');
+  });
+});
+Module.postRun = Module.postRun || [];
+Module.postRun.push(function () { Module.hw.start(); });

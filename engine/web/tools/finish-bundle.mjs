@@ -1,0 +1,45 @@
+// Completes a web bundle after the compiler: the web app manifest, the icons
+// and the service worker, whose cache is named after a hash of every file
+// of the bundle (so a new build replaces the old offline copy).
+//   node finish-bundle.mjs DIR
+import { createHash } from 'node:crypto';
+import { readFile, writeFile, readdir } from 'node:fs/promises';
+import { join, dirname } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { drawIcons } from './icons.mjs';
+
+const here = dirname(fileURLToPath(import.meta.url));
+const dir = process.argv[2];
+
+await drawIcons(dir);
+
+const manifest = {
+  name: 'Halcyra',
+  short_name: 'Halcyra',
+  description: 'A chronology card game: place every event on the timeline.',
+  start_url: './',
+  scope: './',
+  display: 'standalone',
+  orientation: 'portrait',
+  background_color: '#101014',
+  theme_color: '#101014',
+  icons: [
+    { src: 'icon-192.png', sizes: '192x192', type: 'image/png', purpose: 'any' },
+    { src: 'icon-512.png', sizes: '512x512', type: 'image/png', purpose: 'any' },
+    { src: 'icon-maskable-512.png', sizes: '512x512', type: 'image/png', purpose: 'maskable' },
+  ],
+};
+await writeFile(join(dir, 'manifest.webmanifest'), JSON.stringify(manifest, null, 2) + '\n');
+
+const files = (await readdir(dir)).filter((f) => f !== 'sw.js' && !f.startsWith('.')).sort();
+const hash = createHash('sha256');
+for (const f of files) {
+  hash.update(f);
+  hash.update(await readFile(join(dir, f)));
+}
+const version = hash.digest('hex').slice(0, 16);
+const worker = (await readFile(join(here, 'sw.js'), 'utf8'))
+  .replace('@VERSION@', version)
+  .replace('@FILES@', JSON.stringify(['./', ...files.map((f) => './' + f)]));
+await writeFile(join(dir, 'sw.js'), worker);
+console.log(`Service worker cache halcyra-${version}, ${files.length} files`);

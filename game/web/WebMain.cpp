@@ -1,0 +1,43 @@
+// Entry point of the browser build: opens the browser store, the backend and
+// the engine, creates the application object on a node that survives scene
+// loads, loads the first scene and returns; the page's animation frames run
+// the game from then on.
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Services.h"
+#include "engine/audio/Mixer.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/web/WebBackend.h"
+#include "engine/web/WebPreferences.h"
+#include "framework/app/AppHost.h"
+#include "framework/audio/HalcyraAudioManager.h"
+#include "game/HalcyraApp.h"
+#include "game/main/SceneRegistry.h"
+
+#include <memory>
+
+namespace {
+
+constexpr const char* APP_VERSION = "1.0.0";
+
+}
+
+int main()
+{
+    // Everything lives for as long as the page.
+    static engine::WebPreferences prefs;
+    engine::Services::InstallPrefs(&prefs);
+
+    SceneRegistry::RegisterAll();
+    static engine::WebBackend backend;
+    backend.Device().SetAppVersion(APP_VERSION);
+    VestrelAudioManager::Install(std::make_unique<HalcyraAudioManager>(&engine::Mixer::Default()));
+
+    static engine::Engine engine(backend.Measurer(), backend.Pictures());
+    engine::SceneManager* scenes = engine::SceneManager::Instance();
+    engine::Node& host = scenes->GetPersistentRoot().AddChild("App");
+    host.AddComponent<AppHost>(std::make_unique<HalcyraApp>());
+    scenes->LoadScene(SceneRegistry::FirstScene(""));
+    backend.Start(engine, engine::Mixer::Default());
+    return 0;
+}
