@@ -22,10 +22,9 @@ halcyra_folder_library(halcyra_match match)
 halcyra_folder_library(halcyra_setup setup)
 
 # The web backend, with the one desktop file it shares: the table of emoji
-# that card and category pictures are drawn from.
+# that card and category pictures are drawn from. Its files go straight into
+# the program (not through a library) so every function the page calls is kept.
 file(GLOB halcyra_web_sources CONFIGURE_DEPENDS ${HALCYRA_WEB_DIR}/*.cpp ${HALCYRA_WEB_DIR}/*.h)
-add_library(halcyra_web STATIC ${halcyra_web_sources} ${CMAKE_SOURCE_DIR}/engine/sdl/EmojiPictures.cpp)
-target_include_directories(halcyra_web PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
 
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/generated)
 include(cmake/LicenceTexts.cmake)
@@ -33,11 +32,12 @@ include(cmake/Catalogue.cmake)
 
 # The entry point and the scene registry (shared with the desktop program).
 file(GLOB halcyra_web_main CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/game/web/*.cpp)
-add_executable(halcyra ${halcyra_web_main} ${CMAKE_SOURCE_DIR}/game/main/SceneRegistry.cpp)
+add_executable(halcyra ${halcyra_web_main} ${CMAKE_SOURCE_DIR}/game/main/SceneRegistry.cpp
+               ${halcyra_web_sources} ${CMAKE_SOURCE_DIR}/engine/sdl/EmojiPictures.cpp)
 target_include_directories(halcyra PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
 # wasm-ld, like lld, resolves references between archives in any order.
 target_link_libraries(halcyra PRIVATE
-  halcyra_setup halcyra_match halcyra_game halcyra_model halcyra_framework halcyra_web halcyra_engine)
+  halcyra_setup halcyra_match halcyra_game halcyra_model halcyra_framework halcyra_engine)
 target_link_options(halcyra PRIVATE
   -sENVIRONMENT=web
   -sALLOW_MEMORY_GROWTH=1

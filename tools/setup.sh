@@ -11,6 +11,7 @@ PACKAGES=(
   sqlite3
   hyperfine time xvfb libgl1-mesa-dri
   clang-14 libclang-rt-14-dev
+  emscripten chromium nodejs python3-fonttools python3-brotli
 )
 
 missing=()
@@ -21,7 +22,24 @@ for p in "${PACKAGES[@]}"; do
   fi
 done
 
+# npm ships inside some builds of nodejs; Debian's own nodejs needs its npm package.
+if ! command -v npm >/dev/null 2>&1; then
+  missing+=(npm)
+fi
+
+install_web_modules() {
+  # The browser build's helpers and tests (puppeteer-core drives the Chromium above;
+  # it never downloads a browser), at the versions of the committed lock file.
+  local web
+  web="$(dirname "$0")/../engine/web"
+  if [ ! -f "$web/node_modules/.package-lock.json" ] || [ "$web/package-lock.json" -nt "$web/node_modules/.package-lock.json" ]; then
+    echo "Installing the browser tests' npm packages"
+    (cd "$web" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --ignore-scripts --loglevel=error)
+  fi
+}
+
 if [ ${#missing[@]} -eq 0 ]; then
+  install_web_modules
   exit 0
 fi
 
@@ -33,3 +51,4 @@ fi
 export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get update -qq
 $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+install_web_modules

@@ -10,7 +10,7 @@
 #include "engine/web/WebBackend.h"
 #include "engine/web/WebPreferences.h"
 #include "framework/app/AppHost.h"
-#include "framework/audio/HalcyraAudioManager.h"
+#include "game/audio/HalcyraAudioManager.h"
 #include "game/HalcyraApp.h"
 #include "game/main/SceneRegistry.h"
 
