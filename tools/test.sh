@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with AddressSanitizer and
-# UndefinedBehaviorSanitizer, and runs every test headless.
+# UndefinedBehaviorSanitizer, and runs every test headless; then builds the
+# browser version and runs its tests in headless Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
@@ -15,3 +16,7 @@ ctest --test-dir build/test --output-on-failure -j "$(nproc)"
 FUZZ_JOBS="${FUZZ_JOBS:-4}" bash tools/fuzz.sh "${FUZZ_SMOKE_SECONDS:-3}"
 # And the game killed at random moments of write-heavy sessions.
 bash tools/crash_test.sh "${CRASH_RUNS:-24}"
+
+# The browser build and its tests in Debian's Chromium (headless, no display).
+bash tools/web.sh --build-only
+node --test --test-timeout=120000 engine/web/test/browser.test.mjs

@@ -116,6 +116,10 @@ bool WebBackend::Frame(double nowSeconds)
     }
     bool more = engine->NeedsRedraw() || input.HasPending() || textPending;
     idleBefore = !more;
+    // A store that could not write is retried from the frame loop: wake for
+    // it now and then even on an idle screen.
+    if (!more && !Services::Prefs().IsSaving())
+        WebPlatform::RequestFrameAfter(1.0);
     return more;
 }
 
@@ -192,6 +196,27 @@ bool WebBackend::PumpAudio(bool audible)
             break;
     }
     return mixer->GetNumPlaying() > 0 || (audible && WebPlatform::AudioQueued() > 0);
+}
+
+void WebBackend::ScriptFrame(const InputState& scripted)
+{
+    if (!engine)
+        return;
+    ++frames;
+    device.SetFixedStep(1.0f / 60.0f);
+    device.BeginFrame(WebPlatform::NowSeconds(), false);
+    InputState state = scripted;
+    state.windowWidth = width;
+    state.windowHeight = height;
+    engine->Frame(state);
+    UpdateTextInput();
+}
+
+void WebBackend::EndScript()
+{
+    device.SetFixedStep(0);
+    forceDraw = true;
+    WebPlatform::RequestFrame();
 }
 
 bool WebBackend::IsResting() const

@@ -60,6 +60,13 @@ public:
     bool PumpAudio(bool audible);
 
     bool IsResting() const;
+    int WindowWidth() const { return width; }
+    int WindowHeight() const { return height; }
+    // A frame of a script played in the page: exactly 1/60 s, with the
+    // script's input instead of the page's.
+    void ScriptFrame(const InputState& input);
+    // After a script: the page's clock again, and the frame it ended on drawn.
+    void EndScript();
     int FrameCount() const { return frames; }
     int DrawCount() const { return draws; }
 

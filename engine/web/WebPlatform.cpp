@@ -24,6 +24,7 @@ EM_JS(void, hw_js_place_input, (int visible, float x, float y, float w, float h,
     Module.hw.placeInput(visible != 0, x, y, w, h, size, UTF8ToString(value), limit);
 });
 EM_JS(void, hw_js_request_frame, (), { Module.hw.requestFrame(); });
+EM_JS(void, hw_js_request_frame_after, (double seconds), { Module.hw.requestFrameAfter(seconds); });
 EM_JS(char*, hw_js_storage_get, (const char* key, int* state), {
     return Module.hw.storageGet(UTF8ToString(key), state);
 });
@@ -33,6 +34,10 @@ EM_JS(int, hw_js_storage_set, (const char* key, const char* value), {
 EM_JS(void, hw_js_audio_push, (const float* samples, int frames, int rate), { Module.hw.audioPush(samples, frames, rate); });
 EM_JS(int, hw_js_audio_queued, (), { return Module.hw.audioQueued(); });
 EM_JS(double, hw_js_now, (), { return performance.now() / 1000; });
+EM_JS(char*, hw_js_query, (const char* name), {
+    var v = new URLSearchParams(location.search).get(UTF8ToString(name));
+    return Module.hw.newString(v === null ? "" : v);
+});
 // clang-format on
 
 namespace engine::WebPlatform {
@@ -87,6 +92,8 @@ void PlaceTextInput(bool visible, float x, float y, float width, float height, f
 
 void RequestFrame() { hw_js_request_frame(); }
 
+void RequestFrameAfter(double seconds) { hw_js_request_frame_after(seconds); }
+
 std::string StorageGet(const std::string& key, bool& has, bool& failed)
 {
     // state: 0 nothing stored, 1 a value, 2 the browser refused.
@@ -107,5 +114,7 @@ void AudioPush(const float* samples, int frames, int rate) { hw_js_audio_push(sa
 int AudioQueued() { return hw_js_audio_queued(); }
 
 double NowSeconds() { return hw_js_now(); }
+
+std::string QueryParameter(const std::string& name) { return Take(hw_js_query(name.c_str())); }
 
 }

@@ -38,6 +38,8 @@ void PlaceTextInput(bool visible, float x, float y, float width, float height, f
 
 // Asks for one more animation frame.
 void RequestFrame();
+// Asks for one after `seconds`.
+void RequestFrameAfter(double seconds);
 
 // The browser store: the value under `key`, or nothing (has = false).
 std::string StorageGet(const std::string& key, bool& has, bool& failed);
@@ -50,5 +52,8 @@ void AudioPush(const float* samples, int frames, int rate);
 int AudioQueued();
 
 double NowSeconds();
+
+// A parameter of the page's address ("?scene=Gallery"); "" when absent.
+std::string QueryParameter(const std::string& name);
 
 }

@@ -2,7 +2,6 @@
 #include "engine/web/WebPreferences.h"
 
 #include "engine/Log.h"
-#include "engine/Services.h"
 #include "engine/text/Utf8.h"
 #include "engine/web/WebPlatform.h"
 
@@ -182,13 +181,24 @@ void WebPreferences::Persist()
 {
     if (memoryOnly || !storage.write)
         return;
+    lastTry = WebPlatform::NowSeconds();
     bool ok = storage.write(Encode(Entries()));
-    if (!ok && !writeFailed) {
-        // Once per run of failures: the player learns that changes are not kept.
-        Log("The browser refused to save the settings (storage full or disabled); changes are kept for this visit");
-        Services::Device().ShowToast("This browser does not save changes now");
-    }
+    // The app tells the player while IsSaving() is false; the log says why, once per run of failures.
+    if (!ok && !writeFailed)
+        Log("The browser refused to save the settings (storage full or disabled); kept in memory, tried again later");
     writeFailed = !ok;
+}
+
+void WebPreferences::RetryPendingWrites()
+{
+    // A refused write is tried again, at most once a second; while it keeps
+    // failing the page wakes the game for it (see WebBackend::Frame).
+    if (!writeFailed || depth > 0)
+        return;
+    double now = WebPlatform::NowSeconds();
+    if (now - lastTry < RETRY_SECONDS)
+        return;
+    Persist();
 }
 
 }

@@ -45,6 +45,11 @@ public:
     void CommitTransaction() override;
     void RollbackTransaction() override;
 
+    // False while changes live only in memory: the store could not be read,
+    // or the browser refused the last write (which is retried).
+    bool IsSaving() const override { return !memoryOnly && !writeFailed; }
+    void RetryPendingWrites() override;
+
     // The store lives in memory only (it could not be read).
     bool InMemoryOnly() const { return memoryOnly; }
     // The last write the browser refused is still to be made.
@@ -62,6 +67,9 @@ private:
     int depth = 0;
     bool memoryOnly = false;
     bool writeFailed = false;
+    // A refused write is tried again after this long.
+    static constexpr double RETRY_SECONDS = 1.0;
+    double lastTry = 0;
 };
 
 }

@@ -140,6 +140,12 @@ Module.hw = (function () {
     if (hw.onFrame) hw.onFrame();
   }
 
+  let later = 0;
+  hw.requestFrameAfter = function (seconds) {
+    if (later) return;
+    later = setTimeout(function () { later = 0; hw.requestFrame(); }, seconds * 1000);
+  };
+
   hw.requestFrame = function () {
     if (frameScheduled || !started) return;
     frameScheduled = true;

@@ -8,6 +8,7 @@
 #include "engine/audio/Mixer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/web/WebBackend.h"
+#include "engine/web/WebPlatform.h"
 #include "engine/web/WebPreferences.h"
 #include "framework/app/AppHost.h"
 #include "game/audio/HalcyraAudioManager.h"
@@ -37,7 +38,13 @@ int main()
     engine::SceneManager* scenes = engine::SceneManager::Instance();
     engine::Node& host = scenes->GetPersistentRoot().AddChild("App");
     host.AddComponent<AppHost>(std::make_unique<HalcyraApp>());
-    scenes->LoadScene(SceneRegistry::FirstScene(""));
+    // "?scene=Gallery" opens that scene first, as --scene does on the desktop.
+    std::string first = SceneRegistry::FirstScene(engine::WebPlatform::QueryParameter("scene"));
+    if (!engine::SceneManager::IsRegistered(first)) {
+        engine::Log("No scene named \"" + first + "\"; the start screen opens");
+        first = SceneRegistry::FirstScene("");
+    }
+    scenes->LoadScene(first);
     backend.Start(engine, engine::Mixer::Default());
     return 0;
 }

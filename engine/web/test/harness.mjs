@@ -10,8 +10,17 @@ import { dirname, join } from 'node:path';
 const here = dirname(fileURLToPath(import.meta.url));
 export const ROOT = join(here, '..', '..', '..');
 export const BUNDLE = process.env.HALCYRA_WEB_BUNDLE || join(ROOT, 'build', 'web');
-export const PORT = Number(process.env.HALCYRA_WEB_TEST_PORT || 8766);
-export const ORIGIN = `http://127.0.0.1:${PORT}`;
+// A free port unless one is asked for: several test runs may share the machine.
+let port = Number(process.env.HALCYRA_WEB_TEST_PORT || 0);
+export function origin() { return `http://127.0.0.1:${port}`; }
+
+// Serves the bundle (again on the same port after a stop, so the pages keep
+// their origin, their store and their service worker).
+export async function serveBundle() {
+  const server = await serve(BUNDLE, port);
+  port = server.address().port;
+  return server;
+}
 export const STORE_KEY = 'halcyra/preferences';
 
 export const DEVICES = {
@@ -99,7 +108,7 @@ export class Game {
   }
 
   async load(path = '/') {
-    await this.page.goto(ORIGIN + path, { waitUntil: 'load' });
+    await this.page.goto(origin() + path, { waitUntil: 'load' });
     await this.started();
   }
 
@@ -134,6 +143,17 @@ export class Game {
       };
       check();
     }), limit);
+  }
+
+  // The texts shown below a node, in tree order.
+  async textsUnder(path) {
+    const all = await this.page.evaluate((p) => {
+      const s = Module.hw.newString(p);
+      const out = UTF8ToString(Module._hw_texts_under(s));
+      Module._free(s);
+      return out;
+    }, path);
+    return all.split('\n').filter(Boolean);
   }
 
   scene() { return this.page.evaluate(() => UTF8ToString(Module._hw_scene_name())); }

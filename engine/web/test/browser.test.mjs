@@ -1,0 +1,261 @@
+// The browser build in a real Chromium (headless), on an emulated phone
+// (390 x 844 at pixel ratio 3, touch) and a desktop (1280 x 800, mouse):
+// the start screen draws, the first play starts the tutorial, a whole solo
+// match played by taps ends with its record in the browser store, names typed
+// through the page's text field reach the players screen and survive a
+// reload, the game starts offline from its service worker, the back key and
+// the browser's back gesture close an overlay, and an unreadable store still
+// lets the game start.
+//
+// Run by tools/test.sh after `bash tools/web.sh --build-only`; alone:
+//   node --test engine/web/test/
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { DEVICES, Game, ROOT, STORE_KEY, encodeStore, launchBrowser, serveBundle } from './harness.mjs';
+
+const SINGLE = 'Canvas/Buttons/SinglePlayer';
+const MULTI = 'Canvas/Buttons/Multiplayer';
+const NEXT = 'Canvas/Next';
+const ADD_PLAYER = 'Canvas/Players/AddPlayer';
+const PLAYER_OK = 'Canvas/Overlay/Panel/Ok';
+const PLAYER_OVERLAY = 'Canvas/Overlay/Panel';
+const NAME_FIELD = 'Canvas/Overlay/Panel/Name';
+const STEP_INDEX = 'Canvas/TutorialLayer/TutorialOverlay/PanelSteps/Paper/Counter/StepIndex';
+const SOLO_SCORE = 'Canvas/ScoreOverlay/Panel/PanelSinglePlayer/CurrentScore';
+const SOLO_RECORD = 'Canvas/ScoreOverlay/Panel/PanelSinglePlayer/MaxScore';
+
+// A store whose player has seen the tutorial and plays short matches.
+const PLAYED = { 'misc/tutorialdone': 'yes', 'misc/numappstarts': 3, 'misc/version': '1.0.0', 'settings/numrounds': 2 };
+// The deck this seed deals lets the solo script place at least one card right.
+const SOLO_SEED = 2;
+
+let server = null;
+let browser = null;
+
+before(async () => {
+  server = await serveBundle();
+  browser = await launchBrowser();
+});
+
+after(async () => {
+  if (browser) await browser.close();
+  if (server) server.close();
+});
+
+// Every test gets a browser profile of its own: its own store, its own
+// service worker registration.
+async function withGame(options, body) {
+  const context = await browser.createBrowserContext();
+  try {
+    const game = await Game.open(context, options);
+    await body(game, context);
+    assert.deepEqual(game.errors, [], 'the page threw');
+  } finally {
+    await context.close();
+  }
+}
+
+for (const device of Object.keys(DEVICES)) {
+  describe(`on a ${device}`, () => {
+    test('the start screen draws at the device pixel ratio and its buttons can be tapped', async () => {
+      await withGame({ device }, async (game) => {
+        assert.equal(await game.scene(), 'Start');
+        const size = await game.page.evaluate(() => {
+          const c = document.getElementById('game');
+          return { w: c.width, h: c.height, css: c.getBoundingClientRect().width, dpr: devicePixelRatio };
+        });
+        assert.equal(size.w, Math.round(size.css * size.dpr), 'backing store at the pixel ratio');
+        assert.ok(Math.abs(size.h / size.w - 1920 / 1080) < 0.01, 'the 9:16 canvas');
+        const variety = await game.canvasVariety();
+        assert.ok(variety.colours >= 8 && variety.other > 0.05, `not blank: ${JSON.stringify(variety)}`);
+        for (const path of [SINGLE, MULTI]) assert.equal((await game.find(path)).status, 'found', path);
+        assert.equal(await game.text(SINGLE), 'Single player');
+      });
+    });
+
+    test('a tap on Single player on a fresh store starts the tutorial', async () => {
+      await withGame({ device }, async (game) => {
+        await game.tap(SINGLE);
+        assert.equal(await game.scene(), 'Game');
+        assert.equal(await game.text(STEP_INDEX), '1/9');
+        assert.equal((await game.find(STEP_INDEX)).status === 'missing', false);
+      });
+    });
+
+    test('a whole solo match played by taps ends with its record in the browser store', async () => {
+      const script = readFileSync(join(ROOT, 'tests', 'scripts', 'solo_match.txt'), 'utf8');
+      await withGame({ device, store: PLAYED }, async (game) => {
+        await game.page.evaluate((seed) => Module._hw_seed_random(seed), SOLO_SEED);
+        // The script's shot marks the final score table: read it there.
+        const [beforeScore, rest] = script.split(/^shot @score$/m);
+        await game.play(beforeScore);
+        const score = Number(await game.text(SOLO_SCORE));
+        const record = await game.text(SOLO_RECORD);
+        assert.ok(score >= 1, `the seeded deck gives a score (got ${score}); pick another SOLO_SEED`);
+        assert.equal(record, String(score));
+        await game.play(rest);
+        assert.equal((await game.store())['hiscores/solostandard'], score);
+        // Stored for good: a new visit shows the same record.
+        await game.reload();
+        assert.equal((await game.store())['hiscores/solostandard'], score);
+      });
+    });
+
+    test('names typed through the page text field, Latin and Chinese, reach the players screen and survive a reload', async () => {
+      await withGame({ device, store: PLAYED }, async (game) => {
+        await game.tap(MULTI);
+        assert.equal(await game.scene(), 'Players');
+        for (const name of ['Zoë Ångström', '王小明']) {
+          await game.tap(ADD_PLAYER);
+          const field = await game.page.evaluate(() => {
+            const i = document.getElementById('text-input');
+            const r = i.getBoundingClientRect();
+            return { focused: document.activeElement === i, w: r.width, h: r.height };
+          });
+          assert.ok(field.focused && field.w > 0 && field.h > 0, 'the HTML input is over the field and focused');
+          await game.type(name);
+          assert.equal(await game.text(NAME_FIELD), name);
+          await game.tap(PLAYER_OK);
+        }
+        const stored = await game.store();
+        const names = Object.keys(stored).filter((k) => /^players\/\d+\/name$/.test(k)).sort().map((k) => stored[k]);
+        assert.deepEqual(names, ['Zoë Ångström', '王小明']);
+        const shown = async () => (await game.textsUnder('Canvas/Players'));
+        const before = await shown();
+        for (const name of ['Zoë Ångström', '王小明']) assert.ok(before.some((t) => t.includes(name)), `${name} in ${before}`);
+        await game.reload();
+        await game.tap(MULTI);
+        assert.deepEqual(await shown(), before);
+      });
+    });
+
+    test('the back key closes an overlay, and so does the browser back gesture', async () => {
+      await withGame({ device, store: PLAYED }, async (game) => {
+        await game.tap(MULTI);
+        await game.tap(ADD_PLAYER);
+        assert.equal((await game.find(PLAYER_OVERLAY)).status, 'found');
+        await game.page.evaluate(() => document.getElementById('text-input').blur());
+        await game.back();
+        assert.notEqual((await game.find(PLAYER_OVERLAY)).status, 'found', 'Escape closed the overlay');
+        assert.equal(await game.scene(), 'Players');
+        await game.tap(ADD_PLAYER);
+        await game.page.evaluate(() => history.back());
+        await game.rest();
+        assert.notEqual((await game.find(PLAYER_OVERLAY)).status, 'found', 'the back gesture closed the overlay');
+        assert.equal(await game.scene(), 'Players', 'and the page stayed');
+      });
+    });
+  });
+}
+
+describe('offline and the store', () => {
+  test('after the first visit the game starts from the service worker with the server stopped', async () => {
+    await withGame({ device: 'phone', store: PLAYED }, async (game) => {
+      await game.page.evaluate(async () => { await navigator.serviceWorker.ready; });
+      // The worker takes the page over once it is active.
+      await game.page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 10000 });
+      const cached = await game.page.evaluate(async () => {
+        const keys = await caches.keys();
+        const cache = await caches.open(keys.find((k) => k.startsWith('halcyra-')));
+        return (await cache.keys()).map((r) => new URL(r.url).pathname).sort();
+      });
+      for (const f of ['/halcyra.js', '/halcyra.wasm', '/index.html', '/open-sans.woff2', '/manifest.webmanifest']) {
+        assert.ok(cached.includes(f), `${f} cached`);
+      }
+      await new Promise((resolve) => server.close(resolve));
+      try {
+        await game.page.setOfflineMode(true);
+        await game.reload();
+        assert.equal(await game.scene(), 'Start');
+        const variety = await game.canvasVariety();
+        assert.ok(variety.other > 0.05, 'drawn offline');
+        await game.tap(SINGLE);
+        assert.equal(await game.scene(), 'Categories', 'playable offline, with the stored progress');
+      } finally {
+        await game.page.setOfflineMode(false);
+        server = await serveBundle();
+      }
+    });
+  });
+
+  // A value the game cannot read, or a browser that refuses storage: the game
+  // starts on memory with one log line and leaves the stored value alone.
+  const unreadable = [
+    { name: 'a value that is not a stored form', raw: 'garbage {]' },
+    { name: 'a truncated value', raw: encodeStore(PLAYED).slice(0, -7) },
+    { name: 'storage the browser refuses', refuse: true },
+  ];
+  for (const c of unreadable) {
+    test(`with ${c.name} the game starts on memory with one log line`, async () => {
+      const context = await browser.createBrowserContext();
+      try {
+        const page = await context.newPage();
+        await page.evaluateOnNewDocument((key, raw, refuse) => {
+          if (raw !== null) localStorage.setItem(key, raw);
+          if (refuse) {
+            Object.defineProperty(window, 'localStorage', { get() { throw new DOMException('denied', 'SecurityError'); } });
+          }
+        }, STORE_KEY, c.raw ?? null, !!c.refuse);
+        const game = new Game(page, 'desktop');
+        const logs = game.logs;
+        await page.setViewport(DEVICES.desktop);
+        await game.load();
+        assert.equal(await game.scene(), 'Start');
+        const lines = logs.filter((l) => /saved settings/.test(l));
+        assert.equal(lines.length, 1, `one log line: ${JSON.stringify(logs)}`);
+        assert.ok(logs.some((l) => /not being saved/.test(l)), 'the player is told');
+        // The game plays on (the tutorial runs, as for a new player).
+        await game.tap(SINGLE);
+        assert.equal(await game.scene(), 'Game');
+        if (!c.refuse) {
+          assert.equal(await page.evaluate((k) => localStorage.getItem(k), STORE_KEY), c.raw,
+            'the unreadable value is left as it was');
+        }
+      } finally {
+        await context.close();
+      }
+    });
+  }
+
+  test('every change is stored at once, and a refused write is retried until it goes through', async () => {
+    await withGame({ device: 'desktop', store: PLAYED }, async (game) => {
+      // Refuse writes for a while: the game keeps playing on memory.
+      await game.page.evaluate(() => {
+        const real = Storage.prototype.setItem;
+        window.__refuse = true;
+        Storage.prototype.setItem = function (k, v) {
+          if (window.__refuse) throw new DOMException('full', 'QuotaExceededError');
+          return real.call(this, k, v);
+        };
+      });
+      await game.tap(MULTI);
+      await game.tap(ADD_PLAYER);
+      await game.type('Ada');
+      await game.tap(PLAYER_OK);
+      assert.equal(Object.values(await game.store()).includes('Ada'), false, 'refused');
+      await game.page.evaluate(() => { window.__refuse = false; });
+      // Retried about once a second while it fails, idle screen or not.
+      await game.page.waitForFunction((k) => (localStorage.getItem(k) || '').includes('Ada'), { timeout: 5000 }, STORE_KEY);
+      assert.equal((await game.store())['players/0/name'], 'Ada');
+    });
+  });
+});
+
+describe('the engine script player in the page', () => {
+  test('plays the gallery walk that the window build and the test driver play', async () => {
+    const script = readFileSync(join(ROOT, 'tests', 'scripts', 'gallery_walk.txt'), 'utf8');
+    await withGame({ device: 'desktop', path: '/?scene=Gallery' }, async (game) => {
+      assert.equal(await game.scene(), 'Gallery');
+      const failure = await game.page.evaluate((s) => {
+        const p = Module.hw.newString(s);
+        const out = UTF8ToString(Module._hw_play_script(p));
+        Module._free(p);
+        return out;
+      }, script);
+      assert.equal(failure, '');
+      assert.equal(await game.text('Canvas/Scroll/Viewport/Content/Inputs/Name'), 'Año 中文');
+    });
+  });
+});
