@@ -28,6 +28,8 @@ file(GLOB halcyra_web_sources CONFIGURE_DEPENDS ${HALCYRA_WEB_DIR}/*.cpp ${HALCY
 
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/generated)
 include(cmake/LicenceTexts.cmake)
+set(HALCYRA_CREDITS_FOR web)
+include(cmake/Credits.cmake)
 include(cmake/Catalogue.cmake)
 
 # The entry point and the scene registry (shared with the desktop program).
