@@ -186,8 +186,12 @@ Module.hw = (function () {
     return { image: tint, w: tw, h: th };
   }
 
+  // When the first frame was drawn, in ms since the navigation started.
+  hw.firstFrameAt = 0;
   hw.drawFrame = function (ptr, count) {
     const f = HEAPF32, n = HEAP32;
+    if (!hw.firstFrameAt) hw.firstFrameAt = performance.now();
+    hw.lastCount = count;
     const c = ctx;
     c.setTransform(1, 0, 0, 1, 0, 0);
     c.globalAlpha = 1;
@@ -512,8 +516,11 @@ Module.hw = (function () {
     return Math.max(0, Math.round((queuedEnd - audio.currentTime) * audio.sampleRate));
   };
 
+  // Blocks of the mix sent to the worklet so far.
+  hw.audioBlocks = 0;
   hw.audioPush = function (ptr, frames, rate) {
     if (!audible()) return;
+    hw.audioBlocks++;
     const samples = HEAPF32.slice(ptr >> 2, (ptr >> 2) + frames * 2);
     node.port.postMessage(samples, [samples.buffer]);
     queuedEnd = Math.max(queuedEnd, audio.currentTime) + frames / rate;

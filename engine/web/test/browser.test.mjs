@@ -97,6 +97,9 @@ for (const device of Object.keys(DEVICES)) {
         assert.equal(record, String(score));
         await game.play(rest);
         assert.equal((await game.store())['hiscores/solostandard'], score);
+        // The first touch opened the sound output; the match's sounds went through the worklet.
+        const sound = await game.page.evaluate(() => Module.hw.audioBlocks);
+        assert.ok(sound > 0, 'the mixer fed the sound worklet');
         // Stored for good: a new visit shows the same record.
         await game.reload();
         assert.equal((await game.store())['hiscores/solostandard'], score);

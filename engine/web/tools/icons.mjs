@@ -27,24 +27,26 @@ function draw(size, maskable) {
   g.translate(-size / 2, -size / 2);
   // The timeline and its three cards.
   g.fillStyle = INK;
-  g.fillRect(56 * u, 300 * u, 400 * u, 14 * u);
+  g.fillRect(56 * u, 363 * u, 400 * u, 14 * u);
   const cards = [[72, '\u{1F5BC}\uFE0F', BLUE], [196, '\u{1F52D}', ACCENT], [320, '\u26BD', GREEN]];
   for (const [x, emoji, colour] of cards) {
     g.fillStyle = colour;
     g.beginPath();
-    g.roundRect(x * u, 150 * u, 120 * u, 168 * u, 18 * u);
+    g.roundRect(x * u, 130 * u, 120 * u, 168 * u, 18 * u);
     g.fill();
     g.fillStyle = '#FFFFFF';
     g.beginPath();
-    g.roundRect((x + 10) * u, 160 * u, 100 * u, 100 * u, 12 * u);
+    g.roundRect((x + 10) * u, 140 * u, 100 * u, 100 * u, 12 * u);
     g.fill();
     g.font = `${Math.round(74 * u)}px "Noto Color Emoji", "Apple Color Emoji", sans-serif`;
     g.textAlign = 'center';
     g.textBaseline = 'middle';
-    g.fillText(emoji, (x + 60) * u, 214 * u);
+    g.fillText(emoji, (x + 60) * u, 194 * u);
+    // Its point on the timeline, and the card's stem down to it.
     g.fillStyle = INK;
+    g.fillRect((x + 56) * u, 298 * u, 8 * u, 70 * u);
     g.beginPath();
-    g.arc((x + 60) * u, 350 * u, 16 * u, 0, Math.PI * 2);
+    g.arc((x + 60) * u, 370 * u, 20 * u, 0, Math.PI * 2);
     g.fill();
   }
   return c.toDataURL('image/png');
