@@ -7,6 +7,7 @@
 #include "DebianCopyrightText.h"
 
 #include "engine/ui/Toggle.h"
+#include "framework/app/ScreensGallerySection.h"
 #include "framework/legal/AboutBlockManager.h"
 #include "framework/legal/Gdpr.h"
 #include "framework/text/LanguageGroupController.h"
@@ -309,6 +310,25 @@ TEST_F(FrameworkScreensTest, RejectingRecordsNoConsentAndQuits)
     EXPECT_TRUE(Gdpr::GetGdprDate().has_value());
     // The game itself never asks for a consent.
     EXPECT_FALSE(Gdpr::EnsureGdprConsent());
+}
+
+}
+
+namespace {
+
+// The gallery opens every framework screen, the ones no road leads to too.
+TEST_F(FrameworkScreensTest, GalleryOpensEachFrameworkScreen)
+{
+    ScreensGallerySection::Register();
+    Launch();
+    for (const char* scene : { "Agreement", "Apps", "Settings", "About", "Feedback" }) {
+        backend.LoadScene(engine::Gallery::SCENE_NAME);
+        Settle();
+        std::string button = "Canvas/Scroll/Viewport/Content/Framework screens/Screens/" + std::string(scene);
+        ASSERT_TRUE(driver.ScrollTo(button)) << driver.LastError();
+        Tap(button);
+        EXPECT_EQ(ActiveScene(), scene);
+    }
 }
 
 }
