@@ -392,7 +392,8 @@ void SqlitePreferences::RetryPendingWrites()
 {
     if (!journals.empty() || (saving && pending.empty()))
         return;
-    if (std::chrono::steady_clock::now() - lastAttempt < std::chrono::milliseconds(RETRY_INTERVAL_MS))
+    if (++framesSinceAttempt < RETRY_INTERVAL_FRAMES
+        && std::chrono::steady_clock::now() - lastAttempt < std::chrono::milliseconds(RETRY_INTERVAL_MS))
         return;
     Flush();
 }
@@ -424,6 +425,7 @@ bool SqlitePreferences::WritePending()
 bool SqlitePreferences::Flush()
 {
     lastAttempt = std::chrono::steady_clock::now();
+    framesSinceAttempt = 0;
     // 1. The write lock, or nothing: without it each statement would commit
     // on its own and a kill could leave half of a change in the file.
     if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {

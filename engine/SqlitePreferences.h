@@ -35,9 +35,12 @@ public:
     // How long one write waits on another program's lock. A frame is 16 ms;
     // a write never holds the frame for longer than a part of one.
     static constexpr int BUSY_TIMEOUT_MS = 5;
-    // While the file refuses writes, pending changes are tried again at most
-    // this often.
+    // While the file refuses writes, pending changes are tried again when
+    // this much time or this many frames have passed since the last try
+    // (frames too, so scripted runs, whose frames take no real time, retry
+    // as a played game does).
     static constexpr int RETRY_INTERVAL_MS = 250;
+    static constexpr int RETRY_INTERVAL_FRAMES = 15;
     // Files up to this size get the full integrity check at open (which also
     // compares every index with its table); larger ones the quick check.
     static constexpr long long FULL_CHECK_MAX_BYTES = 8LL * 1024 * 1024;
@@ -119,6 +122,7 @@ private:
     std::vector<std::vector<UndoRecord>> journals;
     bool saving = true;
     std::chrono::steady_clock::time_point lastAttempt {};
+    int framesSinceAttempt = 0;
 };
 
 // The game's store in dataDir (created when missing): the SQLite file

@@ -271,6 +271,78 @@ def one_run(number, game, work, env, durations, seed_value):
     return session.kind, killed, problems, folder
 
 
+def contention_checks(game, work, env, master):
+    """The game saving while another program holds the store's write lock:
+    a session under the lock shows its changes, tells the player, and writes
+    them whole once the lock is let go; one killed under the lock leaves the
+    file exactly as it was before the session."""
+    problems = []
+    timings = {}
+    for variant in ("released", "killed"):
+        rng = random.Random(master.random())
+        session = roster_session(rng)
+        folder = tempfile.mkdtemp(prefix="contention-%s-" % variant, dir=work)
+        store = os.path.join(folder, "halcyra.db")
+        seed(store, session.rows)
+        # The game's first open turns the file to WAL mode: do it before taking the lock.
+        run_game(game, folder, ["--quit-at-rest"], env)
+        _, before = read_store(store)
+        script = os.path.join(folder, "session.txt")
+        with open(script, "w", encoding="utf-8") as f:
+            f.write(session.script + "wait 2\n")
+        holder = sqlite3.connect(store, timeout=5, isolation_level=None)
+        holder.execute("BEGIN IMMEDIATE")
+        log_path = os.path.join(folder, "game.log")
+        started = time.monotonic()
+        with open(log_path, "wb") as log:
+            process = subprocess.Popen([game, "--data-dir", folder, "--scene", "Players", "--script", script],
+                                       env=env, stdout=log, stderr=subprocess.STDOUT)
+            if variant == "killed":
+                time.sleep(rng.uniform(0.5, 1.0))
+                process.send_signal(signal.SIGKILL)
+                process.wait()
+                holder.execute("COMMIT")
+            else:
+                # The lock is let go a little after the player was told; the
+                # file must not have changed until then. The script ends with
+                # a wait, in whose frames the game tries again.
+                told = None
+                while process.poll() is None and time.monotonic() - started < 60:
+                    with open(log_path, "rb") as peek:
+                        if told is None and b"not being saved" in peek.read():
+                            told = time.monotonic()
+                    if told is not None and time.monotonic() - told > 0.2:
+                        break
+                    time.sleep(0.02)
+                _, seen = read_store(store, uri_ro=True)
+                if seen != before:
+                    problems.append("a change reached the file while another program held the lock")
+                holder.execute("COMMIT")
+                process.wait(timeout=60)
+                timings["session under the lock"] = time.monotonic() - started
+        holder.close()
+        with open(log_path, "rb") as log:
+            text = log.read().decode("utf-8", "replace")
+        if sanitizer_report(text):
+            problems.append("sanitizer report under contention: " + sanitizer_report(text))
+        verdict, rows = read_store(store)
+        if verdict != "ok":
+            problems.append("integrity_check after contention: " + verdict)
+        if variant == "killed":
+            if rows != before:
+                problems.append("a session killed under the lock changed the file: roster %r" % roster_of(rows))
+            continue
+        if process.returncode != 0:
+            problems.append("the session under the lock ended with status %d" % process.returncode)
+        if roster_of(rows) != session.states[-1]:
+            problems.append("after the lock was let go the file holds roster %r, not %r"
+                            % (roster_of(rows), session.states[-1]))
+        for line in ("Toast: Your changes are not being saved", "Toast: Your changes are being saved again"):
+            if text.count(line) != 1:
+                problems.append("the player was told %r %d times" % (line, text.count(line)))
+    return problems, timings
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("game")
@@ -316,7 +388,12 @@ def main():
                 sys.exit(2)
 
     print("crash test: sessions take " + ", ".join("%s %.1f s" % item for item in sorted(durations.items())))
-    failures = 0
+    problems, timings = contention_checks(options.game, work, env, master)
+    for problem in problems:
+        print("crash test FAILED under contention: " + problem)
+    print("crash test: contention checks %s (%s)" % ("failed" if problems else "passed",
+          ", ".join("%s %.1f s" % item for item in timings.items())))
+    failures = 1 if problems else 0
     kills = 0
     by_kind = {}
     with concurrent.futures.ThreadPoolExecutor(max_workers=options.jobs) as pool:
