@@ -12,6 +12,8 @@
 #include "framework/ui/ThemeWidgets.h"
 #include "game/Scenes.h"
 #include "match/InterfaceGame.h"
+#include "match/MatchOverBar.h"
+#include "match/SlotManager.h"
 #include "match/OverlayCardController.h"
 #include "match/OverlayCardLook.h"
 #include "match/OverlayMenuController.h"
@@ -98,6 +100,19 @@ void Build(Node& sceneRoot)
     parts.rtViewport = timeline.viewport;
     parts.infoOld = timeline.infoOld;
     parts.infoNew = timeline.infoNew;
+
+    MatchOverBar::Handlers ways;
+    ways.newGame = [&game] {
+        if (OverlayMenuController* menu = game.GetOverlayMenuController())
+            menu->OnNewGame();
+    };
+    ways.startScreen = [&game] {
+        if (OverlayMenuController* menu = game.GetOverlayMenuController())
+            menu->OnQuitGame();
+    };
+    ways.showMiss = [&game](size_t miss) { game.ShowMissPlace(miss); };
+    parts.matchOverBar = &MatchOverBar::Build(canvas, std::move(ways));
+    parts.reviewMark = &RightGapMark::Build(timeline.slotManager->GetNode(), -1);
 
     parts.overlayCardController = &OverlayCardLook::Build(canvas, &game);
     parts.rightGapMark = &RightGapMark::Build(parts.overlayCardController->GetNode());

@@ -17,12 +17,14 @@
 #include "game/Scenes.h"
 #include "game/audio/HalcyraAudioManager.h"
 #include "match/InterfaceGameTutorial.h"
+#include "match/MatchOverBar.h"
 #include "match/OverlayCardController.h"
 #include "match/OverlayCardLook.h"
 #include "match/OverlayMenuController.h"
 #include "match/OverlayScoreController.h"
 #include "match/RightGapMark.h"
 #include "match/ScrollController.h"
+#include "match/SlotCardController.h"
 #include "match/SlotManager.h"
 #include "match/SlotSelectorController.h"
 #include "model/BagManager.h"
@@ -83,6 +85,8 @@ void InterfaceGame::RemapReferences(const engine::CloneMap& map)
     map.Remap(parts.infoOld);
     map.Remap(parts.infoNew);
     map.Remap(parts.rightGapMark);
+    map.Remap(parts.matchOverBar);
+    map.Remap(parts.reviewMark);
 }
 
 // --- Screen lifecycle ---
@@ -425,6 +429,8 @@ void InterfaceGame::OnSlotSelected(SlotSelectorController* slotSelector, Card* b
     if (const std::shared_ptr<Card>& card = match->GetCurrentCard())
         VestrelApp::AddLineToLog("[InterfaceGame] " + card->GetYearAsString() + (correct ? " placed correctly" : " placed wrongly"));
     match->SetLastSelectedSlot(slotSelector);
+    if (!correct && match->GetCurrentCard())
+        misses.push_back(match->GetCurrentCard());
     match->SetState(correct ? Match::State::Correct : Match::State::Incorrect);
     EnableSelectors(false);
 }
@@ -512,6 +518,55 @@ void InterfaceGame::HideScores()
 {
     if (parts.overlayScoreController)
         parts.overlayScoreController->GetNode().SetActive(false);
+    if (match && match->GetState() == Match::State::Finish && !IsMatchOverShown())
+        ShowMatchOver();
+}
+
+bool InterfaceGame::IsMatchOverShown() const
+{
+    return parts.matchOverBar && parts.matchOverBar->GetNode().IsActiveSelf();
+}
+
+void InterfaceGame::ShowMatchOver()
+{
+    SetHeader(parts.headerPlayerName, parts.headerPlayerColor, TextProvider::GetText("GameMatchOver"),
+        Theme::Current().palette.idle);
+    // The first card under the header, the rest below it.
+    if (parts.scrollController && GetNumPlacedCards() > 0)
+        parts.scrollController->CenterOnSlot(1);
+    if (parts.matchOverBar)
+        parts.matchOverBar->Show(misses);
+}
+
+void InterfaceGame::ShowMissPlace(size_t index)
+{
+    if (index >= misses.size() || !misses[index] || !parts.slotContainer)
+        return;
+    // The finished timeline is spacer, cards..., spacer: the miss belongs
+    // above the first card of a later year.
+    int year = misses[index]->GetYear();
+    int count = parts.slotContainer->GetChildCount();
+    engine::Node* upper = nullptr;
+    engine::Node* lower = nullptr;
+    int center = -1;
+    for (int i = 0; i < count; ++i) {
+        SlotCardController* slot = parts.slotManager ? parts.slotManager->GetCardSlot(i) : nullptr;
+        if (!slot || !slot->GetCard())
+            continue;
+        if (slot->GetCard()->GetYear() > year) {
+            lower = &slot->GetNode();
+            center = i;
+            break;
+        }
+        upper = &slot->GetNode();
+        center = i;
+    }
+    if (center < 0)
+        return;
+    if (parts.scrollController)
+        parts.scrollController->CenterOnSlot(center);
+    if (parts.reviewMark)
+        parts.reviewMark->ShowBetween(upper, lower);
 }
 
 void InterfaceGame::HideScoreButton()

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Image;
@@ -25,6 +26,7 @@ class OverlayCardController;
 class OverlayMenuController;
 class OverlayScoreController;
 class OverlayTutorialController;
+class MatchOverBar;
 class Player;
 class RightGapMark;
 class ScrollController;
@@ -52,6 +54,9 @@ public:
         engine::Node* infoOld = nullptr;
         engine::Node* infoNew = nullptr;
         RightGapMark* rightGapMark = nullptr;
+        // The finished match's bar, and the mark its misses show on the timeline.
+        MatchOverBar* matchOverBar = nullptr;
+        RightGapMark* reviewMark = nullptr;
     };
 
     InterfaceGame() = default;
@@ -99,7 +104,16 @@ public:
     void OnViewScores();
     void OnMenu();
     void ShowMenu(bool show);
+    // Closes the score table; after the final one, the match-over screen.
     void HideScores();
+    // The finished screen: "match over" in the header, the timeline at its
+    // first card, the misses and the two ways on.
+    void ShowMatchOver();
+    bool IsMatchOverShown() const;
+    // Scrolls the finished timeline to where miss `index` belongs and marks it.
+    void ShowMissPlace(size_t index);
+    // The cards placed wrongly in this match, in turn order.
+    const std::vector<std::shared_ptr<Card>>& GetMisses() const { return misses; }
     void HideScoreButton();
     // The end of a minimise or maximise animation (for the tutorial).
     void OnCardMinimized();
@@ -149,5 +163,6 @@ private:
     // there (an empty deck), before `match` holds it.
     bool finishedDuringCreation = false;
     bool freeingResources = false;
+    std::vector<std::shared_ptr<Card>> misses;
     std::uint64_t freeSequence = 0;
 };

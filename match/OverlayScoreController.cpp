@@ -4,6 +4,7 @@
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
+#include "framework/text/TextProvider.h"
 #include "game/HalcyraApp.h"
 #include "match/OverlayScoreLook.h"
 #include "match/PlayerScoreController.h"
@@ -57,8 +58,17 @@ void OverlayScoreController::InitializeScores(const Match& match, bool finish, s
             // Every top scorer of the finished match wins, ties included.
             playerScoreControllers[i]->UpdateScore(score, finish && score == maximum);
         }
+        std::vector<std::string> winners;
+        for (size_t i = 0; i < players.size(); ++i)
+            if (players[i].GetScore() == maximum)
+                winners.push_back(players[i].GetShownName(int(i)));
+        bool winnerLine = finish && textWinner;
+        if (winnerLine)
+            textWinner->SetText(WinnerLine(winners));
+        if (textWinner)
+            Show(&textWinner->GetNode(), winnerLine);
         if (panelMultiplayer && panelMultiplayer->GetParent())
-            OverlayScoreLook::FitPanel(*panelMultiplayer->GetParent(), int(playerScoreControllers.size()));
+            OverlayScoreLook::FitPanel(*panelMultiplayer->GetParent(), int(playerScoreControllers.size()), winnerLine);
         Show(panelMultiplayer, true);
         Show(panelSinglePlayer, false);
         Show(titleCurrentPoints, !finish);
@@ -71,8 +81,22 @@ void OverlayScoreController::InitializeScores(const Match& match, bool finish, s
         textSinglePlayerCurrentScore->SetText(std::to_string(match.GetSinglePlayerScore()));
     if (panelSinglePlayer && panelSinglePlayer->GetParent())
         OverlayScoreLook::FitPanel(*panelSinglePlayer->GetParent(), 0);
+    if (textWinner)
+        Show(&textWinner->GetNode(), false);
     Show(panelSinglePlayer, true);
     Show(panelMultiplayer, false);
+}
+
+std::string OverlayScoreController::WinnerLine(const std::vector<std::string>& names)
+{
+    if (names.empty())
+        return {};
+    std::string joined = names[0];
+    for (size_t i = 1; i < names.size(); ++i)
+        joined += TextProvider::GetText(i + 1 == names.size() ? "GameWinnerLast" : "GameWinnerJoin") + names[i];
+    std::string line = TextProvider::GetText(names.size() == 1 ? "GameWinnerOne" : "GameWinnerMany");
+    size_t at = line.find("{0}");
+    return at == std::string::npos ? line : line.replace(at, 3, joined);
 }
 
 void OverlayScoreController::OnOk()
@@ -91,4 +115,5 @@ void OverlayScoreController::RemapReferences(const engine::CloneMap& map)
     map.Remap(titleFinalPoints);
     map.Remap(textSinglePlayerCurrentScore);
     map.Remap(textSinglePlayerMaxScore);
+    map.Remap(textWinner);
 }

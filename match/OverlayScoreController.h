@@ -28,6 +28,8 @@ public:
     engine::Node* titleFinalPoints = nullptr;
     engine::Text* textSinglePlayerCurrentScore = nullptr;
     engine::Text* textSinglePlayerMaxScore = nullptr;
+    // "Ana wins!" under the lines of a finished multiplayer match.
+    engine::Text* textWinner = nullptr;
 
     // Fills the overlay for `match`; `finish` for the final table. The
     // player lines are built on the first call and kept; `onOk` runs when
@@ -37,6 +39,10 @@ public:
     void OnOk();
 
     const std::vector<PlayerScoreController*>& GetPlayerScoreControllers() const { return playerScoreControllers; }
+
+    // The winner line for these names in the current language: "Ana wins!",
+    // "Ana and Bo win!", "Ana, Bo and Cy win!"; "" for nobody.
+    static std::string WinnerLine(const std::vector<std::string>& names);
 
     void RemapReferences(const engine::CloneMap& map) override;
 

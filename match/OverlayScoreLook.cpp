@@ -31,6 +31,7 @@ constexpr float LINE_SPACING = 14;
 constexpr float PANEL_HEIGHT = 1400;
 // Title above and button below the body of the panel.
 constexpr float PANEL_FRAME = 460;
+constexpr float WINNER_HEIGHT = 100;
 
 // One player's line: colour dot, name, score, trophy.
 Node& BuildLineTemplate(Node& holder)
@@ -102,6 +103,11 @@ OverlayScoreController& Build(Node& parent)
     controller.textSinglePlayerMaxScore = &Label(solo, "MaxScore", 150, Palette().accent, 800, 200, -180, 50);
     solo.SetActive(false);
 
+    Text& winner = Label(p, "Winner", Styles().heading.size, Palette().ink, 820, 90, 0, Styles().heading.minSize);
+    winner.SetWrap(false);
+    winner.GetNode().SetActive(false);
+    controller.textWinner = &winner;
+
     engine::Button& ok = engine::Widgets::CreateButton(p, "Ok", "OK", [&controller] { controller.OnOk(); }, 440, 130);
     ok.GetNode().SetAnchoredPosition({ 0, -590 });
     if (auto* image = ok.GetNode().GetComponent<Image>()) {
@@ -113,13 +119,21 @@ OverlayScoreController& Build(Node& parent)
     return controller;
 }
 
-void FitPanel(Node& panel, int numLines)
+void FitPanel(Node& panel, int numLines, bool winnerLine)
 {
     float height = PANEL_HEIGHT;
     if (numLines > 0) {
         float lines = float(numLines) * LINE_HEIGHT + float(numLines - 1) * LINE_SPACING;
         height = std::min(PANEL_HEIGHT, lines + PANEL_FRAME);
     }
+    // The winner line goes between the lines and the button; the lines move
+    // up by half of it so they keep their distance to the title.
+    float extra = winnerLine && numLines > 0 ? WINNER_HEIGHT : 0;
+    height += extra;
+    if (Node* lines = panel.FindByName("PanelMultiplayer"))
+        lines->SetAnchoredPosition({ 0, 20 + extra / 2 });
+    if (Node* winner = panel.FindByName("Winner"))
+        winner->SetAnchoredPosition({ 0, -height / 2 + 262 });
     panel.SetSizeDelta({ panel.GetSizeDelta().x, height });
     const std::pair<const char*, float> fromTop[] = { { "TitleCurrentPoints", 100 }, { "TitleFinalPoints", 100 } };
     for (const auto& [name, offset] : fromTop) {

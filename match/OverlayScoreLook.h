@@ -16,7 +16,8 @@ inline constexpr const char* ROOT_NAME = "ScoreOverlay";
 OverlayScoreController& Build(engine::Node& parent);
 
 // Sizes the panel to `numLines` score lines (its title, the lines and the
-// button, no empty band between them); 0 gives the tall solo layout.
-void FitPanel(engine::Node& panel, int numLines);
+// button, no empty band between them); 0 gives the tall solo layout. With
+// `winnerLine` the panel grows by the winner line between lines and button.
+void FitPanel(engine::Node& panel, int numLines, bool winnerLine = false);
 
 }

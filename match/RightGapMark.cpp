@@ -9,14 +9,17 @@
 #include "framework/ui/Theme.h"
 #include "framework/ui/ThemeWidgets.h"
 
+#include <algorithm>
+
 using engine::Image;
 using engine::Node;
 
-RightGapMark& RightGapMark::Build(Node& overlayRoot)
+RightGapMark& RightGapMark::Build(Node& parent, int siblingIndex)
 {
     const ThemePalette& palette = Theme::Current().palette;
-    Node& root = engine::Widgets::CreateNode(overlayRoot, NAME, SIZE, SIZE);
-    root.SetSiblingIndex(overlayRoot.GetChildCount() > 1 ? 1 : 0);
+    Node& root = engine::Widgets::CreateNode(parent, NAME, SIZE, SIZE);
+    if (siblingIndex >= 0)
+        root.SetSiblingIndex(std::min(siblingIndex, parent.GetChildCount() - 1));
     auto& mark = root.AddComponent<RightGapMark>();
     // A wide ring in the verdict colour around a light centre: reads on the
     // dimmed timeline and on the gap's own ring.
@@ -44,6 +47,20 @@ RightGapMark& RightGapMark::Build(Node& overlayRoot)
 void RightGapMark::ShowAt(Node& gap)
 {
     target = &gap;
+    upper = lower = nullptr;
+    Play();
+}
+
+void RightGapMark::ShowBetween(Node* above, Node* below)
+{
+    target = above ? above : below;
+    upper = above;
+    lower = below;
+    Play();
+}
+
+void RightGapMark::Play()
+{
     GetNode().SetActive(true);
     Follow();
     if (animator)
@@ -52,7 +69,7 @@ void RightGapMark::ShowAt(Node& gap)
 
 void RightGapMark::Hide()
 {
-    target = nullptr;
+    target = upper = lower = nullptr;
     GetNode().SetAlpha(0);
     GetNode().SetActive(false);
 }
@@ -64,8 +81,12 @@ void RightGapMark::Follow()
     Node* parent = GetNode().GetParent();
     if (!target || !parent)
         return;
-    // The gap's ring is the middle of its slot.
+    // The gap's ring is the middle of its slot; between two cards, their border.
     engine::Vec2 at = target->GetWorldRect().Center();
+    if (upper)
+        at.y = upper->GetWorldRect().y;
+    else if (lower)
+        at.y = lower->GetWorldRect().YMax();
     engine::Vec2 middle = parent->GetWorldRect().Center();
     GetNode().SetAnchoredPosition({ at.x - middle.x, at.y - middle.y });
 }
@@ -74,4 +95,6 @@ void RightGapMark::RemapReferences(const engine::CloneMap& map)
 {
     map.Remap(animator);
     map.Remap(target);
+    map.Remap(upper);
+    map.Remap(lower);
 }

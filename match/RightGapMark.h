@@ -18,11 +18,15 @@ public:
     static constexpr float DURATION = 1.0f;
     static constexpr float SIZE = 150;
 
-    // The mark on `overlayRoot`, just above its dimming area (child 0).
-    static RightGapMark& Build(engine::Node& overlayRoot);
+    // The mark on `parent` at child `siblingIndex` (on the card overlay: 1,
+    // just above its dimming area; -1: over everything already there).
+    static RightGapMark& Build(engine::Node& parent, int siblingIndex = 1);
 
     // Plays the mark on `gap` (a gap slot of the timeline).
     void ShowAt(engine::Node& gap);
+    // Plays the mark on the border between two neighbouring card slots
+    // (either may be missing at an end of the timeline).
+    void ShowBetween(engine::Node* upper, engine::Node* lower);
     void Hide();
     engine::Node* GetTarget() const { return target; }
 
@@ -32,6 +36,9 @@ public:
     engine::Animator* animator = nullptr;
 
 private:
+    void Play();
     void Follow();
     engine::Node* target = nullptr;
+    engine::Node* upper = nullptr;
+    engine::Node* lower = nullptr;
 };

@@ -1,0 +1,47 @@
+// What the finished match screen offers once the final table is closed: the
+// player's missed cards (each with its year; touching one shows where it
+// belonged on the timeline) and the menu's two ways on, a new game and the
+// start screen, so nobody has to look for the pause button.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Node;
+class ScrollView;
+}
+class Card;
+
+class MatchOverBar : public engine::ComponentOf<MatchOverBar> {
+public:
+    static constexpr const char* NAME = "MatchOverBar";
+    static constexpr float HEIGHT = 640;
+
+    struct Handlers {
+        std::function<void()> newGame;
+        std::function<void()> startScreen;
+        std::function<void(size_t miss)> showMiss;
+    };
+
+    // The bar along the bottom of `parent`, switched off.
+    static MatchOverBar& Build(engine::Node& parent, Handlers handlers);
+
+    // Lists the missed cards (oldest verdict first) and shows the bar.
+    void Show(const std::vector<std::shared_ptr<Card>>& misses);
+
+    // The miss rows' parent (rows are named "Miss0", "Miss1", ...).
+    engine::Node* list = nullptr;
+    engine::ScrollView* scroll = nullptr;
+    engine::Node* missesTitle = nullptr;
+    engine::Node* noMisses = nullptr;
+
+    void RemapReferences(const engine::CloneMap& map) override;
+
+private:
+    Handlers handlers;
+};

@@ -1,0 +1,147 @@
+// The finished match screen: the winner line of the final table, then the
+// "match over" header, the misses that show where each card belonged, and
+// the bar's two ways on.
+#include "GameScreenTestSupport.h"
+
+#include "match/MatchOverBar.h"
+#include "match/OverlayScoreController.h"
+#include "match/RightGapMark.h"
+
+using namespace gamescreentest;
+
+namespace {
+
+const std::string BAR = "Canvas/MatchOverBar/";
+const std::string SCORE_OK = "Canvas/ScoreOverlay/Panel/Ok";
+
+class MatchOverTest : public GameScreenFixture {
+protected:
+    // A solo match of three rounds with the given verdicts, to the final table.
+    void PlaySolo(std::vector<bool> verdicts)
+    {
+        Config().SetNumRounds(int(verdicts.size()));
+        StartGame();
+        PlaceInitialCard();
+        for (bool right : verdicts)
+            PlayTurn(right);
+        ASSERT_EQ(State(), Match::State::Finish);
+        ASSERT_TRUE(game->IsScoreOverlayShown());
+    }
+};
+
+TEST_F(MatchOverTest, AfterTheFinalTableTheMissesShowWhereEachCardBelonged)
+{
+    PlaySolo({ false, true, false, true });
+    EXPECT_FALSE(IsShown(BAR)) << "the bar waits for the table to close";
+    ASSERT_TRUE(driver.Tap(SCORE_OK)) << driver.LastError();
+    Settle(2);
+    EXPECT_TRUE(IsShown(BAR));
+    EXPECT_EQ(HeaderName(), TextProvider::GetText("GameMatchOver"));
+
+    const auto& misses = game->GetMisses();
+    ASSERT_EQ(misses.size(), 2u);
+    for (size_t i = 0; i < misses.size(); ++i) {
+        SCOPED_TRACE(i);
+        std::string row = BAR + "Misses/Viewport/Content/Miss" + std::to_string(i);
+        EXPECT_EQ(TextAt(row + "/Label"), misses[i]->GetYearAsString() + " · " + misses[i]->GetDescription());
+        ASSERT_TRUE(driver.Tap(row)) << driver.LastError();
+        Settle(2.5f);
+        // The mark sits on the border between the cards of the years around the miss.
+        auto* mark = driver.Find<RightGapMark>("Canvas/TimelineArea/Timeline/RightGapMark");
+        ASSERT_NE(mark, nullptr);
+        ASSERT_TRUE(mark->GetNode().IsActiveInHierarchy());
+        int year = misses[i]->GetYear();
+        engine::Vec2 at = mark->GetNode().GetWorldRect().Center();
+        for (int s = 0; s < Count(); ++s) {
+            SlotCardController* card = Slots().GetCardSlot(s);
+            if (!card)
+                continue;
+            engine::Rect r = card->GetNode().GetWorldRect();
+            if (card->GetCard()->GetYear() < year)
+                EXPECT_LE(at.y, r.y + 1) << "below the older card " << card->GetCard()->GetYear();
+            else
+                EXPECT_GE(at.y, r.YMax() - 1) << "above the later card " << card->GetCard()->GetYear();
+        }
+        // In view: inside the timeline and above the bar.
+        engine::Rect view = game->GetRtViewport()->GetWorldRect();
+        engine::Rect bar = Find(BAR)->GetWorldRect();
+        EXPECT_GT(at.y, bar.YMax());
+        EXPECT_LT(at.y, view.YMax());
+    }
+}
+
+TEST_F(MatchOverTest, AFaultlessMatchSaysSoInsteadOfListingMisses)
+{
+    PlaySolo({ true, true });
+    ASSERT_TRUE(driver.Tap(SCORE_OK)) << driver.LastError();
+    EXPECT_TRUE(IsShown(BAR + "NoMisses"));
+    EXPECT_FALSE(IsShown(BAR + "Misses"));
+}
+
+TEST_F(MatchOverTest, TheBarLeadsToANewGameAndToTheStartScreen)
+{
+    for (const auto& [button, scene] : { std::pair { "NewGame", Scenes::CATEGORIES }, std::pair { "Start", Scenes::START } }) {
+        SCOPED_TRACE(button);
+        std::vector<std::string> loaded;
+        engine::SceneManager::Register(scene, [&loaded, scene = std::string(scene)](engine::Node&) { loaded.push_back(scene); });
+        SetUpMultiplayer({ "Ana", "Bo" }, 1);
+        StartGame();
+        PlaceInitialCard();
+        for (int turn = 0; turn < 2; ++turn) {
+            TouchOverlay();
+            Settle();
+            PlayTurn(turn == 0);
+        }
+        ASSERT_EQ(State(), Match::State::Finish);
+        ASSERT_TRUE(driver.Tap(SCORE_OK)) << driver.LastError();
+        // A finished match is left without a question.
+        ASSERT_TRUE(driver.Tap(BAR + button)) << driver.LastError();
+        backend.Frame();
+        EXPECT_EQ(loaded, std::vector<std::string> { scene });
+    }
+}
+
+TEST_F(MatchOverTest, TheFinalTableNamesTheWinnerOrTheWinners)
+{
+    struct Case {
+        std::vector<std::string> names;
+        const char* line;
+    } cases[] = {
+        { { "Ana" }, "Ana wins!" },
+        { { "Ana", "Bo" }, "Ana and Bo win!" },
+        { { "Ana", "Bo", "Cy" }, "Ana, Bo and Cy win!" },
+        { {}, "" },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(OverlayScoreController::WinnerLine(c.names), c.line);
+    app->SetLanguage(VestrelLanguage::SimplifiedChinese);
+    EXPECT_EQ(OverlayScoreController::WinnerLine({ "Ana", "Bo", "Cy" }), "Ana、Bo和Cy共同获胜！");
+    app->SetLanguage(VestrelLanguage::Spanish);
+    EXPECT_EQ(OverlayScoreController::WinnerLine({ "Ana" }), "¡Gana Ana!");
+    app->SetLanguage(VestrelLanguage::English);
+
+    // On the table: Ana placed right, Bo wrong; the line sits between the
+    // lines and the OK button. The table during the match has none.
+    SetUpMultiplayer({ "Ana", "Bo" }, 1);
+    StartGame();
+    PlaceInitialCard();
+    game->OnViewScores();
+    EXPECT_FALSE(IsShown("Canvas/ScoreOverlay/Panel/Winner"));
+    game->OnViewScores();
+    for (int turn = 0; turn < 2; ++turn) {
+        TouchOverlay();
+        Settle();
+        PlayTurn(turn == 0);
+    }
+    ASSERT_EQ(State(), Match::State::Finish);
+    const std::string WINNER = "Canvas/ScoreOverlay/Panel/Winner";
+    ASSERT_TRUE(IsShown(WINNER));
+    EXPECT_EQ(TextAt(WINNER), "Ana wins!");
+    engine::Rect winner = Find(WINNER)->GetWorldRect();
+    engine::Rect ok = Find(SCORE_OK)->GetWorldRect();
+    engine::Rect lines = Find("Canvas/ScoreOverlay/Panel/PanelMultiplayer/Lines")->GetChild(1).GetWorldRect();
+    EXPECT_GE(winner.y, ok.YMax());
+    EXPECT_LE(winner.YMax(), lines.y);
+}
+
+}
