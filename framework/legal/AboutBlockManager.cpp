@@ -198,6 +198,9 @@ std::string AboutBlockManager::Reflow(std::string_view text)
         start = end == start ? end + 1 : end;
     }
     std::vector<std::string> flowed;
+    // Whether a flowed line was joined from several: its spacing (justified
+    // by hand, as in the FreeType licence) then collapses to single blanks.
+    std::vector<bool> joined;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         std::string_view line = lines[i];
         bool joinsPrevious = i > 0 && !Trim(line).empty() && !Trim(lines[i - 1]).empty() && longest[i] >= WRAPPED_LEAST
@@ -209,12 +212,26 @@ std::string AboutBlockManager::Reflow(std::string_view text)
                 previous.pop_back();
             previous += ' ';
             previous += Trim(line);
+            joined.back() = true;
         } else {
             flowed.emplace_back(line);
+            joined.push_back(false);
         }
     }
     std::string result;
-    for (std::size_t i = 0; i < flowed.size(); ++i)
-        result += (i ? "\n" : "") + flowed[i];
+    for (std::size_t i = 0; i < flowed.size(); ++i) {
+        if (i)
+            result += '\n';
+        if (!joined[i]) {
+            result += flowed[i];
+            continue;
+        }
+        std::string_view line = Trim(flowed[i]);
+        for (std::size_t c = 0; c < line.size(); ++c) {
+            if (line[c] == ' ' && c > 0 && line[c - 1] == ' ')
+                continue;
+            result += line[c];
+        }
+    }
     return result;
 }

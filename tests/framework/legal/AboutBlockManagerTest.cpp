@@ -117,6 +117,11 @@ TEST(AboutDetails, HandWrappedParagraphsFlowButShortLinesListsAndRulesStay)
         { "\n" + wrapped + "\n\n\nshort\n", "\nPermission is hereby granted, free of charge, to any person obtaining a copy of this "
           "software and associated documentation files (the \"Software\"), to deal in the Software without restriction.\n\n\nshort\n" },
         { "", "" },
+        // Spacing justified by hand collapses in a flowed paragraph, and only there.
+        { " The FreeType  Project is distributed in  several archive packages; some of\nthem  may contain more.\n"
+          "                    The FreeType Project LICENSE",
+          "The FreeType Project is distributed in several archive packages; some of them may contain more.\n"
+          "                    The FreeType Project LICENSE" },
     };
     for (const ReflowCase& c : cases)
         EXPECT_EQ(AboutBlockManager::Reflow(c.text), c.flowed) << c.text;
