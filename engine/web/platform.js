@@ -71,6 +71,7 @@ Module.hw = (function () {
   };
 
   hw.init = function () {
+    hw.initAt = performance.now();
     canvas = document.getElementById('game');
     ctx = canvas.getContext('2d', { alpha: false });
     const m = document.createElement('canvas');
@@ -114,6 +115,7 @@ Module.hw = (function () {
   }
 
   hw.start = function () {
+    hw.startAt = performance.now();
     started = true;
     layOut();
     window.addEventListener('resize', layOut);
@@ -583,10 +585,12 @@ Module.hw = (function () {
   return hw;
 })();
 
+// The font loads while the game's code compiles; main waits for both.
+Module.hw.fontsReady = Module.hw.loadFonts();
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
   addRunDependency('fonts');
-  Module.hw.loadFonts().then(function () {
+  Module.hw.fontsReady.then(function () {
     Module.hw.init();
     removeRunDependency('fonts');
   });

@@ -85,9 +85,8 @@ try {
       await game.tap(GAP);
       await game.tap(BACK);
     }
+    // The tenth card minimised: the whole timeline of ten cards in view and scrollable.
     await game.tap(FRONT);
-    await game.tap(GAP);
-    const cards = await game.page.evaluate(() => Module._hw_draw_count());
     await game.page.evaluate(() => {
       const frame = Module._hw_frame;
       window.__frameTimes = [];
@@ -98,14 +97,14 @@ try {
         return more;
       };
     });
-    const a = await game.pagePoint(540, 1300), b = await game.pagePoint(540, 500);
+    const a = await game.pagePoint(540, 1500), b = await game.pagePoint(540, 500);
     for (let i = 0; i < 3; i++) {
       await game.drag(a.x, a.y, 0, b.y - a.y);
       await game.drag(b.x, b.y, 0, a.y - b.y);
     }
     const t = await game.page.evaluate(() => window.__frameTimes);
     const commands = await game.page.evaluate(() => Module.hw.lastCount || 0);
-    console.log(`timeline frames while dragging (${t.length} frames, ${commands} draw commands): median ${fmt(median(t))} ms, max ${fmt(Math.max(...t))} ms (draws so far ${cards})`);
+    console.log(`timeline frames while dragging (${t.length} frames, ${commands} draw commands): median ${fmt(median(t))} ms, max ${fmt(Math.max(...t))} ms`);
     await context.close();
   }
 } finally {
