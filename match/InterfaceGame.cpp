@@ -3,6 +3,7 @@
 #include "match/InterfaceGame.h"
 
 #include "engine/anim/Sequence.h"
+#include "engine/input/Input.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/Node.h"
@@ -33,6 +34,8 @@
 #include "model/Player.h"
 #include "model/Tools.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -146,6 +149,8 @@ void InterfaceGame::Update()
 {
     bool popUpShown = IsPopUpVisible();
     InterfaceScene::Update();
+    if (!popUpShown)
+        HandleKeys();
     if (!IsBackKeyReleased())
         return;
     // Back closes what is open; with nothing open it pauses, as on phones
@@ -425,6 +430,7 @@ void InterfaceGame::OnSlotSelected(SlotSelectorController* slotSelector, Card* b
     if (!match || match->GetState() != Match::State::Select)
         return;
     SetCardOverlayCatchesTouches(true);
+    ClearGapFocus();
     bool correct = match->CheckCard(before, after);
     if (const std::shared_ptr<Card>& card = match->GetCurrentCard())
         VestrelApp::AddLineToLog("[InterfaceGame] " + card->GetYearAsString() + (correct ? " placed correctly" : " placed wrongly"));
@@ -480,6 +486,92 @@ int InterfaceGame::GetNumPlacedCards() const
 bool InterfaceGame::IsScoreOverlayShown() const
 {
     return parts.overlayScoreController && parts.overlayScoreController->GetNode().IsActiveSelf();
+}
+
+void InterfaceGame::HandleKeys()
+{
+    using engine::Input;
+    using engine::Key;
+    // The tutorial leads every step itself and waits for touches.
+    HalcyraApp* app = HalcyraApp::Instance();
+    if (!match || IsMenuShown() || (app && app->IsInTutorial()))
+        return;
+    bool enter = Input::GetKeyDown(Key::Enter) || Input::GetKeyDown(Key::Space);
+    if (IsScoreOverlayShown()) {
+        if (enter && parts.overlayScoreController)
+            parts.overlayScoreController->OnOk();
+        return;
+    }
+    Match::State state = match->GetState();
+    if (state == Match::State::Select) {
+        if (Input::GetKeyDown(Key::Down) || Input::GetKeyDown(Key::Tab))
+            MoveGapFocus(1);
+        if (Input::GetKeyDown(Key::Up) || Input::GetKeyDown(Key::BackTab))
+            MoveGapFocus(-1);
+        if (Input::GetKeyDown(Key::M))
+            OnTouchOverlay();
+        if (enter)
+            if (SlotSelectorController* gap = GetFocusedGap())
+                gap->OnSelectSlot();
+        return;
+    }
+    // Every other step of a turn is a touch on the card (or the hand-over).
+    if ((enter || (state == Match::State::ShowingCard && Input::GetKeyDown(Key::M))) && parts.overlayCardController
+        && parts.overlayCardController->GetNode().IsActiveInHierarchy())
+        OnTouchOverlay();
+}
+
+SlotSelectorController* InterfaceGame::GetFocusedGap() const
+{
+    if (!parts.slotContainer)
+        return nullptr;
+    for (int i = 0; i < parts.slotContainer->GetChildCount(); ++i)
+        if (auto* gap = parts.slotContainer->GetChild(i).GetComponent<SlotSelectorController>(); gap && gap->IsFocused())
+            return gap;
+    return nullptr;
+}
+
+void InterfaceGame::ClearGapFocus()
+{
+    if (SlotSelectorController* gap = GetFocusedGap())
+        gap->SetFocused(false);
+}
+
+void InterfaceGame::MoveGapFocus(int step)
+{
+    if (!parts.slotContainer)
+        return;
+    std::vector<SlotSelectorController*> gaps;
+    for (int i = 0; i < parts.slotContainer->GetChildCount(); ++i)
+        if (auto* gap = parts.slotContainer->GetChild(i).GetComponent<SlotSelectorController>(); gap && gap->IsShown())
+            gaps.push_back(gap);
+    if (gaps.empty())
+        return;
+    SlotSelectorController* current = GetFocusedGap();
+    int at = -1;
+    for (size_t i = 0; i < gaps.size(); ++i)
+        if (gaps[i] == current)
+            at = int(i);
+    int next = 0;
+    if (at < 0) {
+        // The gap nearest the centre line (the middle of the viewport).
+        float line = parts.rtViewport ? parts.rtViewport->GetWorldRect().Center().y : 0;
+        float best = 0;
+        for (size_t i = 0; i < gaps.size(); ++i) {
+            float d = std::abs(gaps[i]->GetNode().GetWorldRect().Center().y - line);
+            if (i == 0 || d < best) {
+                best = d;
+                next = int(i);
+            }
+        }
+    } else {
+        next = std::clamp(at + step, 0, int(gaps.size()) - 1);
+    }
+    if (current)
+        current->SetFocused(false);
+    gaps[size_t(next)]->SetFocused(true);
+    if (parts.scrollController)
+        parts.scrollController->CenterOnSlot(gaps[size_t(next)]->GetNode().GetSiblingIndex());
 }
 
 bool InterfaceGame::IsMultiplayerMatchUnderWay() const

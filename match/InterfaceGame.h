@@ -119,6 +119,13 @@ public:
     void OnCardMinimized();
     void OnCardMaximized();
 
+    // Keyboard play: moves the focus ring `step` gaps down the timeline
+    // (up when negative), bringing the gap to the centre line; the first
+    // move focuses the gap nearest the line.
+    void MoveGapFocus(int step);
+    SlotSelectorController* GetFocusedGap() const;
+    void ClearGapFocus();
+
     // Brings the gap where the current card belongs above the card and marks it.
     void ShowRightGap();
     void AdvanceTurn();
@@ -154,6 +161,8 @@ public:
     bool IsFreeingResources() const { return freeingResources; }
 
 protected:
+    // Keyboard play on this screen: Up/Down/Tab/Shift-Tab, Enter/Space, M.
+    void HandleKeys();
     void RemapReferences(const engine::CloneMap& map) override;
 
 private:

@@ -61,6 +61,14 @@ void SlotSelectorController::SetIsEnabled(bool enable)
     GetNode().SetAlpha(enable ? 1.0f : DISABLED_ALPHA);
 }
 
+void SlotSelectorController::SetFocused(bool focused)
+{
+    if (focusRing)
+        focusRing->SetActive(focused);
+}
+
+bool SlotSelectorController::IsFocused() const { return focusRing && focusRing->IsActiveSelf(); }
+
 void SlotSelectorController::Awake()
 {
     // A template's button may already carry the template's own handler;
@@ -82,4 +90,5 @@ void SlotSelectorController::RemapReferences(const engine::CloneMap& map)
     map.Remap(imageIconSelected);
     map.Remap(imageBorder);
     map.Remap(animator);
+    map.Remap(focusRing);
 }

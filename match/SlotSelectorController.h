@@ -31,6 +31,8 @@ public:
     engine::Image* imageBorder = nullptr;
     // Plays "Selected"; without one a press reports at once.
     engine::Animator* animator = nullptr;
+    // The keyboard's focus ring around the gap, shown while it has the focus.
+    engine::Node* focusRing = nullptr;
 
     // Same set-up as SlotManager::CreateSelector: the callback, the player's
     // colour when there is a player, disabled.
@@ -53,6 +55,9 @@ public:
     bool GetIsEnabled() const { return isEnabled; }
     // Disabled gaps are drawn dimmed, so the player sees when a press counts.
     void SetIsEnabled(bool enable);
+    // Keyboard play: shows or hides the focus ring.
+    void SetFocused(bool focused);
+    bool IsFocused() const;
 
     // Binds the press and the animation end of this copy.
     void Awake() override;

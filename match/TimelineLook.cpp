@@ -133,6 +133,10 @@ Node& BuildSelectorTemplate(Node& holder)
     Image& area = Widgets::CreateImage(slot, "Selector", Color::Clear(), 360, SELECTOR_SLOT_HEIGHT);
     Node& selector = area.GetNode();
     selector.AddComponent<engine::Button>();
+    // The keyboard's focus ring: a halo in the accent colour behind the border.
+    Image& focus = Shape(selector, "Focus", Palette().accent, 140, 140, Image::Shape::Circle);
+    focus.SetRaycastTarget(false);
+    focus.GetNode().SetActive(false);
     Image& border = Shape(selector, "Border", Palette().disabled, 92, 92, Image::Shape::Circle);
     Shape(selector, "Fill", Palette().surface, 70, 70, Image::Shape::Circle);
 
@@ -156,6 +160,7 @@ Node& BuildSelectorTemplate(Node& holder)
     controller.imageIconSelected = &selected;
     controller.imageBorder = &border;
     controller.animator = &animator;
+    controller.focusRing = &focus.GetNode();
     return slot;
 }
 

@@ -1,0 +1,122 @@
+// A match played with the keyboard only: Enter or Space for every touch on
+// the card, Up/Down (Tab/Shift-Tab) to move the focus ring between the gaps,
+// Enter to place the card, M to minimise and maximise it.
+#include "GameScreenTestSupport.h"
+
+#include "engine/input/InputState.h"
+#include "match/MatchOverBar.h"
+
+using namespace gamescreentest;
+using engine::Key;
+
+namespace {
+
+class KeyboardPlayTest : public GameScreenFixture {
+protected:
+    void Press(Key key)
+    {
+        driver.PressKey(key);
+        Settle();
+    }
+
+    // Moves the focus ring onto `target` with Down/Up (or Tab/Shift-Tab).
+    void FocusGap(SlotSelectorController& target, bool tabs)
+    {
+        Press(tabs ? Key::Tab : Key::Down);
+        for (int tries = 0; tries < 40 && game->GetFocusedGap() != &target; ++tries) {
+            bool down = game->GetFocusedGap()->GetNode().GetSiblingIndex() < target.GetNode().GetSiblingIndex();
+            Press(down ? (tabs ? Key::Tab : Key::Down) : (tabs ? Key::BackTab : Key::Up));
+        }
+        ASSERT_EQ(game->GetFocusedGap(), &target);
+    }
+};
+
+TEST_F(KeyboardPlayTest, AWholeSoloMatchWithKeysOnly)
+{
+    Config().SetNumRounds(4);
+    StartGame();
+    Press(Key::Enter); // lays the initial card
+    ASSERT_EQ(Slots().GetNumCardSlots(), 1);
+    const bool verdicts[] = { true, false, true, true };
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_EQ(State(), Match::State::ShowingCard);
+        Press(round % 2 ? Key::M : Key::Space); // minimises the card
+        ASSERT_EQ(State(), Match::State::Select);
+        EXPECT_EQ(game->GetFocusedGap(), nullptr) << "no ring before the first key";
+        // M maximises and minimises the card while choosing.
+        Press(Key::M);
+        EXPECT_TRUE(CardOverlay().GetIsMaximized());
+        Press(Key::M);
+        EXPECT_FALSE(CardOverlay().GetIsMaximized());
+
+        SlotSelectorController* gap = FindGap(verdicts[round]);
+        ASSERT_NE(gap, nullptr);
+        FocusGap(*gap, round % 2 == 1);
+        // The ring shows on the focused gap only, and the gap is in view.
+        EXPECT_TRUE(gap->focusRing->IsActiveInHierarchy());
+        engine::Rect view = game->GetRtViewport()->GetWorldRect();
+        engine::Vec2 at = gap->GetNode().GetWorldRect().Center();
+        EXPECT_TRUE(at.y > view.y && at.y < view.YMax());
+        Press(Key::Enter);
+        ASSERT_EQ(State(), verdicts[round] ? Match::State::Correct : Match::State::Incorrect);
+        EXPECT_EQ(game->GetFocusedGap(), nullptr) << "the ring goes with the choice";
+        Press(Key::Enter); // lets the card go
+        ExpectLayoutInvariant();
+    }
+    ASSERT_EQ(State(), Match::State::Finish);
+    EXPECT_EQ(CurrentMatch().GetSinglePlayerScore(), 3);
+    ASSERT_TRUE(game->IsScoreOverlayShown());
+    Press(Key::Enter); // OK on the final table
+    EXPECT_FALSE(game->IsScoreOverlayShown());
+    EXPECT_TRUE(IsShown("Canvas/MatchOverBar"));
+}
+
+TEST_F(KeyboardPlayTest, KeysDoNothingWhileTheMenuIsOpenOrBeforeAChoiceCounts)
+{
+    StartGame();
+    game->ShowMenu(true);
+    Press(Key::Enter);
+    EXPECT_EQ(State(), Match::State::InitialCard) << "the menu is open";
+    game->ShowMenu(false);
+    Press(Key::Enter);
+    Press(Key::Enter);
+    ASSERT_EQ(State(), Match::State::Select);
+    // Enter with no gap focused places nothing.
+    Press(Key::Enter);
+    EXPECT_EQ(State(), Match::State::Select);
+}
+
+}
+
+namespace {
+
+TEST_F(KeyboardPlayTest, TheMouseWheelScrollsTheTimeline)
+{
+    Config().SetNumRounds(6);
+    StartGame();
+    PlaceInitialCard();
+    for (int turn = 0; turn < 4; ++turn)
+        PlayTurn(true);
+    // While choosing, from the middle of the timeline, where the wheel can go both ways.
+    TouchOverlay();
+    Settle();
+    ASSERT_EQ(State(), Match::State::Select);
+    game->GetScrollController()->CenterOnSlot(Count() / 2);
+    Settle(2.5f);
+    engine::Node* content = game->GetSlotContainer();
+    float before = content->GetWorldRect().y;
+    for (float notches : { -3.0f, 3.0f }) {
+        engine::InputState wheel;
+        wheel.wheelY = notches;
+        wheel.wheelPosition = { 540, 700 };
+        backend.Frame(wheel);
+        Settle();
+        float after = content->GetWorldRect().y;
+        // Towards the user (negative) shows what is below: the content moves up.
+        EXPECT_TRUE(notches < 0 ? after > before : after < before) << notches << ": " << before << " -> " << after;
+        before = after;
+    }
+}
+
+}
