@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Services.h"
+#include "engine/StartupTrace.h"
 #include "engine/audio/Mixer.h"
 #include "engine/input/EventSystem.h"
 #include "engine/scene/Node.h"
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <sstream>
 
 namespace engine {
 
@@ -113,6 +115,12 @@ bool WebBackend::Frame(double nowSeconds)
         Draw();
         drawnStamp = Node::ChangeStamp();
         forceDraw = false;
+        if (StartupTrace::Enabled()) {
+            StartupTrace::Phase("first canvas drawing");
+            std::ostringstream out;
+            StartupTrace::Finish(out);
+            Log(out.str());
+        }
     }
     bool more = engine->NeedsRedraw() || input.HasPending() || textPending;
     idleBefore = !more;

@@ -67,8 +67,21 @@ Module.hw = (function () {
     const face = new FontFace('Halcyra Sans', 'url(open-sans.woff2) format("woff2")',
       { unicodeRange: 'U+0000-024F, U+2000-206F, U+20AC, U+2122' });
     document.fonts.add(face);
-    return face.load().catch(function (e) { console.warn('Open Sans could not be loaded: ' + e); });
+    return face.load().catch(function (e) { console.warn('Open Sans could not be loaded: ' + e); })
+      .then(warmUpFonts);
   };
+
+  // The browser finds and opens a platform font the first time a text needs
+  // it, which takes tens of milliseconds: touch every face once while the
+  // game's code is still compiling, not in its first frame.
+  function warmUpFonts() {
+    const c = document.createElement('canvas').getContext('2d');
+    if (!c) return;
+    c.font = REFERENCE_SIZE + 'px ' + FAMILY;
+    c.measureText('Halcyra 中文 \u2699\uFE0F\u{1F4AC}');
+    c.font = REFERENCE_SIZE + 'px ' + EMOJI_FAMILY;
+    c.measureText('\u{1F3C0}');
+  }
 
   hw.init = function () {
     hw.initAt = performance.now();

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Services.h"
+#include "engine/StartupTrace.h"
 #include "engine/audio/Mixer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/web/WebBackend.h"
@@ -25,15 +26,21 @@ constexpr const char* APP_VERSION = "1.0.0";
 
 int main()
 {
+    // "?trace=1" prints where the start's time goes to the console after the first frame.
+    if (engine::WebPlatform::QueryParameter("trace") == "1")
+        engine::StartupTrace::Enable();
+    engine::StartupTrace::Phase("store open");
     // Everything lives for as long as the page.
     static engine::WebPreferences prefs;
     engine::Services::InstallPrefs(&prefs);
 
+    engine::StartupTrace::Phase("scene registry");
     SceneRegistry::RegisterAll();
     static engine::WebBackend backend;
     backend.Device().SetAppVersion(APP_VERSION);
     VestrelAudioManager::Install(std::make_unique<HalcyraAudioManager>(&engine::Mixer::Default()));
 
+    engine::StartupTrace::Phase("engine and app object");
     static engine::Engine engine(backend.Measurer(), backend.Pictures());
     engine::SceneManager* scenes = engine::SceneManager::Instance();
     engine::Node& host = scenes->GetPersistentRoot().AddChild("App");
@@ -46,5 +53,6 @@ int main()
     }
     scenes->LoadScene(first);
     backend.Start(engine, engine::Mixer::Default());
+    engine::StartupTrace::Phase("until the first frame");
     return 0;
 }
