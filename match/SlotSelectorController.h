@@ -6,11 +6,13 @@
 #include "engine/scene/Component.h"
 
 #include <functional>
+#include <string>
 
 namespace engine {
 class Animator;
 class Image;
 class Node;
+class Text;
 }
 class Player;
 
@@ -33,12 +35,19 @@ public:
     engine::Animator* animator = nullptr;
     // The keyboard's focus ring around the gap, shown while it has the focus.
     engine::Node* focusRing = nullptr;
+    // The player's initial (or number) inside the ring, so colour is never
+    // the only cue of whose turn it is; shown in multiplayer matches.
+    engine::Text* initial = nullptr;
 
     // Same set-up as SlotManager::CreateSelector: the callback, the player's
     // colour when there is a player, disabled.
     void InitializeSelector(const Player* player, SelectCallback onSlotSelected);
-    // Tints the icon, the selected icon and the border with the player's colour.
+    // Tints the icon, the selected icon and the border with the player's
+    // colour, and shows the player's initial in multiplayer matches.
     void UpdateColor(const Player& player);
+    // The first letter of the shown name, upper-cased when it is a Latin
+    // letter ("ana" → "A", "中文" → "中"); the number for an empty name.
+    static std::string InitialOf(const std::string& name, int index);
     // Shows or hides the pressable area and the icon; the slot itself stays
     // in the timeline and keeps its index.
     void Show(bool show);

@@ -144,6 +144,11 @@ Node& BuildSelectorTemplate(Node& holder)
     Image& dot = Shape(icon, "Dot", Palette().disabled, 30, 30, Image::Shape::Circle);
     Image& selected = Shape(icon, "Selected", Palette().disabled, 92, 92, Image::Shape::Circle);
     selected.GetNode().SetAlpha(0);
+    Text& initial = Widgets::CreateText(icon, "Initial", "", 44, Palette().ink, 66, 60);
+    initial.SetAlignment(engine::Alignment::MiddleCenter);
+    initial.SetWrap(false);
+    initial.SetBestFit(true, 24);
+    initial.GetNode().SetActive(false);
 
     // "Selected": the ring pops and fills with the colour, which then fades.
     auto& animator = slot.AddComponent<engine::Animator>();
@@ -161,6 +166,7 @@ Node& BuildSelectorTemplate(Node& holder)
     controller.imageBorder = &border;
     controller.animator = &animator;
     controller.focusRing = &focus.GetNode();
+    controller.initial = &initial;
     return slot;
 }
 

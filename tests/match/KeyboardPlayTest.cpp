@@ -120,3 +120,44 @@ TEST_F(KeyboardPlayTest, TheMouseWheelScrollsTheTimeline)
 }
 
 }
+
+namespace {
+
+// Colour is never the only cue: the gaps carry the player's initial.
+TEST_F(KeyboardPlayTest, GapsCarryTheInitialOfWhoeverPlays)
+{
+    struct Case {
+        const char* name;
+        int index;
+        const char* initial;
+    } cases[] = { { "ana", 0, "A" }, { "  Bo", 1, "B" }, { "élodie", 2, "É" }, { "中文", 3, "中" }, { "", 4, "5" }, { "7up", 5, "7" } };
+    for (const Case& c : cases)
+        EXPECT_EQ(SlotSelectorController::InitialOf(c.name, c.index), c.initial) << c.name;
+
+    SetUpMultiplayer({ "Ana", "" }, 1);
+    StartGame();
+    PlaceInitialCard();
+    for (const char* expected : { "A", "2" }) {
+        SCOPED_TRACE(expected);
+        TouchOverlay(); // closes the hand-over
+        Settle();
+        for (int i = 1; i < Count() - 1; i += 2) {
+            auto* gap = Slot(i).GetComponent<SlotSelectorController>();
+            ASSERT_NE(gap, nullptr);
+            EXPECT_TRUE(gap->initial->GetNode().IsActiveInHierarchy());
+            EXPECT_EQ(gap->initial->GetText(), expected);
+        }
+        PlayTurn(true);
+    }
+}
+
+TEST_F(KeyboardPlayTest, SoloGapsNeedNoInitial)
+{
+    StartGame();
+    PlaceInitialCard();
+    auto* gap = Slot(1).GetComponent<SlotSelectorController>();
+    ASSERT_NE(gap, nullptr);
+    EXPECT_FALSE(gap->initial->GetNode().IsActiveInHierarchy());
+}
+
+}
