@@ -57,6 +57,7 @@ void BuildHeader(Node& canvas, InterfaceGame& game, InterfaceGame::SceneParts& p
     name.GetNode().SetAnchoredPosition({ 44, 0 });
     name.SetAlignment(engine::Alignment::MiddleLeft);
     name.SetWrap(false);
+    name.SetEllipsis(true);
     parts.headerPlayerName = &name;
 
     engine::Button& scores = RoundButton(header, "ScoreButton", "🏆", Palette().glyphPlate, 118, [&game] { game.OnViewScores(); });

@@ -137,6 +137,8 @@ void BuildChangePlayer(Node& root, OverlayCardController& c)
     c.imageChangePlayerColor = &namePill;
     // Long names shrink inside the pill's rounded ends.
     c.textChangePlayerName = &Label(namePill.GetNode(), "Name", 76, Palette().inkOnAccent, 700, 130, 0, 28);
+    c.textChangePlayerName->SetWrap(false);
+    c.textChangePlayerName->SetEllipsis(true);
     c.textChangePlayerDescEnd = &Label(node, "DescEnd", Styles().body.size, Styles().body.color, 820, 110, -230, Styles().body.minSize);
     OverlayCardLook::FitChangePlayer(node, true);
     node.SetActive(false);

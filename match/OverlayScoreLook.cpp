@@ -47,6 +47,7 @@ Node& BuildLineTemplate(Node& holder)
     name.GetNode().SetAnchoredPosition({ -70, 0 });
     name.SetAlignment(engine::Alignment::MiddleLeft);
     name.SetWrap(false);
+    name.SetEllipsis(true);
     controller.textName = &name;
     Text& score = Label(line, "Score", 58, Palette().ink, 130, 90, 0, 24);
     score.GetNode().SetAnchoredPosition({ 240, 0 });

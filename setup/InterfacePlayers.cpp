@@ -117,8 +117,11 @@ void InterfacePlayers::CancelCreationOrEdition() { HideOverlay(); }
 
 void InterfacePlayers::UpdateOkButtonState()
 {
+    bool enough = static_cast<int>(Config().GetPlayers().size()) >= MIN_PLAYERS_COUNT;
     if (buttonOk)
-        buttonOk->SetActive(static_cast<int>(Config().GetPlayers().size()) >= MIN_PLAYERS_COUNT);
+        buttonOk->SetActive(enough);
+    if (hintTooFewPlayers)
+        hintTooFewPlayers->SetActive(!enough);
 }
 
 void InterfacePlayers::OnClickNext() { VestrelApp::LoadAppScene(Scenes::CATEGORIES); }

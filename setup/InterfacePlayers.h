@@ -27,6 +27,8 @@ public:
     TileTemplate tileTemplate;
     OverlayPlayerItemController* overlayPlayerItemController = nullptr;
     engine::Node* buttonOk = nullptr;
+    // Why there is no Next button: shown while the roster is too short.
+    engine::Node* hintTooFewPlayers = nullptr;
 
     void Start() override;
     void OnSceneBack() override { OnClickBack(); }

@@ -2,13 +2,29 @@
 #include "setup/OverlayPlayerItemController.h"
 
 #include "engine/scene/Node.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/Toggle.h"
+#include "framework/ui/Contrast.h"
+#include "framework/ui/Theme.h"
 #include "framework/util/VestrelColorTools.h"
 #include "model/Player.h"
 #include "model/Tools.h"
 #include "setup/PaletteItemController.h"
+
+void OverlayPlayerItemController::UpdateNameCount()
+{
+    if (!textNameCount || !inputName)
+        return;
+    std::size_t used = engine::Utf8::CountCodePoints(inputName->GetText());
+    textNameCount->SetText(std::to_string(used) + "/" + std::to_string(Player::NAME_MAX_LENGTH));
+    const Theme& theme = Theme::Current();
+    textNameCount->SetColor(used >= Player::NAME_MAX_LENGTH
+            ? Contrast::ReadableOn(theme.palette.destructive, theme.palette.background)
+            : theme.text.caption.color);
+}
 
 void OverlayPlayerItemController::CreatePalette()
 {
@@ -58,6 +74,7 @@ void OverlayPlayerItemController::InitializePlayerOverlay(const Player* player, 
 
     // 3. Tick it.
     CheckSelectedColor(preselected);
+    UpdateNameCount();
 
     // 4. An empty name asks to be typed.
     if (inputName && inputName->GetText().empty())

@@ -12,6 +12,7 @@
 
 namespace engine {
 class Node;
+class Text;
 class TextInput;
 class ToggleGroup;
 }
@@ -27,6 +28,8 @@ public:
     // The delete button; shown only while an existing player is edited.
     engine::Node* remove = nullptr;
     engine::TextInput* inputName = nullptr;
+    // "7/24": the name's length against its limit.
+    engine::Text* textNameCount = nullptr;
     SwatchTemplate swatchTemplate;
     engine::Node* paletteContainer = nullptr;
     engine::ToggleGroup* toggleGroupPalette = nullptr;
@@ -46,6 +49,9 @@ public:
     // The first palette colour not in usedColors, else the first palette colour.
     engine::Color GetFirstUnusedColor(const std::vector<engine::Color>& usedColors) const;
     PaletteItemController* GetFirstUnusedPaletteItem(const std::vector<engine::Color>& usedColors) const;
+
+    // Shows the name's length against its limit, warning at the limit.
+    void UpdateNameCount();
 
     void OnOk();
     void OnCancel();

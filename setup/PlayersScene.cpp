@@ -23,6 +23,7 @@ namespace Widgets = engine::Widgets;
 namespace {
 
 const ThemePalette& Palette() { return Theme::Current().palette; }
+const ThemeTextStyles& Styles() { return Theme::Current().text; }
 
 constexpr float TILE_WIDTH = 470;
 constexpr float TILE_HEIGHT = 220;
@@ -43,6 +44,12 @@ OverlayPlayerItemController& CreateOverlay(Node& page, InterfacePlayers& screen)
     engine::Text& nameLabel = LineLabel(p, "NameLabel", "PlayerName", 56, Palette().ink, 880, 80);
     nameLabel.SetAlignment(engine::Alignment::MiddleLeft);
     Place(nameLabel.GetNode(), 0.5f, 1, 0, -50);
+    // How much of the name's limit is used, on the label's line, before the
+    // limit cuts the typing short.
+    engine::Text& count = LineLabel(p, "NameCount", "", Styles().caption.size * 1.2f, Styles().caption.color, 220, 80);
+    count.SetAlignment(engine::Alignment::MiddleRight);
+    Place(count.GetNode(), 1, 1, -50, -50);
+    controller.textNameCount = &count;
     engine::TextInput& input = Widgets::CreateTextInput(p, "Name", TextProvider::GetText("PlayerNamePlaceholder"),
                                                         static_cast<int>(Player::NAME_MAX_LENGTH), 880, 140);
     input.GetPlaceholder()->AddComponent<TextProvider>("PlayerNamePlaceholder");
@@ -51,6 +58,7 @@ OverlayPlayerItemController& CreateOverlay(Node& page, InterfacePlayers& screen)
     input.GetTextComponent()->SetColor(Palette().ink);
     Place(input.GetNode(), 0.5f, 1, 0, -140);
     controller.inputName = &input;
+    input.OnValueChanged().AddListener([&controller](const std::string&) { controller.UpdateNameCount(); });
 
     engine::Text& colorLabel = LineLabel(p, "ColorLabel", "PlayerColor", 56, Palette().ink, 880, 80);
     colorLabel.SetAlignment(engine::Alignment::MiddleLeft);
@@ -106,7 +114,9 @@ PlayerItemController& PlayersScene::CreatePlayerTile(Node& parent)
     engine::Text& name = Widgets::CreateText(tile, "Name", "", 60, Palette().inkOnAccent, TILE_WIDTH - 60, 100);
     name.SetAlignment(engine::Alignment::MiddleCenter);
     name.SetWrap(true);
-    name.SetBestFit(true, 26);
+    name.SetBestFit(true, Theme::Current().metrics.MinReadableSize());
+    // A name without spaces too long for the tile even at the least size.
+    name.SetEllipsis(true);
     controller.textName = &name;
     auto& button = tile.AddComponent<engine::Button>();
     button.OnClick().AddListener([&controller] { controller.OnClick(); });
@@ -153,6 +163,11 @@ void PlayersScene::Build(Node& sceneRoot)
 
     engine::Button& next = NextButton(page, "CategoriesTitle", [&screen] { screen.OnClickNext(); });
     screen.buttonOk = &next.GetNode();
+    // In the Next button's place while there are too few players.
+    engine::Text& hint = LineLabel(page, "Hint", "PlayersNeedTwo", Styles().body.size, Styles().caption.color, 900, 170);
+    hint.SetWrap(true);
+    Place(hint.GetNode(), 0.5f, 0, 0, Theme::Current().metrics.spacingLarge);
+    screen.hintTooFewPlayers = &hint.GetNode();
 
     CreateOverlay(page, screen);
 }

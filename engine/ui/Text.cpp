@@ -6,8 +6,10 @@
 #include "engine/scene/Node.h"
 #include "engine/text/ApproximateTextMeasurer.h"
 #include "engine/text/TextMeasurerService.h"
+#include "engine/text/Utf8.h"
 
 #include <cmath>
+#include <vector>
 
 namespace engine {
 
@@ -67,6 +69,14 @@ void Text::SetLineSpacing(float s)
     Changed();
 }
 
+void Text::SetEllipsis(bool on)
+{
+    if (ellipsis == on)
+        return;
+    ellipsis = on;
+    Changed();
+}
+
 void Text::SetBestFit(bool on, float minSize)
 {
     bestFit = on;
@@ -110,6 +120,23 @@ const TextBlock& Text::GetLayout() const
     if (bestFit)
         s.fontSize = TextLayout::FitFontSize(text, s, size.x, size.y, bestFitMin, fontSize, m);
     c.block = TextLayout::Build(text, s, m);
+    if (ellipsis && !wrap && c.block.width > size.x + 0.001f) {
+        // The longest start of the text that fits with the mark after it.
+        std::vector<std::size_t> ends;
+        for (std::size_t pos = 0; pos < text.size();) {
+            Utf8::Next(text, pos);
+            ends.push_back(pos);
+        }
+        std::size_t lo = 0, hi = ends.size();
+        while (lo < hi) {
+            std::size_t mid = (lo + hi + 1) / 2;
+            if (TextLayout::Build(text.substr(0, ends[mid - 1]) + "…", s, m).width <= size.x + 0.001f)
+                lo = mid;
+            else
+                hi = mid - 1;
+        }
+        c.block = TextLayout::Build((lo > 0 ? text.substr(0, ends[lo - 1]) : std::string()) + "…", s, m);
+    }
     c.version = version;
     c.size = size;
     c.measurer = &m;

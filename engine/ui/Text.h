@@ -38,6 +38,10 @@ public:
     // that fits the rect.
     bool GetBestFit() const { return bestFit; }
     void SetBestFit(bool on, float minSize = 10);
+    // One line that is still too wide at its least size ends in "…" where
+    // it has to be cut (names typed without spaces); wrapping texts ignore it.
+    bool GetEllipsis() const { return ellipsis; }
+    void SetEllipsis(bool on);
     bool GetRaycastTarget() const { return raycastTarget; }
     void SetRaycastTarget(bool on);
 
@@ -82,6 +86,7 @@ private:
     bool bestFit = false;
     float bestFitMin = 10;
     bool raycastTarget = false;
+    bool ellipsis = false;
 };
 
 }

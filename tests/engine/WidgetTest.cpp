@@ -200,6 +200,40 @@ TEST_F(WidgetTest, SliderRoundsToWholeNumbersAndFollowsTheFinger)
     EXPECT_EQ(slider->GetValue(), 2);
 }
 
+// A one-line text too wide even at its least size ends in "…" inside its box;
+// the text itself is kept, a text that fits is left whole, and wrapping
+// texts are never cut this way.
+TEST_F(WidgetTest, TooLongOneLineTextEndsInAnEllipsisInsideItsBox)
+{
+    Text* cut = nullptr;
+    Text* whole = nullptr;
+    build = [&](Node& c) {
+        cut = &Widgets::CreateText(c, "Cut", "Maximiliankowalczykowski", 40, Color::Black(), 200, 60);
+        whole = &Widgets::CreateText(c, "Whole", "Ana", 40, Color::Black(), 200, 60);
+        for (Text* t : { cut, whole }) {
+            t->SetWrap(false);
+            t->SetBestFit(true, 30);
+            t->SetEllipsis(true);
+        }
+    };
+    Load();
+    auto shown = [](const Text& t) {
+        std::string s;
+        for (const TextLine& line : t.GetLayout().lines)
+            for (const TextRun& run : line.runs)
+                s += run.text;
+        return s;
+    };
+    EXPECT_EQ(cut->GetText(), "Maximiliankowalczykowski");
+    EXPECT_LE(cut->GetLayout().width, 200.5f);
+    EXPECT_EQ(cut->GetShownFontSize(), 30);
+    EXPECT_TRUE(shown(*cut).starts_with("Maxi")) << shown(*cut);
+    EXPECT_TRUE(shown(*cut).ends_with("…")) << shown(*cut);
+    EXPECT_EQ(shown(*whole), "Ana");
+    cut->SetWrap(true);
+    EXPECT_FALSE(shown(*cut).ends_with("…")) << "wrapping texts are not cut";
+}
+
 TEST_F(WidgetTest, TextInputTypesByCodePointUpToTheLimit)
 {
     TextInput* input = nullptr;

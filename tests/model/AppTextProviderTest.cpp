@@ -139,7 +139,7 @@ TEST_F(AppTextProviderTest, EveryKeyHasATextInEachLanguageUnlessMeantEmpty)
         EXPECT_FALSE(t.french.empty()) << entry.key;
         EXPECT_EQ(t.chinese.empty(), firstTurnEnd) << entry.key;
     }
-    EXPECT_EQ(GetAppTextEntries().size(), 65u) << "64 interface keys and the thanks";
+    EXPECT_EQ(GetAppTextEntries().size(), 66u) << "65 interface keys and the thanks";
 }
 
 // The score line shows GameScore where the pause menu shows GameCurrentScore.

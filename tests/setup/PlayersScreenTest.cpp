@@ -6,6 +6,7 @@
 
 #include "engine/ui/TextInput.h"
 #include "engine/ui/Toggle.h"
+#include "framework/ui/Theme.h"
 #include "framework/util/VestrelColorTools.h"
 #include "setup/InterfacePlayers.h"
 #include "setup/OverlayPlayerItemController.h"
@@ -21,6 +22,8 @@ const std::string OVERLAY = "Canvas/Overlay";
 const std::string OK = "Canvas/Overlay/Panel/Ok";
 const std::string CANCEL = "Canvas/Overlay/Panel/Cancel";
 const std::string DELETE = "Canvas/Overlay/Panel/Delete";
+const std::string HINT = "Canvas/Hint";
+const std::string COUNT = "Canvas/Overlay/Panel/NameCount";
 
 std::string Tile(int i) { return "Canvas/Players/Player" + std::to_string(i); }
 std::string Swatch(int i) { return "Canvas/Overlay/Panel/Palette/Swatch" + std::to_string(i); }
@@ -81,15 +84,58 @@ TEST_F(PlayersScreenTest, EmptyRosterShowsOnlyTheGreyAddTile)
 TEST_F(PlayersScreenTest, NextAppearsFromTwoPlayersAndLeadsToCategories)
 {
     Open();
+    // Without Next, a hint says why, in its place.
+    EXPECT_TRUE(IsShown(HINT));
     AddPlayer("Ana");
     EXPECT_FALSE(IsShown(NEXT));
+    EXPECT_TRUE(IsShown(HINT));
     EXPECT_FALSE(IsShown(Tile(0) + "/Plus"));
     AddPlayer("Ben");
     EXPECT_TRUE(IsShown(NEXT));
+    EXPECT_FALSE(IsShown(HINT));
     EXPECT_EQ(TileNames(), std::vector<std::string>({ "Ana", "Ben", "+" }));
 
     Tap(NEXT);
     EXPECT_EQ(ActiveScene(), Scenes::CATEGORIES);
+}
+
+// The name's limit shows before it bites: the counter follows the typing and
+// stops with the input at 24 code points.
+TEST_F(PlayersScreenTest, NameCounterShowsTheLimitBeforeItCutsTheName)
+{
+    Open();
+    Tap(ADD);
+    EXPECT_EQ(TextAt(COUNT), "0/24");
+    driver.Type("Zoë");
+    EXPECT_EQ(TextAt(COUNT), "3/24");
+    engine::Color quiet = driver.Find<engine::Text>(COUNT)->GetColor();
+    driver.Type("abcdefghijklmnopqrstuvwxyz");
+    EXPECT_EQ(TextAt(COUNT), "24/24");
+    EXPECT_NE(driver.Find<engine::Text>(COUNT)->GetColor(), quiet) << "the limit is marked";
+    Tap(CANCEL);
+    Tap(ADD);
+    EXPECT_EQ(TextAt(COUNT), "0/24") << "a new player starts from an empty count";
+}
+
+// Whatever was typed, the tiles keep their names inside: a long word shrinks
+// to the least readable size and then ends in "…"; an empty name shows as its
+// numbered stand-in while the store keeps it empty.
+TEST_F(PlayersScreenTest, TileNamesStayInsideTheirTilesAndEmptyNamesAreNumbered)
+{
+    Open({ "Maximiliankowalczykowskiii", "WWWWWWWWWWWWWWWWWWWWWWWW", "", "Ana" });
+    EXPECT_EQ(TileNames(), std::vector<std::string>({ "Maximiliankowalczykowskiii", "WWWWWWWWWWWWWWWWWWWWWWWW",
+                                                      "Player 3", "Ana", "+" }));
+    EXPECT_EQ(Stored(HalcyraApp::GetPlayerNameKey(2)), "");
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        engine::Text& name = *driver.Find<engine::Text>(Tile(i) + "/Name");
+        engine::Rect box = name.GetNode().GetWorldRect();
+        engine::Rect tile = driver.Find(Tile(i))->GetWorldRect();
+        EXPECT_LE(name.GetLayout().width, box.width + 0.5f);
+        EXPECT_GE(box.x, tile.x - 0.5f);
+        EXPECT_LE(box.x + box.width, tile.x + tile.width + 0.5f);
+        EXPECT_GE(name.GetShownFontSize(), Theme::Current().metrics.MinReadableSize());
+    }
 }
 
 TEST_F(PlayersScreenTest, AddTileStaysUpToSevenPlayersAndComesBackAfterADelete)
