@@ -118,7 +118,15 @@ for (const device of Object.keys(DEVICES)) {
             return { focused: document.activeElement === i, w: r.width, h: r.height };
           });
           assert.ok(field.focused && field.w > 0 && field.h > 0, 'the HTML input is over the field and focused');
-          await game.type(name);
+          if (name === '王小明') {
+            // Through an input method: the composition shows in the field, not yet in the value.
+            const composing = await game.compose('wang', '王', NAME_FIELD);
+            assert.ok(composing.some((t) => t.includes('wang')), `composition shown: ${composing}`);
+            assert.equal(await game.text(NAME_FIELD), '王');
+            await game.type('小明');
+          } else {
+            await game.type(name);
+          }
           assert.equal(await game.text(NAME_FIELD), name);
           await game.tap(PLAYER_OK);
         }

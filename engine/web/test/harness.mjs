@@ -237,6 +237,23 @@ export class Game {
     await this.rest();
   }
 
+  // An input method at work: `composing` is composed, then `text` committed
+  // (what a pinyin keyboard does). Returns the texts the field under
+  // `fieldPath` showed while composing.
+  async compose(composing, text, fieldPath) {
+    const cdp = await this.page.createCDPSession();
+    try {
+      await cdp.send('Input.imeSetComposition', { text: composing, selectionStart: composing.length, selectionEnd: composing.length });
+      await this.rest();
+      const shown = await this.textsUnder(fieldPath);
+      await cdp.send('Input.insertText', { text });
+      await this.rest();
+      return shown;
+    } finally {
+      await cdp.detach();
+    }
+  }
+
   // Plays the game's script steps (the lines `halcyra --script` reads).
   async play(script) {
     const lines = script.split('\n');
