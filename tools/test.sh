@@ -19,4 +19,4 @@ bash tools/crash_test.sh "${CRASH_RUNS:-24}"
 
 # The browser build and its tests in Debian's Chromium (headless, no display).
 bash tools/web.sh --build-only
-node --test --test-timeout=120000 engine/web/test/browser.test.mjs
+node --test --test-timeout=120000 engine/web/test/browser.test.mjs engine/web/test/compat.test.mjs
