@@ -62,7 +62,7 @@ const std::vector<EmojiPictures::Entry>& EmojiPictures::Table()
         { "Cards", "money", "\U0001F4B0" },                // money bag
         { "Cards", "moonlanding", "\U0001F680" },          // rocket
         { "Cards", "motogp", "\U0001F3CD\uFE0F" },         // motorcycle
-        { "Cards", "music", "\U0001F3B8" },                // guitar
+        { "Cards", "music", "\U0001F3BC" },                // musical score (classical premieres)
         { "Cards", "olympics", "\U0001F3C5" },             // sports medal
         { "Cards", "oscar", "\U0001F31F" },                // glowing star
         { "Cards", "pacifier", "\U0001F37C" },             // baby bottle
