@@ -52,6 +52,8 @@ void OverlayCardController::Initialize(Card& card, const Player* /*player*/, con
         description = VestrelTools::FormatChineseOrJapaneseText(description, Card::CHINESE_CHARACTERS_PER_LINE);
     SetText(textCardDescriptionFront, description);
     SetText(textCardDescriptionBack, description);
+    // The minimised card's lines are few and short: every language wraps there.
+    SetText(textCardDescriptionCompact, card.GetDescription());
 
     // 2. The subcategory on both faces.
     SetText(textCardCategoryFront, card.GetSubcategoryName());
@@ -81,7 +83,8 @@ void OverlayCardController::Initialize(Card& card, const Player* /*player*/, con
         imageBackgroundFront->SetColor(color);
     if (imageBandBack)
         imageBandBack->SetColor(color);
-    for (engine::Text* text : { textCardDescriptionFront, textCardCategoryFront, textRound, textCardCategoryBack })
+    for (engine::Text* text :
+        { textCardDescriptionFront, textCardDescriptionCompact, textCardCategoryFront, textRound, textCardCategoryBack })
         if (text)
             text->SetColor(ink);
     if (imageCategoryPillFront)
@@ -201,6 +204,7 @@ void OverlayCardController::RemapReferences(const engine::CloneMap& map)
     map.Remap(textChangePlayerDescEnd);
     map.Remap(imageOverlay);
     map.Remap(textCardDescriptionFront);
+    map.Remap(textCardDescriptionCompact);
     map.Remap(iconCardDescriptionFront);
     map.Remap(textCardCategoryFront);
     map.Remap(imageBackgroundFront);

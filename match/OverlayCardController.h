@@ -49,6 +49,8 @@ public:
     engine::Text* textChangePlayerDescEnd = nullptr;
     engine::Image* imageOverlay = nullptr;
     engine::Text* textCardDescriptionFront = nullptr;
+    // The description alone, in large type: what the minimised card shows.
+    engine::Text* textCardDescriptionCompact = nullptr;
     engine::Image* iconCardDescriptionFront = nullptr;
     engine::Text* textCardCategoryFront = nullptr;
     engine::Image* imageBackgroundFront = nullptr;

@@ -9,6 +9,7 @@
 #include "framework/ui/ThemeWidgets.h"
 #include "match/OverlayCardController.h"
 
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -81,6 +82,12 @@ void BuildFront(Node& flipper, OverlayCardController& c)
 
     c.textCardDescriptionFront = &Label(node, "Description", Styles().cardText.size, Palette().inkOnAccent, 660, 300, -270,
         Styles().cardText.minSize);
+    // Minimised, the card shows its description alone, large enough that at
+    // the corner's scale it is still the least readable size; the other
+    // parts fade out (see Resize).
+    float compactMin = std::ceil(Styles().cardText.minSize / OverlayCardLook::CORNER.scale);
+    c.textCardDescriptionCompact = &Label(node, "Compact", compactMin * 1.4f, Palette().inkOnAccent, 660, 960, 0, compactMin);
+    c.textCardDescriptionCompact->GetNode().SetAlpha(0);
     c.textRound = &Label(node, "Round", Styles().caption.size, Palette().inkOnAccent, 620, 56, -470, Styles().caption.minSize);
 }
 
@@ -169,6 +176,27 @@ void Fade(AnimationClip& clip, const std::string& path, float from, float to, fl
     clip.Add(path, AnimationClip::Property::Alpha, { { 0, from }, { t1, to, ease } });
 }
 
+// The parts of the front a minimised card hides, and the large description
+// it shows instead.
+const std::string FRONT_DETAILS[] = { "Card/Flipper/CardFront/CategoryPill", "Card/Flipper/CardFront/IconPlate",
+    "Card/Flipper/CardFront/Icon", "Card/Flipper/CardFront/IconPlaceholder", "Card/Flipper/CardFront/Description",
+    "Card/Flipper/CardFront/Round" };
+const std::string FRONT_COMPACT = "Card/Flipper/CardFront/Compact";
+
+// From the full front to the compact one (or back) over `t1` seconds.
+void FadeFace(AnimationClip& clip, bool toCompact, float t1)
+{
+    auto fade = [&](const std::string& path, float from, float to) {
+        if (t1 > 0)
+            Fade(clip, path, from, to, t1);
+        else
+            clip.Add(path, AnimationClip::Property::Alpha, { { 0, to } });
+    };
+    for (const std::string& path : FRONT_DETAILS)
+        fade(path, toCompact ? 1.0f : 0.0f, toCompact ? 0.0f : 1.0f);
+    fade(FRONT_COMPACT, toCompact ? 0.0f : 1.0f, toCompact ? 1.0f : 0.0f);
+}
+
 // The face shown: the front until the verdict turns the card over.
 void ShowFront(AnimationClip& clip, float time)
 {
@@ -185,6 +213,7 @@ AnimationClip Enter()
     Move(clip, OverlayCardLook::OFFSCREEN, OverlayCardLook::CENTER, 0, 0.35f, Ease::OutBack);
     Fade(clip, DIMMER, 0, 1, 0.25f);
     ShowFront(clip, 0);
+    FadeFace(clip, false, 0);
     clip.AddActive(CHANGE_PLAYER, 0, false);
     return clip;
 }
@@ -204,6 +233,7 @@ AnimationClip Resize(bool minimize)
     const OverlayCardLook::Pose& to = minimize ? OverlayCardLook::CORNER : OverlayCardLook::CENTER;
     Move(clip, from, to, 0, 0.3f, Ease::InOutCubic);
     Fade(clip, DIMMER, minimize ? 1.0f : 0.0f, minimize ? 0.0f : 1.0f, 0.3f);
+    FadeFace(clip, minimize, 0.3f);
     return clip;
 }
 
@@ -217,6 +247,7 @@ AnimationClip Result(bool correct, bool fromMaximized)
         Ease::OutCubic);
     Fade(clip, DIMMER, fromMaximized ? 1.0f : 0.0f, 1, 0.2f);
     ShowFront(clip, 0);
+    FadeFace(clip, false, fromMaximized ? 0.0f : 0.2f);
     clip.Add(FLIPPER, AnimationClip::Property::ScaleX, { { 0, 1 }, { 0.2f, 1 }, { 0.3f, 0, Ease::InQuad }, { 0.4f, 1, Ease::OutQuad } });
     clip.AddActive(FRONT, 0.3f, false);
     clip.AddActive(BACK, 0.3f, true);

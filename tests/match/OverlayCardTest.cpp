@@ -4,6 +4,9 @@
 // every animation of the overlay is quick.
 #include "GameScreenTestSupport.h"
 
+#include "framework/ui/Theme.h"
+#include "match/OverlayCardLook.h"
+
 #include "engine/anim/Animator.h"
 #include "framework/util/VestrelColorTools.h"
 #include "match/OverlayCardLook.h"
@@ -68,10 +71,36 @@ TEST_F(OverlayCardTest, EveryCatalogueCardFitsBothFacesInEveryLanguage)
             ExpectFits(*overlay.textCardCategoryBack, 24, what);
             ExpectFits(*overlay.textCardDateBack, 120, what);
             ExpectFits(*overlay.textRound, 24, what);
+            // Minimised, only the large description shows: at the corner's
+            // scale it is still the least readable size.
+            ExpectFits(*overlay.textCardDescriptionCompact,
+                Theme::Current().metrics.MinReadableSize() / OverlayCardLook::CORNER.scale, what);
             if (HasFailure())
                 return;
         }
     }
+}
+
+// Minimised, the card shows its description in large type and hides the parts
+// that would be too small to read (picture, category, round line); maximised
+// again, the full front comes back.
+TEST_F(OverlayCardTest, MinimisedCardShowsOnlyItsLargeDescription)
+{
+    StartGame();
+    PlaceInitialCard();
+    OverlayCardController& overlay = CardOverlay();
+    const std::string front = "Canvas/CardOverlay/Card/Flipper/CardFront/";
+    auto alpha = [&](const char* part) { return driver.Find(front + part)->GetAlpha(); };
+    ASSERT_TRUE(driver.Tap(CARD_FRONT)) << driver.LastError();
+    Settle();
+    EXPECT_FLOAT_EQ(alpha("Compact"), 1);
+    for (const char* part : { "Description", "Round", "CategoryPill", "Icon" })
+        EXPECT_FLOAT_EQ(alpha(part), 0) << part;
+    EXPECT_EQ(overlay.textCardDescriptionCompact->GetText(), CurrentMatch().GetCurrentCard()->GetDescription());
+    ASSERT_TRUE(driver.Tap(CARD_FRONT)) << driver.LastError();
+    Settle();
+    EXPECT_FLOAT_EQ(alpha("Compact"), 0);
+    EXPECT_FLOAT_EQ(alpha("Description"), 1);
 }
 
 TEST_F(OverlayCardTest, FrontTextsReadOnEveryCategoryColour)

@@ -131,3 +131,45 @@ TEST_F(TimelineLookTest, EndLabelsAreAtTheTopAndBottomAndLetTapsThrough)
 
 }
 }
+
+namespace matchtest {
+namespace {
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b)
+{
+    return a.x < b.x + b.width - 0.5f && b.x < a.x + a.width - 0.5f && a.y < b.YMax() - 0.5f && b.y < a.YMax() - 0.5f;
+}
+
+// Scrolled to either end of a long timeline, the end labels cover no card
+// panel, year or gap: what can be read or tapped stays in the open.
+TEST_F(TimelineLookTest, EndLabelsCoverNoCardOrGapAtEitherEnd)
+{
+    StartApp();
+    Slots().CreateInitialSlots();
+    std::vector<int> years;
+    for (int i = 0; i < 12; ++i)
+        years.push_back(1900 + 7 * i);
+    PlaceInOrder(years);
+    for (int i = 0; i < Count(); ++i)
+        if (auto* empty = Slot(i).GetComponent<SlotEmptyController>())
+            empty->FinalShrink(Count());
+    for (float end : { 1.0f, 0.0f }) {
+        SCOPED_TRACE(end == 1 ? "top" : "bottom");
+        parts.scrollRect->SetVerticalNormalizedPosition(end);
+        engine::Layout::ForceUpdate();
+        engine::Rect label = (end == 1 ? parts.infoOld : parts.infoNew)->GetWorldRect();
+        for (int i = 0; i < Count(); ++i) {
+            engine::Node& slot = Slot(i);
+            if (!slot.IsActiveInHierarchy())
+                continue;
+            for (const char* part : { "Panel", "Ring", "Selector" }) {
+                engine::Node* node = slot.Find(part);
+                if (node && node->IsActiveInHierarchy())
+                    EXPECT_FALSE(Overlap(label, node->GetWorldRect())) << slot.GetName() << " " << i << "/" << part;
+            }
+        }
+    }
+}
+
+}
+}
