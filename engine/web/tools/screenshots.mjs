@@ -1,6 +1,6 @@
 // Screenshots of the browser build on a phone (390 x 844 at 3x, touch) and a
 // desktop (1280 x 800), in each language asked for: the start screen, the
-// first tutorial step, the players screen with names, the categories and a
+// settings, the first tutorial step, the players screen with names, the categories and a
 // drawn card of a match. Nothing it makes is committed.
 //   node engine/web/tools/screenshots.mjs OUT-DIR [LANG...]   (default: en zhHans)
 import { mkdir } from 'node:fs/promises';
@@ -21,6 +21,9 @@ try {
       const fresh = await browser.createBrowserContext();
       let game = await Game.open(fresh, { device, store: { 'settings/language': lang } });
       await shot(game, 'start');
+      await game.tap('Canvas/Settings');
+      await shot(game, 'settings');
+      await game.back();
       await game.tap('Canvas/Buttons/SinglePlayer');
       await shot(game, 'tutorial');
       await fresh.close();
