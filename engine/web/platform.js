@@ -83,13 +83,22 @@ Module.hw = (function () {
     c.measureText('\u{1F3C0}');
   }
 
+  // Han characters in Simplified Chinese shapes whatever the phone's own
+  // language (a browser falls back to its CJK font by language, and may pick
+  // the Japanese one otherwise): the canvas says its text is zh-Hans.
+  function simplifiedChinese(c) {
+    if (c && 'lang' in c) c.lang = 'zh-Hans';
+    return c;
+  }
+
   hw.init = function () {
     hw.initAt = performance.now();
     canvas = document.getElementById('game');
-    ctx = canvas.getContext('2d', { alpha: false });
+    ctx = simplifiedChinese(canvas.getContext('2d', { alpha: false }));
     const m = document.createElement('canvas');
     m.width = m.height = 1;
-    measureCtx = m.getContext('2d');
+    m.lang = 'zh-Hans';
+    measureCtx = simplifiedChinese(m.getContext('2d'));
     measureCtx.font = fontFor(REFERENCE_SIZE);
     const metrics = measureCtx.measureText('Hg');
     const ascent = metrics.fontBoundingBoxAscent, descent = metrics.fontBoundingBoxDescent;
