@@ -114,6 +114,9 @@ void Build(Node& sceneRoot)
     ways.showMiss = [&game](size_t miss) { game.ShowMissPlace(miss); };
     parts.matchOverBar = &MatchOverBar::Build(canvas, std::move(ways));
     parts.reviewMark = &RightGapMark::Build(timeline.slotManager->GetNode(), -1);
+    parts.reviewMark->SetStays(true);
+    parts.timelineMark = &RightGapMark::Build(timeline.slotManager->GetNode(), -1);
+    parts.timelineMark->GetNode().SetName("TimelineGapMark");
 
     parts.overlayCardController = &OverlayCardLook::Build(canvas, &game);
     parts.rightGapMark = &RightGapMark::Build(parts.overlayCardController->GetNode());

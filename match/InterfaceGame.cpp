@@ -90,6 +90,7 @@ void InterfaceGame::RemapReferences(const engine::CloneMap& map)
     map.Remap(parts.rightGapMark);
     map.Remap(parts.matchOverBar);
     map.Remap(parts.reviewMark);
+    map.Remap(parts.timelineMark);
 }
 
 // --- Screen lifecycle ---
@@ -258,7 +259,14 @@ void InterfaceGame::ShowRightGap()
         float down = (view.y + cardBottom) / 2 - line;
         float reach = 0;
         bool upClear = scroll->PredictSlotY(index, up, reach) && reach - RightGapMark::SIZE / 2 >= cardTop;
+        bool downClear = !upClear && scroll->PredictSlotY(index, down, reach) && reach + RightGapMark::SIZE / 2 <= cardBottom;
         scroll->BringSlotAboveCenter(index, upClear ? up : down);
+        // A timeline too short to scroll the gap clear of the card shows the
+        // mark as the card leaves instead.
+        if (!upClear && !downClear) {
+            rightGapAfterExit = index;
+            return;
+        }
     }
     if (parts.rightGapMark)
         parts.rightGapMark->ShowAt(parts.slotContainer->GetChild(index));
@@ -411,6 +419,10 @@ void InterfaceGame::OnCardExit()
         return;
     if (parts.rightGapMark)
         parts.rightGapMark->Hide();
+    if (rightGapAfterExit >= 0 && parts.timelineMark && parts.slotContainer
+        && rightGapAfterExit < parts.slotContainer->GetChildCount())
+        parts.timelineMark->ShowAt(parts.slotContainer->GetChild(rightGapAfterExit));
+    rightGapAfterExit = -1;
     if (state == Match::State::Correct)
         PlaceCorrectCard(&match->GetCurrentPlayer());
     match->SetState(Match::State::ChangePlayer);
@@ -624,8 +636,14 @@ void InterfaceGame::ShowMatchOver()
     SetHeader(parts.headerPlayerName, parts.headerPlayerColor, TextProvider::GetText("GameMatchOver"),
         Theme::Current().palette.idle);
     // The first card under the header, the rest below it.
-    if (parts.scrollController && GetNumPlacedCards() > 0)
-        parts.scrollController->CenterOnSlot(1);
+    if (parts.scrollController && GetNumPlacedCards() > 0) {
+        float lift = 0;
+        if (parts.rtViewport) {
+            engine::Rect view = parts.rtViewport->GetWorldRect();
+            lift = view.YMax() - 200 - view.Center().y;
+        }
+        parts.scrollController->BringSlotAboveCenter(1, lift);
+    }
     if (parts.matchOverBar)
         parts.matchOverBar->Show(misses);
 }

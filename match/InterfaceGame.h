@@ -57,6 +57,9 @@ public:
         // The finished match's bar, and the mark its misses show on the timeline.
         MatchOverBar* matchOverBar = nullptr;
         RightGapMark* reviewMark = nullptr;
+        // The wrong verdict's mark shown on the timeline itself, as the card
+        // leaves, when the timeline cannot scroll the gap clear of the card.
+        RightGapMark* timelineMark = nullptr;
     };
 
     InterfaceGame() = default;
@@ -173,5 +176,6 @@ private:
     bool finishedDuringCreation = false;
     bool freeingResources = false;
     std::vector<std::shared_ptr<Card>> misses;
+    int rightGapAfterExit = -1;
     std::uint64_t freeSequence = 0;
 };

@@ -37,14 +37,14 @@ MatchOverBar& MatchOverBar::Build(Node& parent, Handlers handlers)
     auto& controller = bar.AddComponent<MatchOverBar>();
     controller.handlers = std::move(handlers);
 
-    Text& title = KeyLabel(bar, "MissesTitle", "GameMisses", theme.text.body.size, theme.text.body.color, 980, 110, HEIGHT / 2 - 70);
+    Text& title = KeyLabel(bar, "MissesTitle", "GameMisses", theme.text.caption.size, theme.text.body.color, 1000, 110, HEIGHT / 2 - 66);
     controller.missesTitle = &title.GetNode();
     Text& none = Label(bar, "NoMisses", theme.text.heading.size, theme.palette.verdictCorrect, 980, 110, 80);
     none.SetText("✅");
     controller.noMisses = &none.GetNode();
 
     engine::ScrollView& scroll = engine::Widgets::CreateScrollView(bar, "Misses", ROW_WIDTH, 3 * ROW_HEIGHT + 2 * 12, 12);
-    scroll.GetNode().SetAnchoredPosition({ 0, 50 });
+    scroll.GetNode().SetAnchoredPosition({ 0, 40 });
     controller.scroll = &scroll;
     controller.list = scroll.GetContent();
 

@@ -38,6 +38,10 @@ RightGapMark& RightGapMark::Build(Node& parent, int siblingIndex)
     clip.Add("", P::Alpha, { { 0, 0 }, { 0.15f, 1, Ease::OutQuad }, { 0.7f, 1 }, { DURATION, 0, Ease::InQuad } });
     clip.SetDuration(DURATION);
     animator.AddState(TRIGGER_SHOW, clip);
+    engine::AnimationClip stay;
+    stay.Add("", P::Scale, { { 0, 0.5f }, { 0.25f, 1.2f, Ease::OutQuad }, { 0.45f, 1, Ease::InOutQuad } });
+    stay.Add("", P::Alpha, { { 0, 0 }, { 0.15f, 1, Ease::OutQuad } });
+    animator.AddState(TRIGGER_STAY, stay);
     mark.animator = &animator;
     root.SetAlpha(0);
     root.SetActive(false);
@@ -46,17 +50,38 @@ RightGapMark& RightGapMark::Build(Node& parent, int siblingIndex)
 
 void RightGapMark::ShowAt(Node& gap)
 {
-    target = &gap;
-    upper = lower = nullptr;
+    container = gap.GetParent();
+    target = gap.GetSiblingIndex();
+    upper = lower = -1;
     Play();
 }
 
 void RightGapMark::ShowBetween(Node* above, Node* below)
 {
-    target = above ? above : below;
-    upper = above;
-    lower = below;
+    Node* any = above ? above : below;
+    if (!any)
+        return Hide();
+    container = any->GetParent();
+    upper = above ? above->GetSiblingIndex() : -1;
+    lower = below ? below->GetSiblingIndex() : -1;
+    target = upper >= 0 ? upper : lower;
     Play();
+}
+
+Node* RightGapMark::Slot(int index) const
+{
+    if (!container || index < 0 || index >= container->GetChildCount())
+        return nullptr;
+    return &container->GetChild(index);
+}
+
+Node* RightGapMark::GetTarget() const { return Slot(target); }
+
+void RightGapMark::Awake()
+{
+    // A fading mark is done with its clip.
+    if (animator)
+        animator->OnEnd(TRIGGER_SHOW, [this] { Hide(); });
 }
 
 void RightGapMark::Play()
@@ -64,12 +89,13 @@ void RightGapMark::Play()
     GetNode().SetActive(true);
     Follow();
     if (animator)
-        animator->SetTrigger(TRIGGER_SHOW);
+        animator->SetTrigger(stays ? TRIGGER_STAY : TRIGGER_SHOW);
 }
 
 void RightGapMark::Hide()
 {
-    target = upper = lower = nullptr;
+    container = nullptr;
+    target = upper = lower = -1;
     GetNode().SetAlpha(0);
     GetNode().SetActive(false);
 }
@@ -79,14 +105,15 @@ void RightGapMark::Update() { Follow(); }
 void RightGapMark::Follow()
 {
     Node* parent = GetNode().GetParent();
-    if (!target || !parent)
+    Node* slot = Slot(target);
+    if (!slot || !parent)
         return;
     // The gap's ring is the middle of its slot; between two cards, their border.
-    engine::Vec2 at = target->GetWorldRect().Center();
-    if (upper)
-        at.y = upper->GetWorldRect().y;
-    else if (lower)
-        at.y = lower->GetWorldRect().YMax();
+    engine::Vec2 at = slot->GetWorldRect().Center();
+    if (Node* above = Slot(upper))
+        at.y = above->GetWorldRect().y;
+    else if (Node* below = Slot(lower))
+        at.y = below->GetWorldRect().YMax();
     engine::Vec2 middle = parent->GetWorldRect().Center();
     GetNode().SetAnchoredPosition({ at.x - middle.x, at.y - middle.y });
 }
@@ -94,7 +121,5 @@ void RightGapMark::Follow()
 void RightGapMark::RemapReferences(const engine::CloneMap& map)
 {
     map.Remap(animator);
-    map.Remap(target);
-    map.Remap(upper);
-    map.Remap(lower);
+    map.Remap(container);
 }

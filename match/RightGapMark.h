@@ -15,6 +15,8 @@ class RightGapMark : public engine::ComponentOf<RightGapMark> {
 public:
     static constexpr const char* NAME = "RightGapMark";
     static constexpr const char* TRIGGER_SHOW = "Show";
+    // Pops in and stays (the finished timeline's review of a miss).
+    static constexpr const char* TRIGGER_STAY = "Stay";
     static constexpr float DURATION = 1.0f;
     static constexpr float SIZE = 150;
 
@@ -27,9 +29,13 @@ public:
     // Plays the mark on the border between two neighbouring card slots
     // (either may be missing at an end of the timeline).
     void ShowBetween(engine::Node* upper, engine::Node* lower);
+    // Marks stay instead of fading out after DURATION.
+    void SetStays(bool on) { stays = on; }
     void Hide();
-    engine::Node* GetTarget() const { return target; }
+    // The slot marked now (nullptr when none or gone).
+    engine::Node* GetTarget() const;
 
+    void Awake() override;
     void Update() override;
     void RemapReferences(const engine::CloneMap& map) override;
 
@@ -38,7 +44,12 @@ public:
 private:
     void Play();
     void Follow();
-    engine::Node* target = nullptr;
-    engine::Node* upper = nullptr;
-    engine::Node* lower = nullptr;
+    engine::Node* Slot(int index) const;
+    // Slots are held by their place in the timeline's container, so a slot
+    // destroyed under the mark is never touched.
+    engine::Node* container = nullptr;
+    int target = -1;
+    int upper = -1;
+    int lower = -1;
+    bool stays = false;
 };

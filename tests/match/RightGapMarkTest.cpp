@@ -68,6 +68,31 @@ TEST_F(RightGapMarkTest, AWrongPlacementMarksTheRightGapAboveTheCard)
     EXPECT_EQ(mark->GetTarget(), nullptr);
 }
 
+TEST_F(RightGapMarkTest, ATimelineTooShortToScrollShowsTheMarkAsTheCardLeaves)
+{
+    StartGame();
+    PlaceInitialCard();
+    TouchOverlay();
+    Settle();
+    SlotSelectorController* right = FindGap(true);
+    ASSERT_NE(right, nullptr);
+    TapGap(*FindGap(false));
+    driver.AdvanceTime(0.5f);
+    ASSERT_EQ(State(), Match::State::Incorrect);
+    // Both gaps sit behind the large card: nothing is marked under it.
+    EXPECT_FALSE(IsShown("Canvas/CardOverlay/RightGapMark"));
+    const std::string MARK = "Canvas/TimelineArea/Timeline/TimelineGapMark";
+    EXPECT_FALSE(IsShown(MARK));
+    TouchOverlay();
+    driver.AdvanceTime(0.5f);
+    ASSERT_TRUE(IsShown(MARK));
+    auto* mark = driver.Find<RightGapMark>(MARK);
+    EXPECT_EQ(mark->GetTarget(), &right->GetNode());
+    EXPECT_GT(mark->GetNode().GetWorldAlpha(), 0.5f);
+    driver.AdvanceTime(RightGapMark::DURATION);
+    EXPECT_FALSE(IsShown(MARK));
+}
+
 TEST_F(RightGapMarkTest, ARightPlacementMarksNothing)
 {
     StartGame();
