@@ -73,6 +73,11 @@ int main(int argc, char** argv)
         }
     }
 
+    // The game's sounds are synthesised while the store, SDL and the window open.
+    std::future<std::unique_ptr<HalcyraAudioManager>> sounds = std::async(std::launch::async, [] {
+        return std::make_unique<HalcyraAudioManager>(&engine::Mixer::Default());
+    });
+
     engine::StartupTrace::Phase("store open");
     std::string dataDir = line->dataDir.empty() ? DefaultDataDir() : line->dataDir;
     std::unique_ptr<engine::Preferences> prefs;
@@ -94,10 +99,6 @@ int main(int argc, char** argv)
 
     int exitCode = 0;
     {
-        // The game's sounds are synthesised while SDL and the window start.
-        std::future<std::unique_ptr<HalcyraAudioManager>> sounds = std::async(std::launch::async, [] {
-            return std::make_unique<HalcyraAudioManager>(&engine::Mixer::Default());
-        });
         engine::SdlBackend backend;
         engine::SdlWindow::Options options;
         if (line->width > 0) {
