@@ -1,5 +1,6 @@
 // The application object: creation, first start on fresh and updated
 // installations, the mirrored settings, the per-frame width check and links.
+#include "engine/MemoryPreferences.h"
 #include "framework/app/MakerSettings.h"
 #include "framework/app/InterfaceScene.h"
 #include "framework/audio/VestrelAudioManager.h"
@@ -38,6 +39,57 @@ TEST_F(FoundationTest, FirstStartOfAFreshInstallation)
                                                        { "zhHans", VestrelLanguage::SimplifiedChinese },
                                                        { "fr", VestrelLanguage::French } };
     EXPECT_EQ(VestrelApp::GetAvailableLanguages(), expected);
+}
+
+// Counts writes made outside any transaction and the commits that reach the file.
+class CommitCountingPreferences : public engine::MemoryPreferences {
+public:
+    void SetString(std::string_view key, std::string_view value) override
+    {
+        loose += depth == 0;
+        MemoryPreferences::SetString(key, value);
+    }
+    void SetInt(std::string_view key, int value) override
+    {
+        loose += depth == 0;
+        MemoryPreferences::SetInt(key, value);
+    }
+    void BeginTransaction() override
+    {
+        ++depth;
+        MemoryPreferences::BeginTransaction();
+    }
+    void CommitTransaction() override
+    {
+        outermostCommits += --depth == 0;
+        MemoryPreferences::CommitTransaction();
+    }
+    void RollbackTransaction() override
+    {
+        --depth;
+        MemoryPreferences::RollbackTransaction();
+    }
+    int depth = 0;
+    int loose = 0;
+    int outermostCommits = 0;
+};
+
+TEST_F(FoundationTest, FirstStartWritesReachTheStoreInOneCommit)
+{
+    // Each commit is a wait for the disk; the first start makes one.
+    CommitCountingPreferences store;
+    engine::Services::InstallPrefs(&store);
+    device.appVersion = "2.0";
+    device.locales = { "fr_FR" };
+    StartApp();
+    EXPECT_EQ(store.loose, 0);
+    EXPECT_EQ(store.outermostCommits, 1);
+    EXPECT_EQ(store.depth, 0);
+    EXPECT_EQ(store.GetString(VestrelApp::ROUTE_MISC_VERSION), "2.0");
+    EXPECT_EQ(store.GetString(VestrelApp::ROUTE_SETTINGS_LANGUAGE), "fr");
+    EXPECT_EQ(store.GetInt(VestrelApp::ROUTE_MISC_NUMAPPSTARTS), 1);
+    app.reset();
+    engine::Services::InstallPrefs(&prefs);
 }
 
 TEST_F(FoundationTest, UpdateIsReportedOnceBeforeTheLanguageIsChosen)
