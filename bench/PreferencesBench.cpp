@@ -1,8 +1,11 @@
-// The cost of the preferences store: one durable write to the SQLite file, and
-// 10,000 cached reads.
+// The cost of the preferences store: one durable write to the SQLite file,
+// 10,000 cached reads, and what a write and a frame's retry cost while
+// another program holds the file's write lock (each must stay well inside a
+// 16 ms frame).
 #include "engine/SqlitePreferences.h"
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -74,5 +77,59 @@ void BM_PreferencesTenThousandReads(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PreferencesTenThousandReads)->Unit(benchmark::kMicrosecond);
+
+// Another connection holding the write lock for as long as it lives.
+class LockHolder {
+public:
+    explicit LockHolder(const std::string& path)
+    {
+        if (sqlite3_open(path.c_str(), &db) == SQLITE_OK)
+            held = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    ~LockHolder()
+    {
+        if (held)
+            sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close_v2(db);
+    }
+    sqlite3* db = nullptr;
+    bool held = false;
+};
+
+void BM_PreferencesWriteWhileLocked(benchmark::State& state)
+{
+    BenchStore bench;
+    if (!bench.store) {
+        state.SkipWithError("no store");
+        return;
+    }
+    LockHolder other(bench.store->GetPath());
+    if (!other.held) {
+        state.SkipWithError("no lock");
+        return;
+    }
+    int value = 0;
+    for (auto _ : state)
+        bench.store->SetInt("settings/numrounds", ++value);
+    state.counters["pending"] = static_cast<double>(bench.store->GetNumPendingChanges());
+}
+BENCHMARK(BM_PreferencesWriteWhileLocked)->Unit(benchmark::kMicrosecond);
+
+// One frame's retry when it is due: the busy timeout is the most it waits.
+void BM_PreferencesRetryWhileLocked(benchmark::State& state)
+{
+    BenchStore bench;
+    if (!bench.store) {
+        state.SkipWithError("no store");
+        return;
+    }
+    LockHolder other(bench.store->GetPath());
+    bench.store->SetString("players/0/name", "Ada");
+    for (auto _ : state) {
+        for (int frame = 0; frame < engine::SqlitePreferences::RETRY_INTERVAL_FRAMES; ++frame)
+            bench.store->RetryPendingWrites();
+    }
+}
+BENCHMARK(BM_PreferencesRetryWhileLocked)->Unit(benchmark::kMillisecond);
 
 }
