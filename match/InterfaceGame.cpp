@@ -21,6 +21,7 @@
 #include "match/MatchOverBar.h"
 #include "match/OverlayCardController.h"
 #include "match/OverlayCardLook.h"
+#include "match/OverlayCardLook.h"
 #include "match/OverlayMenuController.h"
 #include "match/OverlayScoreController.h"
 #include "match/RightGapMark.h"
@@ -146,8 +147,28 @@ void InterfaceGame::Start()
     AnnounceSceneStarted();
 }
 
+void InterfaceGame::KeepTimelineClearOfCard()
+{
+    engine::Node* view = parts.rtViewport;
+    engine::Node* area = view ? view->GetParent() : nullptr;
+    if (!area)
+        return;
+    // While the player chooses, the minimised card rests in the lower corner:
+    // the timeline's view ends above it, so no card or gap passes under it.
+    float inset = 0;
+    if (match && match->GetState() == Match::State::Select && parts.overlayCardController) {
+        engine::Rect card = OverlayCardLook::CornerRect(parts.overlayCardController->GetNode());
+        inset = std::max(0.0f, card.YMax() + MINIMISED_CARD_MARGIN - area->GetWorldRect().y);
+    }
+    if (view->GetSizeDelta().y == -inset)
+        return;
+    view->SetSizeDelta({ view->GetSizeDelta().x, -inset });
+    view->SetAnchoredPosition({ view->GetAnchoredPosition().x, inset / 2 });
+}
+
 void InterfaceGame::Update()
 {
+    KeepTimelineClearOfCard();
     bool popUpShown = IsPopUpVisible();
     InterfaceScene::Update();
     if (!popUpShown)

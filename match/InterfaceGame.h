@@ -62,6 +62,9 @@ public:
         RightGapMark* timelineMark = nullptr;
     };
 
+    // Between the minimised card and the timeline's view above it.
+    static constexpr float MINIMISED_CARD_MARGIN = 16;
+
     InterfaceGame() = default;
     explicit InterfaceGame(const SceneParts& parts) : parts(parts) { }
     // A copy shares the scene's parts but never the running match.
@@ -140,6 +143,10 @@ public:
 
     // The player's position in the roster (for its numbered stand-in name).
     int RosterIndex(const Player& player) const;
+
+    // Ends the timeline's view above the minimised card while the player
+    // chooses; the whole area otherwise.
+    void KeepTimelineClearOfCard();
 
     // Header for the solo and tutorial modes, kept for the whole match.
     void UpdateSinglePlayerModeInformation(bool tutorial);

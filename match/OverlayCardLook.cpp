@@ -321,6 +321,14 @@ void AddAnimations(engine::Animator& animator)
     animator.AddState(OverlayCardController::TRIGGER_HIDE_CHANGE_PLAYER, HideChangePlayer());
 }
 
+engine::Rect CornerRect(const Node& overlayRoot)
+{
+    engine::Rect root = overlayRoot.GetWorldRect();
+    float w = CARD_WIDTH * CORNER.scale, h = CARD_HEIGHT * CORNER.scale;
+    float cx = root.x + root.width / 2 + CORNER.position.x, cy = root.y + root.height / 2 + CORNER.position.y;
+    return { cx - w / 2, cy - h / 2, w, h };
+}
+
 OverlayCardController& Build(Node& parent, InterfaceGame* interfaceGame)
 {
     Node& root = Widgets::CreateStretched(parent, ROOT_NAME);

@@ -19,10 +19,9 @@ namespace OverlayCardLook {
 inline constexpr const char* ROOT_NAME = "CardOverlay";
 
 // Where the card rests: shown large, minimised to the lower right corner
-// (the timeline stays visible), before it enters, and as it goes into the
-// timeline. Minimised, the card keeps its description readable (52-unit
-// text at 46 %) and stays right of the gaps' press areas (x 360..720) and
-// above the "More recent" label.
+// (the timeline's view then ends above it, see CornerRect), before it
+// enters, and as it goes into the timeline. Minimised, the card shows its
+// description alone in type large enough to read at the corner's scale.
 struct Pose {
     engine::Vec2 position;
     float scale = 1;
@@ -30,12 +29,16 @@ struct Pose {
     float alpha = 1;
 };
 inline constexpr Pose CENTER { { 0, -70 }, 1, 0, 1 };
-inline constexpr Pose CORNER { { 352, -585 }, 0.46f, 0, 1 };
+inline constexpr Pose CORNER { { 352, -706 }, 0.4f, 0, 1 };
 inline constexpr Pose OFFSCREEN { { 0, -1750 }, 1, -6, 1 };
 inline constexpr Pose INTO_TIMELINE { { 0, -90 }, 0.12f, 0, 0 };
 
 // The card's size at scale 1.
 inline constexpr engine::Vec2 CARD_SIZE { 740, 1060 };
+
+// The card's rect (canvas units) at rest in the corner, in an overlay whose
+// root is `overlayRoot`.
+engine::Rect CornerRect(const engine::Node& overlayRoot);
 
 // Every animation lasts at most this long.
 inline constexpr float LONGEST_ANIMATION = 0.4f;

@@ -13,6 +13,7 @@
 #include "match/SlotEmptyController.h"
 #include "match/SlotManager.h"
 #include "match/SlotSelectorController.h"
+#include "match/TimelineEndLabels.h"
 
 using engine::Color;
 using engine::Image;
@@ -189,8 +190,13 @@ TimelineParts Build(Node& parent, SlotListener* listener)
     middle.GetNode().SetSiblingIndex(0);
     parts.middleLine = &middle.GetNode();
 
-    parts.infoOld = &InfoLabel(root, "InfoOld", "GameInfoOld", true);
-    parts.infoNew = &InfoLabel(root, "InfoNew", "GameInfoNew", false);
+    // In the viewport, which clips them, kept at the list's ends.
+    parts.infoOld = &InfoLabel(*parts.viewport, "InfoOld", "GameInfoOld", true);
+    parts.infoNew = &InfoLabel(*parts.viewport, "InfoNew", "GameInfoNew", false);
+    auto& endLabels = root.AddComponent<TimelineEndLabels>();
+    endLabels.slotContainer = parts.slotContainer;
+    endLabels.older = parts.infoOld;
+    endLabels.newer = parts.infoNew;
 
     Node& templates = root.AddChild("Templates");
     templates.SetActive(false);

@@ -179,6 +179,7 @@ protected:
         TouchOverlay();
         Settle();
         ASSERT_EQ(State(), Match::State::Select);
+        ExpectNothingCovered();
         SlotSelectorController* gap = FindGap(correct);
         ASSERT_NE(gap, nullptr) << "no " << (correct ? "fitting" : "wrong") << " gap";
         TapGap(*gap);
@@ -201,8 +202,51 @@ protected:
     // Spacer, gap, card, gap, ..., card, gap, spacer (without the gaps once
     // the match has finished); years strictly rising; each card on the side
     // its index asks for.
+    // What can be read or tapped on the timeline is in the open: no card
+    // panel, year or gap in view lies under an end label, under the header or,
+    // while the player chooses, under the minimised card.
+    void ExpectNothingCovered()
+    {
+        auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
+            return a.x < b.x + b.width - 1 && b.x < a.x + a.width - 1 && a.y < b.YMax() - 1 && b.y < a.YMax() - 1;
+        };
+        engine::Node* viewportNode = game->GetRtViewport();
+        ASSERT_NE(viewportNode, nullptr);
+        engine::Rect view = viewportNode->GetWorldRect();
+        std::vector<std::pair<std::string, engine::Rect>> covers;
+        for (engine::Node* label : { game->GetSceneParts().infoOld, game->GetSceneParts().infoNew })
+            if (label && label->IsActiveInHierarchy())
+                covers.push_back({ label->GetName(), label->GetWorldRect() });
+        if (engine::Node* header = Find("Canvas/" + std::string(GameScene::HEADER_NAME)))
+            covers.push_back({ "header", header->GetWorldRect() });
+        if (State() == Match::State::Select)
+            if (engine::Node* card = Find("Canvas/CardOverlay/Card"); card && card->IsActiveInHierarchy())
+                covers.push_back({ "minimised card", card->GetWorldRect() });
+        for (int i = 0; i < Count(); ++i) {
+            engine::Node& slot = Slot(i);
+            if (!slot.IsActiveInHierarchy())
+                continue;
+            for (const char* part : { "Panel", "Ring", "Selector" }) {
+                engine::Node* node = slot.Find(part);
+                if (!node || !node->IsActiveInHierarchy())
+                    continue;
+                // Only the part in view counts: what the view clips is scrolled
+                // away, not covered.
+                engine::Rect whole = node->GetWorldRect();
+                if (!overlap(whole, view))
+                    continue;
+                float x0 = std::max(whole.x, view.x), x1 = std::min(whole.x + whole.width, view.x + view.width);
+                float y0 = std::max(whole.y, view.y), y1 = std::min(whole.YMax(), view.YMax());
+                engine::Rect r { x0, y0, x1 - x0, y1 - y0 };
+                for (const auto& [what, rect] : covers)
+                    EXPECT_FALSE(overlap(r, rect)) << slot.GetName() << " " << i << "/" << part << " under the " << what;
+            }
+        }
+    }
+
     void ExpectLayoutInvariant()
     {
+        ExpectNothingCovered();
         int n = Count();
         bool finished = State() == Match::State::Finish;
         ASSERT_GE(n, finished ? 2 : 3);

@@ -3,6 +3,8 @@
 // menu and the score table, and the menu's buttons.
 #include "GameScreenTestSupport.h"
 
+#include "framework/ui/Theme.h"
+
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
@@ -122,8 +124,9 @@ TEST_F(InterfaceGameTest, MinimisedCardReadsAndLeavesEveryGapFree)
     engine::Node& front = *Find(CARD_FRONT);
     engine::Rect card = front.GetWorldRect();
     float scale = card.width / front.GetRectSize().x;
-    engine::Text& description = *CardOverlay().textCardDescriptionFront;
-    EXPECT_GE(description.GetShownFontSize() * scale, 22.0f) << description.GetText();
+    // What the minimised card shows is its large description.
+    engine::Text& description = *CardOverlay().textCardDescriptionCompact;
+    EXPECT_GE(description.GetShownFontSize() * scale, Theme::Current().metrics.MinReadableSize()) << description.GetText();
     engine::Rect screen = Find("Canvas")->GetWorldRect();
     EXPECT_TRUE(card.Intersect(screen) == card);
     EXPECT_TRUE(card.Intersect(game->GetSceneParts().infoNew->GetWorldRect()).Empty());
