@@ -179,6 +179,38 @@ TEST_F(GameScreenTest, EmptyNamesShowAsNumberedPlayersEverywhere)
     EXPECT_EQ(Config().GetPlayers()[2].GetName(), "  ");
 }
 
+struct WindowSize {
+    int width, height;
+};
+
+class GameScreenWindowTest : public GameScreenFixture, public ::testing::WithParamInterface<WindowSize> {
+protected:
+    GameScreenWindowTest() : GameScreenFixture(GetParam().width, GetParam().height) { }
+};
+
+// In the smallest supported window, the desktop default and the reference, a
+// two-player match of right and wrong turns keeps every card, year and gap in
+// view clear of the end labels, the header and the minimised card (checked at
+// every choice and after every turn).
+TEST_P(GameScreenWindowTest, NothingOnTheTimelineIsCoveredDuringAMatch)
+{
+    SetUpMultiplayer({ "Ana", "Ben" }, 4);
+    StartGame();
+    PlaceInitialCard();
+    const bool verdicts[] = { true, true, false, true, true, false, true, true };
+    for (bool correct : verdicts) {
+        ASSERT_EQ(State(), Match::State::ChangePlayer);
+        TouchOverlay();
+        Settle();
+        PlayTurn(correct);
+        if (HasFailure())
+            return;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, GameScreenWindowTest,
+    ::testing::Values(WindowSize { 360, 640 }, WindowSize { 540, 960 }, WindowSize { 1080, 1920 }));
+
 // The table is as tall as its lines: title, lines and button inside the
 // panel, in that order, without a wide empty band between them.
 TEST_F(GameScreenTest, ScoreTableFitsItsLinesBetweenTitleAndButton)

@@ -57,7 +57,9 @@ protected:
     // Longer than any overlay or gap animation.
     static constexpr float SETTLE = 1.0f;
 
-    GameScreenFixture()
+    // The window defaults to the reference size; pass another to play in a
+    // smaller one.
+    explicit GameScreenFixture(int windowWidth = 1080, int windowHeight = 1920) : backend(windowWidth, windowHeight)
     {
         engine::Services::InstallPrefs(&prefs);
         engine::Services::InstallRandom(&random);
