@@ -115,6 +115,8 @@ bool WebBackend::Frame(double nowSeconds)
         Draw();
         drawnStamp = Node::ChangeStamp();
         forceDraw = false;
+        if (draws == 1 && afterFirstFrame)
+            EM_ASM({ setTimeout(function() { Module._hw_after_first_frame(); }, 0); });
         if (StartupTrace::Enabled()) {
             StartupTrace::Phase("first canvas drawing");
             std::ostringstream out;
@@ -227,6 +229,14 @@ void WebBackend::EndScript()
     WebPlatform::RequestFrame();
 }
 
+void WebBackend::RunAfterFirstFrame()
+{
+    std::function<void()> work = std::move(afterFirstFrame);
+    afterFirstFrame = nullptr;
+    if (work)
+        work();
+}
+
 bool WebBackend::IsResting() const
 {
     return engine && !engine->NeedsRedraw() && !input.HasPending() && !textPending && !forceDraw;
@@ -243,6 +253,12 @@ EMSCRIPTEN_KEEPALIVE void hw_resize(int width, int height, float pixelRatio)
 {
     if (WebBackend* b = WebBackend::Instance())
         b->Resize(width, height, pixelRatio);
+}
+
+EMSCRIPTEN_KEEPALIVE void hw_after_first_frame()
+{
+    if (WebBackend* b = WebBackend::Instance())
+        b->RunAfterFirstFrame();
 }
 
 EMSCRIPTEN_KEEPALIVE int hw_frame(double nowSeconds)

@@ -10,6 +10,7 @@
 #include "engine/web/WebTextMeasurer.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace engine {
@@ -48,6 +49,10 @@ public:
 
     // Starts the frame loop over `engine` and `mixer` (both outlive the backend).
     void Start(Engine& engine, Mixer& mixer);
+    // Work that can wait until the first frame is on screen (it runs in a
+    // task of its own right after that frame is shown).
+    void AfterFirstFrame(std::function<void()> work) { afterFirstFrame = std::move(work); }
+    void RunAfterFirstFrame();
 
     // From the page.
     void Resize(int width, int height, float pixelRatio);
@@ -92,6 +97,7 @@ private:
     float inputRect[4] = {};
     int frames = 0;
     int draws = 0;
+    std::function<void()> afterFirstFrame;
 };
 
 }

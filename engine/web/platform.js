@@ -74,13 +74,16 @@ Module.hw = (function () {
   // The browser finds and opens a platform font the first time a text needs
   // it, which takes tens of milliseconds: touch every face once while the
   // game's code is still compiling, not in its first frame.
+  // Drawing each once also decodes the colour emoji font's pictures.
   function warmUpFonts() {
-    const c = document.createElement('canvas').getContext('2d');
+    const w = document.createElement('canvas');
+    w.width = w.height = 64;
+    const c = simplifiedChinese(w.getContext('2d'));
     if (!c) return;
-    c.font = REFERENCE_SIZE + 'px ' + FAMILY;
-    c.measureText('Halcyra 中文 \u2699\uFE0F\u{1F4AC}');
-    c.font = REFERENCE_SIZE + 'px ' + EMOJI_FAMILY;
-    c.measureText('\u{1F3C0}');
+    c.font = '48px ' + FAMILY;
+    c.fillText('Halcyra 中文 \u2699\uFE0F\u{1F4AC}', 0, 48);
+    c.font = '48px ' + EMOJI_FAMILY;
+    c.fillText('\u{1F3C0}', 0, 48);
   }
 
   // Han characters in Simplified Chinese shapes whatever the phone's own
@@ -483,10 +486,23 @@ Module.hw = (function () {
 
   // ---- Store ----
 
+  // The stored settings are read while the code compiles (opening the
+  // browser's storage takes milliseconds); the game's first read takes them.
+  let prefetched = null;
+  hw.prefetchStore = function (key) {
+    try {
+      prefetched = { key: key, value: window.localStorage.getItem(key) };
+    } catch (e) {
+      prefetched = null;
+    }
+  };
+
   // state: 0 nothing stored, 1 a value, 2 the browser refused.
   hw.storageGet = function (key, statePtr) {
     try {
-      const v = window.localStorage.getItem(key);
+      const early = prefetched && prefetched.key === key ? prefetched : null;
+      prefetched = null;
+      const v = early ? early.value : window.localStorage.getItem(key);
       HEAP32[statePtr >> 2] = v === null ? 0 : 1;
       return v === null ? 0 : hw.newString(v);
     } catch (e) {
@@ -609,6 +625,7 @@ Module.hw = (function () {
 
 // The font loads while the game's code compiles; main waits for both.
 Module.hw.fontsReady = Module.hw.loadFonts();
+Module.hw.prefetchStore('halcyra/preferences');
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
   addRunDependency('fonts');

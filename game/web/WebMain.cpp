@@ -38,7 +38,10 @@ int main()
     SceneRegistry::RegisterAll();
     static engine::WebBackend backend;
     backend.Device().SetAppVersion(APP_VERSION);
-    VestrelAudioManager::Install(std::make_unique<HalcyraAudioManager>(&engine::Mixer::Default()));
+    // The sounds are synthesised once the start screen is on screen, not
+    // before it (the page has no helper thread to do it beside the start);
+    // nothing plays before the player's first touch anyway.
+    backend.AfterFirstFrame([] { HalcyraAudioManager::CreateInstance(&engine::Mixer::Default()); });
 
     engine::StartupTrace::Phase("engine and app object");
     static engine::Engine engine(backend.Measurer(), backend.Pictures());
