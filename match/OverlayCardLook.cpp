@@ -74,7 +74,10 @@ void BuildFront(Node& flipper, OverlayCardController& c)
     Image& pill = Shape(node, "CategoryPill", Palette().shade, 600, 80, Image::Shape::RoundedRectangle, 40);
     pill.GetNode().SetAnchoredPosition({ 0, 440 });
     c.imageCategoryPillFront = &pill;
-    c.textCardCategoryFront = &Label(pill.GetNode(), "Category", 38, Palette().inkOnAccent, 560, 70, 0, 18);
+    c.textCardCategoryFront = &Label(pill.GetNode(), "Category", 38, Palette().inkOnAccent, 570, 70, 0, Styles().caption.minSize);
+    // One line in the pill: long subcategories shrink, then end in "…".
+    c.textCardCategoryFront->SetWrap(false);
+    c.textCardCategoryFront->SetEllipsis(true);
 
     Image& plate = Shape(node, "IconPlate", Palette().glyphPlate, 470, 470, Image::Shape::Circle);
     plate.GetNode().SetAnchoredPosition({ 0, 130 });
@@ -105,7 +108,9 @@ void BuildBack(Node& flipper, OverlayCardController& c)
         CARD_RADIUS - 16);
     band.GetNode().SetAnchoredPosition({ 0, (CARD_HEIGHT - 36) / 2 - 75 });
     c.imageBandBack = &band;
-    c.textCardCategoryBack = &Label(band.GetNode(), "Category", 38, Palette().inkOnAccent, 600, 70, 0, 18);
+    c.textCardCategoryBack = &Label(band.GetNode(), "Category", 38, Palette().inkOnAccent, 640, 70, 0, Styles().caption.minSize);
+    c.textCardCategoryBack->SetWrap(false);
+    c.textCardCategoryBack->SetEllipsis(true);
 
     c.iconCardDescriptionBack = &Icon(p, "Icon", 170, 250, c.iconPlaceholderBack);
     c.textCardDateBack = &Label(p, "Year", 230, Palette().ink, 660, 260, 30, 80);

@@ -113,7 +113,7 @@ Node& BuildCardTemplate(Node& holder, bool left)
     Text& date = Widgets::CreateText(slot, "Date", "", 46, Palette().ink, CIRCLE_SIZE - 24, 70);
     date.SetAlignment(engine::Alignment::MiddleCenter);
     date.SetWrap(false);
-    date.SetBestFit(true, 20);
+    date.SetBestFit(true, Styles().caption.minSize);
 
     controller.textDate = &date;
     controller.textDescription = &description;

@@ -67,10 +67,10 @@ TEST_F(OverlayCardTest, EveryCatalogueCardFitsBothFacesInEveryLanguage)
             std::string what = std::string(record.description[lang]) + " (" + std::to_string(lang) + ")";
             ExpectFits(*overlay.textCardDescriptionFront, 30, what);
             ExpectFits(*overlay.textCardDescriptionBack, 24, what);
-            ExpectFits(*overlay.textCardCategoryFront, 24, what);
-            ExpectFits(*overlay.textCardCategoryBack, 24, what);
+            ExpectFits(*overlay.textCardCategoryFront, Theme::Current().metrics.MinReadableSize(), what);
+            ExpectFits(*overlay.textCardCategoryBack, Theme::Current().metrics.MinReadableSize(), what);
             ExpectFits(*overlay.textCardDateBack, 120, what);
-            ExpectFits(*overlay.textRound, 24, what);
+            ExpectFits(*overlay.textRound, Theme::Current().metrics.MinReadableSize(), what);
             // Minimised, only the large description shows: at the corner's
             // scale it is still the least readable size.
             ExpectFits(*overlay.textCardDescriptionCompact,
