@@ -49,7 +49,7 @@ void BM_StartupWithoutWindow(benchmark::State& state)
                 state.SkipWithError("the off-screen renderer could not be made");
                 break;
             }
-            engine::StartupTrace::Phase("sound output");
+            engine::StartupTrace::Phase("sound manager");
             VestrelAudioManager::Install(std::make_unique<HalcyraAudioManager>(&engine::Mixer::Default()));
             engine::StartupTrace::Phase("engine and app object");
             engine::Engine engine(backend.Measurer(), backend.Pictures());

@@ -110,9 +110,7 @@ int main(int argc, char** argv)
         if (!backend.Open(options))
             return 1;
         backend.Device().SetAppVersion(APP_VERSION);
-        engine::StartupTrace::Phase("sound output");
-        // Finding the sound device may take long; the first screen does not need it.
-        engine::SdlAudioOutput::OpenInBackground(engine::Mixer::Default());
+        engine::StartupTrace::Phase("sound manager");
         // The one audio manager of the run; the app sets it up on its first start.
         VestrelAudioManager::Install(sounds.get());
 
@@ -128,6 +126,15 @@ int main(int argc, char** argv)
         run.script = std::move(script);
         run.screenshotPath = line->screenshotPath;
         run.quitAtRest = line->quitAtRest;
+        // Finding the sound device may take a tenth of a second, and with it
+        // on a helper thread the window's set-up and first picture still share
+        // the processor with it: it starts once the first frame has been shown.
+        // Sounds played before it is open start when it is.
+        int framesRun = 0;
+        run.afterFrame = [&framesRun] {
+            if (++framesRun == 2)
+                engine::SdlAudioOutput::OpenInBackground(engine::Mixer::Default());
+        };
         exitCode = backend.Run(engine, std::move(run));
         engine::SdlAudioOutput::Close();
     }
