@@ -69,6 +69,14 @@ TEST_F(OverlayCardTest, EveryCatalogueCardFitsBothFacesInEveryLanguage)
             ExpectFits(*overlay.textCardDescriptionBack, 24, what);
             ExpectFits(*overlay.textCardCategoryFront, Theme::Current().metrics.MinReadableSize(), what);
             ExpectFits(*overlay.textCardCategoryBack, Theme::Current().metrics.MinReadableSize(), what);
+            // The catalogue's own subcategories are never cut short.
+            for (engine::Text* category : { overlay.textCardCategoryFront, overlay.textCardCategoryBack }) {
+                std::string shown;
+                for (const engine::TextLine& line : category->GetLayout().lines)
+                    for (const engine::TextRun& run : line.runs)
+                        shown += run.text;
+                EXPECT_EQ(shown, category->GetText()) << what;
+            }
             ExpectFits(*overlay.textCardDateBack, 120, what);
             ExpectFits(*overlay.textRound, Theme::Current().metrics.MinReadableSize(), what);
             // Minimised, only the large description shows: at the corner's
