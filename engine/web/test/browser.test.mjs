@@ -11,9 +11,11 @@
 //   node --test engine/web/test/
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
+import { execFileSync } from 'node:child_process';
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { DEVICES, Game, ROOT, STORE_KEY, encodeStore, launchBrowser, serveBundle } from './harness.mjs';
+import { BUNDLE, DEVICES, Game, ROOT, STORE_KEY, encodeStore, launchBrowser, serveBundle } from './harness.mjs';
 
 const SINGLE = 'Canvas/Buttons/SinglePlayer';
 const MULTI = 'Canvas/Buttons/Multiplayer';
@@ -189,6 +191,40 @@ describe('offline and the store', () => {
         server = await serveBundle();
       }
     });
+  });
+
+  test('a new build replaces the offline copy of the old one', async () => {
+    // The next build: the same bundle with another page, so another version.
+    const next = mkdtempSync(join(tmpdir(), 'halcyra-next-build-'));
+    try {
+      cpSync(BUNDLE, next, { recursive: true });
+      writeFileSync(join(next, 'index.html'), readFileSync(join(BUNDLE, 'index.html'), 'utf8') + '<!-- next build -->\n');
+      execFileSync('node', [join(ROOT, 'engine', 'web', 'tools', 'finish-bundle.mjs'), next, '--no-icons'], { stdio: 'pipe' });
+      await withGame({ device: 'desktop' }, async (game) => {
+        await game.page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 10000 });
+        const cachesNow = () => game.page.evaluate(async () => (await caches.keys()).filter((k) => k.startsWith('halcyra-')));
+        const first = await cachesNow();
+        assert.equal(first.length, 1);
+        await new Promise((resolve) => server.close(resolve));
+        server = await serveBundle(next);
+        try {
+          await game.page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
+          await game.page.waitForFunction(async (old) => {
+            const keys = (await caches.keys()).filter((k) => k.startsWith('halcyra-'));
+            return keys.length === 1 && keys[0] !== old;
+          }, { timeout: 15000, polling: 100 }, first[0]);
+          await game.reload();
+          const html = await game.page.content();
+          assert.ok(html.includes('next build'), 'the page comes from the new build');
+          assert.equal(await game.scene(), 'Start');
+        } finally {
+          await new Promise((resolve) => server.close(resolve));
+          server = await serveBundle();
+        }
+      });
+    } finally {
+      rmSync(next, { recursive: true, force: true });
+    }
   });
 
   // A value the game cannot read, or a browser that refuses storage: the game

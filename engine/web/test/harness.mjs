@@ -16,8 +16,8 @@ export function origin() { return `http://127.0.0.1:${port}`; }
 
 // Serves the bundle (again on the same port after a stop, so the pages keep
 // their origin, their store and their service worker).
-export async function serveBundle() {
-  const server = await serve(BUNDLE, port);
+export async function serveBundle(dir = BUNDLE) {
+  const server = await serve(dir, port);
   port = server.address().port;
   return server;
 }

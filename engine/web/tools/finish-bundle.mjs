@@ -1,7 +1,7 @@
 // Completes a web bundle after the compiler: the web app manifest, the icons
 // and the service worker, whose cache is named after a hash of every file
 // of the bundle (so a new build replaces the old offline copy).
-//   node finish-bundle.mjs DIR
+//   node finish-bundle.mjs DIR [--no-icons]   (--no-icons keeps the icons already there)
 import { createHash } from 'node:crypto';
 import { readFile, writeFile, readdir } from 'node:fs/promises';
 import { join, dirname } from 'node:path';
@@ -11,7 +11,7 @@ import { drawIcons } from './icons.mjs';
 const here = dirname(fileURLToPath(import.meta.url));
 const dir = process.argv[2];
 
-await drawIcons(dir);
+if (!process.argv.includes('--no-icons')) await drawIcons(dir);
 
 const manifest = {
   name: 'Halcyra',
