@@ -16,6 +16,7 @@
 #include "engine/text/TextMeasurerService.h"
 #include "engine/ui/TextInput.h"
 
+#include <algorithm>
 #include <cassert>
 
 namespace engine {
@@ -56,6 +57,7 @@ struct Engine::State {
     EventSystem events;
     SceneManager scenes;
     DrawList drawList;
+    unsigned drawnFocusStamp = 0;
     CanvasTransform canvas;
     std::uint64_t drawnStamp = 0;
     bool needsRedraw = true;
@@ -128,12 +130,23 @@ void Engine::Frame(const InputState& input)
     if (trace)
         StartupTrace::Phase("first draw list");
     // 6. Drawing, only when something changed.
-    bool changed = s.drawnStamp != Node::ChangeStamp();
+    bool changed = s.drawnStamp != Node::ChangeStamp() || s.drawnFocusStamp != s.events.GetKeyFocusStamp();
     if (changed) {
         s.drawList.Clear();
         DrawContext ctx(s.drawList, s.canvas, s.measurer);
         s.scenes.ForEachRoot([&](Node& root) { Renderer::DrawTree(root, ctx); });
+        // The keyboard's focus ring over everything: four bars around the widget.
+        Rect r;
+        if (s.events.GetKeyFocusRect(s.canvas, r)) {
+            float t = std::max(3.0f, 8 * s.canvas.scale);
+            Color c = s.events.GetFocusRingColor();
+            s.drawList.AddRect({ r.x - t, r.y - t, r.width + 2 * t, t }, c);
+            s.drawList.AddRect({ r.x - t, r.YMax(), r.width + 2 * t, t }, c);
+            s.drawList.AddRect({ r.x - t, r.y, t, r.height }, c);
+            s.drawList.AddRect({ r.XMax(), r.y, t, r.height }, c);
+        }
         s.drawnStamp = Node::ChangeStamp();
+        s.drawnFocusStamp = s.events.GetKeyFocusStamp();
     }
     // 7. Store changes the file refused are offered to it again.
     Services::Prefs().RetryPendingWrites();

@@ -3,6 +3,7 @@
 #include "match/InterfaceGame.h"
 
 #include "engine/anim/Sequence.h"
+#include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/CloneMap.h"
@@ -143,6 +144,8 @@ void InterfaceGame::Start()
         HideCardOverlay();
     }
 
+    if (engine::EventSystem* events = engine::EventSystem::Instance())
+        events->SetKeyNavigation(false);
     // 8.
     AnnounceSceneStarted();
 }
@@ -171,8 +174,11 @@ void InterfaceGame::Update()
     KeepTimelineClearOfCard();
     bool popUpShown = IsPopUpVisible();
     InterfaceScene::Update();
-    if (!popUpShown)
+    // Keys that pressed a button this frame are not the match's.
+    engine::EventSystem* events = engine::EventSystem::Instance();
+    if (!popUpShown && !(events && events->KeysUsedThisFrame()))
         HandleKeys();
+    UpdateKeyNavigation();
     if (!IsBackKeyReleased())
         return;
     // Back closes what is open; with nothing open it pauses, as on phones
@@ -187,10 +193,28 @@ void InterfaceGame::Update()
             ShowMenu(false);
     } else if (!popUpShown && match)
         ShowMenu(true);
+    UpdateKeyNavigation();
+}
+
+void InterfaceGame::UpdateKeyNavigation()
+{
+    // The screen's own keys work the match; buttons take the keys only in
+    // the menu, once the match is over, and in the tutorial.
+    if (engine::EventSystem* events = engine::EventSystem::Instance())
+        events->SetKeyNavigation(
+            !IsScoreOverlayShown() && (!match || IsMenuShown() || IsMatchOverShown() || IsInTutorialMode()));
+}
+
+bool InterfaceGame::IsInTutorialMode() const
+{
+    HalcyraApp* app = HalcyraApp::Instance();
+    return app && app->IsInTutorial();
 }
 
 void InterfaceGame::OnDestroy()
 {
+    if (engine::EventSystem* events = engine::EventSystem::Instance())
+        events->SetKeyNavigation(true);
     if (freeSequence)
         engine::Sequences::Stop(freeSequence);
     freeSequence = 0;
@@ -637,6 +661,7 @@ void InterfaceGame::ShowMenu(bool show)
         return;
     parts.overlayMenuController->CancelLeave();
     parts.overlayMenuController->GetNode().SetActive(show);
+    UpdateKeyNavigation();
 }
 
 void InterfaceGame::HideScores()
@@ -667,6 +692,7 @@ void InterfaceGame::ShowMatchOver()
     }
     if (parts.matchOverBar)
         parts.matchOverBar->Show(misses);
+    UpdateKeyNavigation();
 }
 
 void InterfaceGame::ShowMissPlace(size_t index)

@@ -116,6 +116,7 @@ public:
     // first card, the misses and the two ways on.
     void ShowMatchOver();
     bool IsMatchOverShown() const;
+    bool IsInTutorialMode() const;
     // Scrolls the finished timeline to where miss `index` belongs and marks it.
     void ShowMissPlace(size_t index);
     // The cards placed wrongly in this match, in turn order.
@@ -173,6 +174,8 @@ public:
 protected:
     // Keyboard play on this screen: Up/Down/Tab/Shift-Tab, Enter/Space, M.
     void HandleKeys();
+    // Button navigation by keys on or off, by what is open.
+    void UpdateKeyNavigation();
     void RemapReferences(const engine::CloneMap& map) override;
 
 private:

@@ -1,12 +1,16 @@
 // Pointer routing, drag detection, clicks and keyboard focus.
 #include "engine/input/EventSystem.h"
 
+#include "engine/input/HitTest.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/TextInput.h"
+#include "engine/ui/Toggle.h"
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace engine {
 
@@ -244,6 +248,8 @@ void EventSystem::Process(const InputState& input, const CanvasTransform& canvas
         }
     }
 
+    NavigateKeys(input, canvas, scenes);
+
     if (focus) {
         if (!input.typedText.empty())
             focus->ReceiveText(input.typedText);
@@ -270,6 +276,81 @@ void EventSystem::ForgetDestroyed()
     std::erase_if(mouseHovered, dead);
     if (focus && focus->GetNode().IsDestroyed())
         focus = nullptr;
+    if (keyFocus && keyFocus->GetNode().IsDestroyed())
+        SetKeyFocus(nullptr);
+}
+
+void EventSystem::SetKeyNavigation(bool on)
+{
+    keyNavigation = on;
+    if (!on)
+        SetKeyFocus(nullptr);
+}
+
+void EventSystem::SetKeyFocus(Selectable* widget)
+{
+    if (widget == keyFocus)
+        return;
+    keyFocus = widget;
+    ++keyFocusStamp;
+}
+
+bool EventSystem::GetKeyFocusRect(const CanvasTransform& canvas, Rect& rect) const
+{
+    if (!keyFocus || !keyFocus->GetNode().IsActiveInHierarchy())
+        return false;
+    rect = canvas.ToWindow(keyFocus->GetNode().GetWorldRect());
+    return true;
+}
+
+void EventSystem::NavigateKeys(const InputState& input, const CanvasTransform& canvas, SceneManager& scenes)
+{
+    keysUsed = false;
+    if (!keyNavigation || focus)
+        return;
+    int w = int(std::lround(canvas.canvasSize.x * canvas.scale));
+    int h = int(std::lround(canvas.canvasSize.y * canvas.scale));
+    // What a player could press now, in tree order.
+    std::vector<Selectable*> reachable;
+    std::function<void(Node&)> walk = [&](Node& n) {
+        if (!n.IsActiveSelf())
+            return;
+        Selectable* widget = n.GetComponent<Button>();
+        if (!widget)
+            widget = n.GetComponent<Toggle>();
+        if (widget && widget->IsEnabled() && widget->IsInteractable() && QueryTap(scenes, n, w, h).Tappable())
+            reachable.push_back(widget);
+        for (int i = 0; i < n.GetChildCount(); ++i)
+            walk(n.GetChild(i));
+    };
+    // A focused widget that went out of reach loses the focus.
+    bool anyKey = !input.keysPressed.empty();
+    if (keyFocus && anyKey) {
+        scenes.ForEachRoot(walk);
+        if (std::find(reachable.begin(), reachable.end(), keyFocus) == reachable.end())
+            SetKeyFocus(nullptr);
+    }
+    for (Key k : input.keysPressed) {
+        int step = (k == Key::Tab || k == Key::Down) ? 1 : (k == Key::BackTab || k == Key::Up) ? -1 : 0;
+        if (step != 0) {
+            if (reachable.empty())
+                scenes.ForEachRoot(walk);
+            if (reachable.empty())
+                continue;
+            auto at = std::find(reachable.begin(), reachable.end(), keyFocus);
+            int n = int(reachable.size());
+            int index = at == reachable.end() ? (step > 0 ? 0 : n - 1) : (int(at - reachable.begin()) + step + n) % n;
+            SetKeyFocus(reachable[size_t(index)]);
+            keysUsed = true;
+        } else if ((k == Key::Enter || k == Key::Space) && keyFocus) {
+            keysUsed = true;
+            Selectable* pressed = keyFocus;
+            if (auto* button = dynamic_cast<Button*>(pressed))
+                button->Click();
+            else if (auto* toggle = dynamic_cast<Toggle*>(pressed))
+                toggle->OnPointerClick(PointerEvent {});
+        }
+    }
 }
 
 }

@@ -5,6 +5,7 @@
 // text and editing keys to the focused text input.
 #pragma once
 
+#include "engine/Color.h"
 #include "engine/input/InputState.h"
 #include "engine/render/CanvasTransform.h"
 #include "engine/scene/Component.h"
@@ -17,6 +18,7 @@ namespace engine {
 class Component;
 class Node;
 class SceneManager;
+class Selectable;
 class TextInput;
 
 class EventSystem {
@@ -37,6 +39,24 @@ public:
     TextInput* GetFocus() const { return focus; }
     // Moves the keyboard focus; the input that had it ends its edit.
     void SetFocus(TextInput* input);
+
+    // Keyboard navigation of buttons and toggles: with no text input focused,
+    // Tab/Down move the key focus to the next widget a player could tap
+    // (the shared hit rule, in tree order), Shift-Tab/Up to the previous one,
+    // and Enter/Space press it. A screen with keys of its own switches it off.
+    void SetKeyNavigation(bool on);
+    bool GetKeyNavigation() const { return keyNavigation; }
+    Selectable* GetKeyFocus() const { return keyFocus; }
+    void SetKeyFocus(Selectable* widget);
+    // The focused widget's rect in window pixels; false when there is none.
+    bool GetKeyFocusRect(const CanvasTransform& canvas, Rect& rect) const;
+    // Changes whenever the key focus moves (the drawing follows it).
+    unsigned GetKeyFocusStamp() const { return keyFocusStamp; }
+    // True when this frame's keys moved the key focus or pressed a widget:
+    // screens then leave those keys alone.
+    bool KeysUsedThisFrame() const { return keysUsed; }
+    void SetFocusRingColor(Color color) { focusRingColor = color; }
+    Color GetFocusRingColor() const { return focusRingColor; }
 
     // Routes one frame of input over the trees of `scenes`.
     void Process(const InputState& input, const CanvasTransform& canvas, SceneManager& scenes);
@@ -65,11 +85,17 @@ private:
     void End(int id, Vec2 window, bool canceled, const CanvasTransform& canvas, SceneManager& scenes);
     void UpdateHover(std::vector<Node*>& hovered, Node* hit, const PointerEvent& e);
     void ForgetDestroyed();
+    void NavigateKeys(const InputState& input, const CanvasTransform& canvas, SceneManager& scenes);
 
     int dragThreshold = DEFAULT_DRAG_THRESHOLD;
     std::map<int, Pointer> pointers;
     std::vector<Node*> mouseHovered;
     TextInput* focus = nullptr;
+    Selectable* keyFocus = nullptr;
+    bool keyNavigation = true;
+    bool keysUsed = false;
+    unsigned keyFocusStamp = 0;
+    Color focusRingColor = Color::FromBytes(0x1E, 0x6F, 0xD9);
 };
 
 }

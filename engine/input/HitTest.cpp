@@ -40,6 +40,13 @@ TapQuery QueryTap(SceneManager& scenes, const std::string& path, int windowWidth
         q.reason = WhereThePathGoesWrong(scenes, path);
         return q;
     }
+    return QueryTap(scenes, *node, windowWidth, windowHeight);
+}
+
+TapQuery QueryTap(SceneManager& scenes, Node& found, int windowWidth, int windowHeight)
+{
+    TapQuery q;
+    Node* node = &found;
     q.status = TapQuery::Status::Hidden;
     if (!node->IsActiveInHierarchy()) {
         q.reason = "is inactive";

@@ -14,6 +14,7 @@
 
 namespace engine {
 
+class Node;
 class SceneManager;
 
 struct TapQuery {
@@ -36,6 +37,8 @@ struct TapQuery {
 // Looks the node up by path (from the scene's top-level nodes, or among the
 // surviving nodes) in a window of windowWidth × windowHeight pixels.
 TapQuery QueryTap(SceneManager& scenes, const std::string& path, int windowWidth, int windowHeight);
+// The same rule for a node in hand (its path need not be unique).
+TapQuery QueryTap(SceneManager& scenes, Node& node, int windowWidth, int windowHeight);
 
 // One line saying why the node at `path` cannot be tapped ("" when it can):
 // "no node \"X\" in the scene (...)", "node \"X\" is inactive",

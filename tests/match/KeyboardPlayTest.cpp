@@ -3,7 +3,9 @@
 // Enter to place the card, M to minimise and maximise it.
 #include "GameScreenTestSupport.h"
 
+#include "engine/input/EventSystem.h"
 #include "engine/input/InputState.h"
+#include "engine/ui/Selectable.h"
 #include "match/MatchOverBar.h"
 
 using namespace gamescreentest;
@@ -70,6 +72,38 @@ TEST_F(KeyboardPlayTest, AWholeSoloMatchWithKeysOnly)
     Press(Key::Enter); // OK on the final table
     EXPECT_FALSE(game->IsScoreOverlayShown());
     EXPECT_TRUE(IsShown("Canvas/MatchOverBar"));
+
+    // On to the start screen with the bar's button, by keys too.
+    std::vector<std::string> loaded;
+    engine::SceneManager::Register(Scenes::START, [&loaded](engine::Node&) { loaded.push_back(Scenes::START); });
+    auto focused = [] {
+        engine::Selectable* s = engine::EventSystem::Instance()->GetKeyFocus();
+        return s ? s->GetNode().GetPath() : std::string();
+    };
+    for (int i = 0; i < 12 && focused() != "Canvas/MatchOverBar/Start"; ++i)
+        Press(Key::Tab);
+    ASSERT_EQ(focused(), "Canvas/MatchOverBar/Start");
+    Press(Key::Enter);
+    EXPECT_EQ(loaded, std::vector<std::string> { Scenes::START });
+}
+
+TEST_F(KeyboardPlayTest, TheMenuByKeys)
+{
+    StartGame();
+    driver.Back();
+    ASSERT_TRUE(game->IsMenuShown());
+    // Only the menu's buttons can be reached while it covers the screen.
+    driver.PressKey(Key::Tab);
+    engine::Selectable* first = engine::EventSystem::Instance()->GetKeyFocus();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->GetNode().GetPath(), "Canvas/MenuOverlay/Panel/Resume");
+    // Enter resumes, and the same key does not also touch the card.
+    Press(Key::Enter);
+    EXPECT_FALSE(game->IsMenuShown());
+    EXPECT_EQ(State(), Match::State::InitialCard);
+    // During the match the keys are the match's: Tab reaches no button.
+    Press(Key::Tab);
+    EXPECT_EQ(engine::EventSystem::Instance()->GetKeyFocus(), nullptr);
 }
 
 TEST_F(KeyboardPlayTest, KeysDoNothingWhileTheMenuIsOpenOrBeforeAChoiceCounts)
