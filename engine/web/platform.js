@@ -19,8 +19,11 @@ Module.hw = (function () {
   const FAMILY = LATIN + ', ' + CJK + ', ' + EMOJI + ', sans-serif';
   const EMOJI_FAMILY = EMOJI + ', ' + CJK + ', sans-serif';
   const REFERENCE_SIZE = 100;
-  // Emoji pictures are drawn once at this many pixels a side.
+  // Emoji pictures are this many picture pixels a side for the game (what
+  // its source rectangles count in), drawn once at more device pixels on
+  // dense screens so a card's picture stays sharp.
   const PICTURE_SIDE = 192;
+  const PICTURE_MAX_SIDE = 384;
   // Command layout (WebBackend::Command), in 32-bit words.
   const WORDS = 20;
   const KIND_RECT = 0, KIND_ROUNDED = 1, KIND_CIRCLE = 2, KIND_PICTURE = 3, KIND_TEXT = 4, KIND_PUSH = 5, KIND_POP = 6;
@@ -275,7 +278,8 @@ Module.hw = (function () {
         case KIND_PICTURE: {
           const p = pictures.get(n[base + 13]);
           if (!p || w <= 0 || h <= 0) break;
-          let sx = f[base + 14], sy = f[base + 15], sw = f[base + 16], sh = f[base + 17];
+          const k = p.width / PICTURE_SIDE;
+          let sx = f[base + 14] * k, sy = f[base + 15] * k, sw = f[base + 16] * k, sh = f[base + 17] * k;
           if (!(sw > 0 && sh > 0)) { sx = 0; sy = 0; sw = p.width; sh = p.height; }
           c.globalAlpha = a;
           if (r >= 0.999 && g >= 0.999 && b >= 0.999) {
@@ -306,19 +310,19 @@ Module.hw = (function () {
   };
 
   hw.createEmoji = function (handle, emoji) {
+    const side = Math.min(PICTURE_MAX_SIDE, Math.max(PICTURE_SIDE, Math.round(PICTURE_SIDE * (window.devicePixelRatio || 1) / 2)));
     const p = document.createElement('canvas');
-    p.width = p.height = PICTURE_SIDE;
+    p.width = p.height = side;
     const c = p.getContext('2d');
     if (!c) return 0;
-    const size = Math.round(PICTURE_SIDE * 0.8);
-    c.font = size + 'px ' + EMOJI_FAMILY;
+    c.font = Math.round(side * 0.8) + 'px ' + EMOJI_FAMILY;
     c.textAlign = 'center';
     c.textBaseline = 'middle';
     const m = c.measureText(emoji);
     // Centre the glyph's ink on the square.
     const top = m.actualBoundingBoxAscent, bottom = m.actualBoundingBoxDescent;
-    const y = PICTURE_SIDE / 2 + (top - bottom) / 2;
-    c.fillText(emoji, PICTURE_SIDE / 2, isFinite(y) ? y : PICTURE_SIDE / 2);
+    const y = side / 2 + (top - bottom) / 2;
+    c.fillText(emoji, side / 2, isFinite(y) ? y : side / 2);
     pictures.set(handle, p);
     return PICTURE_SIDE;
   };
