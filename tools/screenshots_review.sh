@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Renders the end of a match and keyboard play without a display, into
-# OUT-DIR (default build/screenshots/review): the focus ring on a gap, the
+# OUT-DIR (default build/screenshots/review): the focus rings on a gap and on a button, the
 # mark on the right gap after a wrong verdict, the match-over screen with
 # its misses (and a miss shown on the timeline), and a multiplayer final
 # table with its winner line. Everything is played with keys, as a player
@@ -49,7 +49,10 @@ for lang in ${LANGS:-en}; do
     echo "key Enter"
     echo "wait 1"
     echo "shot $work/over.png"
-    echo "tap Canvas/MatchOverBar/Misses/Viewport/Content/Miss0"
+    # The first miss by keys: Tab rings it, Enter shows where it belonged.
+    echo "key Tab"
+    echo "shot $work/button-ring.png"
+    echo "key Enter"
     echo "wait 0.6"
     echo "shot $work/miss.png"
   } > "$work/solo.script"
@@ -65,6 +68,7 @@ for lang in ${LANGS:-en}; do
       cp "$work/exit-$wrong.png" "$out/right-gap-mark-leaving-$lang.png"
       cp "$work/over.png" "$out/match-over-$lang.png"
       cp "$work/miss.png" "$out/miss-shown-$lang.png"
+      cp "$work/button-ring.png" "$out/button-ring-$lang.png"
       found=1
       break
     fi
@@ -74,30 +78,27 @@ for lang in ${LANGS:-en}; do
     exit 1
   fi
 
-  # Two players, one round: the final table names the winner (or winners).
+  # Two players, two rounds (the fewest): the final table names the winner
+  # (or winners). Each turn: close the hand-over, minimise, focus the gap
+  # nearest the line, place, let the card go.
   roster=("players/0/name|0|Ana" "players/0/color|0|2ecc71" "players/1/name|0|Bo"
-          "players/1/color|0|e67e22" "settings/numrounds|1|1")
-  cat > "$work/multi.script" <<STEPS
-tap Canvas/Buttons/Multiplayer
-tap Canvas/Next
-tap Canvas/Next
-key Enter
-key Enter
-key Space
-key Down
-wait 0.6
-shot $out/initials-$lang.png
-key Enter
-wait 0.5
-key Enter
-key Enter
-key Space
-key Down
-wait 0.6
-key Enter
-wait 0.5
-key Enter
-STEPS
+          "players/1/color|0|e67e22" "settings/numrounds|1|2")
+  {
+    echo "tap Canvas/Buttons/Multiplayer"
+    echo "tap Canvas/Next"
+    echo "tap Canvas/Next"
+    echo "key Enter"
+    for n in 1 2 3 4; do
+      echo "key Enter"
+      echo "key Space"
+      echo "key Down"
+      echo "wait 0.6"
+      [ $n = 1 ] && echo "shot $out/initials-$lang.png"
+      echo "key Enter"
+      echo "wait 0.5"
+      echo "key Enter"
+    done
+  } > "$work/multi.script"
   seed "$work/multi" "${common[@]}" "${roster[@]}"
   run "$work/multi" Start "$work/multi.script" "$out/winner-$lang.png" "$work/multi.log" || {
     cat "$work/multi.log" >&2
