@@ -308,6 +308,21 @@ TEST_F(InterfaceGameTest, LeavingAMultiplayerMatchUnderWayAsksOnce)
     EXPECT_EQ(loaded, (std::vector<std::string> { Scenes::START }));
 }
 
+TEST_F(InterfaceGameTest, TheChineseLeaveQuestionWrapsAtItsPanelNotAtACardsWidth)
+{
+    // Broken to a card's twelve characters, the panel's narrower heading
+    // wrapped again and left one character alone on a middle line.
+    app->SetLanguage(VestrelLanguage::SimplifiedChinese);
+    SetUpMultiplayer({ "Ana", "Bo" }, 3);
+    StartGame();
+    const std::string PANEL = "Canvas/MenuOverlay/Panel/";
+    driver.Back();
+    ASSERT_TRUE(driver.Tap(PANEL + "Quit")) << driver.LastError();
+    backend.Frame();
+    ASSERT_TRUE(IsShown(PANEL + "Confirm"));
+    EXPECT_EQ(TextAt(PANEL + "Confirm/Question").find('\n'), std::string::npos) << TextAt(PANEL + "Confirm/Question");
+}
+
 TEST_F(InterfaceGameTest, ScoreButtonOpensAndClosesTheTable)
 {
     StartGame();

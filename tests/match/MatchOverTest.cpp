@@ -78,6 +78,18 @@ TEST_F(MatchOverTest, AFaultlessMatchSaysSoInsteadOfListingMisses)
     EXPECT_FALSE(IsShown(BAR + "Misses"));
 }
 
+TEST_F(MatchOverTest, TheMissesTitleInChineseRunsTheWidthOfTheBar)
+{
+    // Broken to a card's twelve characters, the line would wrap in the
+    // middle of a word with half the bar empty beside it.
+    app->SetLanguage(VestrelLanguage::SimplifiedChinese);
+    PlaySolo({ false });
+    ASSERT_TRUE(driver.Tap(SCORE_OK)) << driver.LastError();
+    Settle(2);
+    ASSERT_TRUE(IsShown(BAR + "MissesTitle"));
+    EXPECT_EQ(TextAt(BAR + "MissesTitle").find('\n'), std::string::npos) << TextAt(BAR + "MissesTitle");
+}
+
 TEST_F(MatchOverTest, TheBarLeadsToANewGameAndToTheStartScreen)
 {
     for (const auto& [button, scene] : { std::pair { "NewGame", Scenes::CATEGORIES }, std::pair { "Start", Scenes::START } }) {
