@@ -60,6 +60,9 @@ struct Engine::State {
     unsigned drawnFocusStamp = 0;
     CanvasTransform canvas;
     std::uint64_t drawnStamp = 0;
+    // The window scale the draw list was made at: a window resized to the
+    // same shape keeps every node as it is but needs its picture redrawn.
+    float drawnScale = 0;
     bool needsRedraw = true;
     bool firstFrameDone = false;
     std::vector<Component*> updates;
@@ -130,7 +133,8 @@ void Engine::Frame(const InputState& input)
     if (trace)
         StartupTrace::Phase("first draw list");
     // 6. Drawing, only when something changed.
-    bool changed = s.drawnStamp != Node::ChangeStamp() || s.drawnFocusStamp != s.events.GetKeyFocusStamp();
+    bool changed = s.drawnStamp != Node::ChangeStamp() || s.drawnFocusStamp != s.events.GetKeyFocusStamp()
+        || s.drawnScale != s.canvas.scale;
     if (changed) {
         s.drawList.Clear();
         DrawContext ctx(s.drawList, s.canvas, s.measurer);
@@ -147,6 +151,7 @@ void Engine::Frame(const InputState& input)
         }
         s.drawnStamp = Node::ChangeStamp();
         s.drawnFocusStamp = s.events.GetKeyFocusStamp();
+        s.drawnScale = s.canvas.scale;
     }
     // 7. Store changes the file refused are offered to it again.
     Services::Prefs().RetryPendingWrites();

@@ -81,6 +81,31 @@ TEST_F(EngineTest, RedrawsOnlyWhenSomethingChanged)
     EXPECT_FALSE(backend.GetEngine().NeedsRedraw());
 }
 
+TEST_F(EngineTest, AWindowResizedToTheSameShapeIsRedrawnAtItsNewScale)
+{
+    // The desktop letterboxes the canvas, so a resize keeps the canvas's own
+    // size and no node changes; the picture must follow the window all the same.
+    backend.SetWindowSize(540, 960);
+    build = [](Node& c) { Widgets::CreateImage(c, "Box", Color(1, 0, 0, 1), 200, 100); };
+    Load();
+    driver.AdvanceFrames(2);
+    ASSERT_EQ(backend.GetDrawList().Commands().size(), 1u);
+    EXPECT_EQ(backend.GetDrawList().Commands()[0].rect, (Rect { 220, 455, 100, 50 }));
+    for (auto [w, h] : { std::pair { 360, 640 }, std::pair { 1080, 1920 }, std::pair { 540, 960 } }) {
+        SCOPED_TRACE(w);
+        backend.SetWindowSize(w, h);
+        driver.AdvanceFrames(1);
+        EXPECT_TRUE(backend.GetEngine().NeedsRedraw());
+        const auto& cmds = backend.GetDrawList().Commands();
+        ASSERT_EQ(cmds.size(), 1u);
+        float k = float(w) / 1080;
+        EXPECT_NEAR(cmds[0].rect.x, 440 * k, 0.01f);
+        EXPECT_NEAR(cmds[0].rect.y, 910 * k, 0.01f);
+        EXPECT_NEAR(cmds[0].rect.width, 200 * k, 0.01f);
+        EXPECT_NEAR(cmds[0].rect.height, 100 * k, 0.01f);
+    }
+}
+
 TEST_F(EngineTest, LabelChangesReachTheDrawList)
 {
     Text* label = nullptr;
