@@ -12,6 +12,11 @@ set(HALCYRA_WEB_DIR ${CMAKE_SOURCE_DIR}/engine/web)
 # Its libc++ predates <coroutine> and the float overloads of <charconv>: the
 # shims in engine/web/compat stand in for them, in this build only.
 add_compile_options(-fno-exceptions -Wno-deprecated-experimental-coroutine)
+# The bundle is what a phone downloads: optimised for size (-Oz compiles and
+# links about as fast a game as -Os, some kilobytes smaller), with the small
+# allocator (the game allocates little after its start).
+set(CMAKE_CXX_FLAGS_MINSIZEREL "-Oz -DNDEBUG")
+set(CMAKE_C_FLAGS_MINSIZEREL "-Oz -DNDEBUG")
 include_directories(BEFORE SYSTEM ${HALCYRA_WEB_DIR}/compat)
 
 halcyra_folder_library(halcyra_engine engine sdl web headless SqlitePreferences.cpp)
@@ -42,6 +47,7 @@ target_link_libraries(halcyra PRIVATE
   halcyra_setup halcyra_match halcyra_game halcyra_model halcyra_framework halcyra_engine)
 target_link_options(halcyra PRIVATE
   -sENVIRONMENT=web
+  -sMALLOC=emmalloc
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=33554432
   -sTOTAL_STACK=1048576
