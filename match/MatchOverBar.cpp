@@ -86,7 +86,9 @@ void MatchOverBar::Show(const std::vector<std::shared_ptr<Card>>& misses)
                 text->SetFontSize(theme.text.caption.size);
                 text->SetBestFit(true, theme.text.caption.minSize);
                 text->SetAlignment(engine::Alignment::MiddleLeft);
-                text->SetWrap(false);
+                // The longest descriptions take a second line rather than
+                // being cut at the row's edge.
+                text->SetWrap(true);
                 text->GetNode().SetSizeDelta({ -48, 0 });
             }
         }

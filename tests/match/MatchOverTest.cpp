@@ -6,6 +6,10 @@
 #include "match/MatchOverBar.h"
 #include "match/OverlayScoreController.h"
 #include "match/RightGapMark.h"
+#include "engine/layout/Layout.h"
+#include "framework/ui/Theme.h"
+#include "model/Subcategory.h"
+#include "model/catalogue/CatalogueData.h"
 
 using namespace gamescreentest;
 
@@ -88,6 +92,54 @@ TEST_F(MatchOverTest, TheMissesTitleInChineseRunsTheWidthOfTheBar)
     Settle(2);
     ASSERT_TRUE(IsShown(BAR + "MissesTitle"));
     EXPECT_EQ(TextAt(BAR + "MissesTitle").find('\n'), std::string::npos) << TextAt(BAR + "MissesTitle");
+}
+
+// A miss row holds the year and the whole description: every catalogue card,
+// in each of the four languages, reads at the least readable size inside its
+// row (the longest French ones need two lines).
+TEST_F(MatchOverTest, EveryCatalogueCardReadsWholeAsAMissRow)
+{
+    const VestrelLanguage languages[] = { VestrelLanguage::English, VestrelLanguage::Spanish, VestrelLanguage::French,
+        VestrelLanguage::SimplifiedChinese };
+    PlaySolo({ false });
+    ASSERT_TRUE(driver.Tap(SCORE_OK)) << driver.LastError();
+    Settle(2);
+    auto* bar = driver.Find<MatchOverBar>("Canvas/MatchOverBar");
+    ASSERT_NE(bar, nullptr);
+    for (int lang = 0; lang < CATALOGUE_LANGUAGE_COUNT; ++lang) {
+        std::vector<std::shared_ptr<Card>> misses;
+        for (const CatalogueRecord& record : GetBuiltInCatalogue()) {
+            auto card = std::make_shared<Card>(std::string(record.description[lang]), std::string(record.icon),
+                Category::NameToId(record.category).value_or(Category::Id::Art),
+                Subcategory::NameToId(record.subcategory).value_or(Subcategory::Id(0)), true);
+            card->SetYear(record.year);
+            misses.push_back(card);
+        }
+        app->SetLanguage(languages[lang]);
+        bar->Show(misses);
+        engine::Layout::ForceUpdate();
+        ASSERT_EQ(bar->list->GetChildCount(), int(misses.size()));
+        for (int i = 0; i < bar->list->GetChildCount(); ++i) {
+            auto* text = bar->list->GetChild(i).FindByName("Label")->GetComponent<engine::Text>();
+            ASSERT_NE(text, nullptr);
+            engine::Vec2 box = text->GetNode().GetRectSize();
+            engine::TextBlock block = text->GetLayout();
+            std::string shown;
+            for (const engine::TextLine& line : block.lines)
+                for (const engine::TextRun& run : line.runs)
+                    shown += run.text;
+            std::string what = text->GetText() + " (" + std::to_string(lang) + ")";
+            EXPECT_GE(text->GetShownFontSize(), Theme::Current().metrics.MinReadableSize()) << what;
+            EXPECT_LE(block.width, box.x + 0.5f) << what;
+            EXPECT_LE(block.height, box.y + 0.5f) << what;
+            std::string wanted = text->GetText();
+            std::erase(wanted, ' ');
+            std::erase(shown, ' ');
+            EXPECT_EQ(shown, wanted) << what;
+            if (HasFailure())
+                return;
+        }
+    }
 }
 
 TEST_F(MatchOverTest, TheBarLeadsToANewGameAndToTheStartScreen)
