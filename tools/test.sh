@@ -19,4 +19,5 @@ bash tools/crash_test.sh "${CRASH_RUNS:-24}"
 
 # The browser build and its tests in Debian's Chromium (headless, no display).
 bash tools/web.sh --build-only
-node --test --test-timeout=120000 engine/web/test/browser.test.mjs engine/web/test/compat.test.mjs
+# (No --test-timeout: Debian 12's node 18 lacks it; every wait in the tests has its own limit.)
+node --test engine/web/test/browser.test.mjs engine/web/test/compat.test.mjs
