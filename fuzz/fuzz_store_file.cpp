@@ -9,21 +9,37 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// A folder of this process in memory-backed storage when there is some.
+fs::path WorkFolder()
+{
+    fs::path base = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+    return base / ("halcyra-fuzz-store-" + std::to_string(getpid()));
+}
+
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     if (size > 64 * 1024)
         return 0;
     static const fs::path dir = [] {
-        fs::path base = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-        fs::path made = base / ("halcyra-fuzz-store-" + std::to_string(getpid()));
+        fs::path made = WorkFolder();
         fs::create_directories(made);
         engine::SetLogSink([](std::string_view) { });
+        // The folder goes when the fuzzer ends its run.
+        std::atexit([] {
+            std::error_code ignored;
+            fs::remove_all(WorkFolder(), ignored);
+        });
         return made;
     }();
     std::error_code ec;
