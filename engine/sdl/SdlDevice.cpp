@@ -3,6 +3,7 @@
 
 #include "engine/Log.h"
 #include "engine/PosixLocale.h"
+#include "engine/Services.h"
 
 #include <algorithm>
 #include <ctime>
@@ -78,19 +79,7 @@ std::string SdlDevice::GetClipboardText() const
 void SdlDevice::ShowToast(const std::string& text)
 {
     Log("Toast: " + text);
-    toastText = text;
-    toastUntil = realtime + TOAST_SECONDS;
-}
-
-float SdlDevice::ToastAlpha() const
-{
-    if (toastText.empty())
-        return 0;
-    double left = toastUntil - realtime;
-    if (left <= 0)
-        return 0;
-    // Fade out over the last quarter second.
-    return float(std::min(1.0, left / 0.25));
+    Services::PresentToast(text);
 }
 
 LocalDateTime SdlDevice::Now() const
@@ -121,8 +110,6 @@ void SdlDevice::BeginFrame(bool afterIdle)
         deltaTime = float(std::clamp(elapsed, 0.0, afterIdle ? 1.0 / 60.0 : 0.1));
     }
     realtime += fixedStep > 0 ? double(fixedStep) : elapsed;
-    if (!toastText.empty() && realtime >= toastUntil)
-        toastText.clear();
 }
 
 }
