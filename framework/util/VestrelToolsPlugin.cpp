@@ -1,5 +1,7 @@
-// The device plug-in's language detection.
+// The device plug-in's calls, answered without a plug-in, and the clipboard.
 #include "framework/util/VestrelToolsPlugin.h"
+
+#include "engine/Services.h"
 
 namespace {
 
@@ -13,11 +15,28 @@ std::function<std::string()>& DeviceLanguageSource()
 
 VestrelLanguage VestrelToolsPlugin::GetExtendedSystemLanguage()
 {
+    std::optional<std::string> code = GetDeviceLanguage();
+    if (!code)
+        return VestrelLanguage::Unknown;
+    return LanguageFromDeviceLanguageCode(*code);
+}
+
+std::optional<std::string> VestrelToolsPlugin::GetDeviceLanguage()
+{
     auto& source = DeviceLanguageSource();
     if (!source)
-        return VestrelLanguage::Unknown;
-    return LanguageFromDeviceLanguageCode(source());
+        return std::nullopt;
+    return source();
 }
+
+void VestrelToolsPlugin::CopyToClipboard(const std::string& text) { engine::Services::Device().SetClipboardText(text); }
+
+bool VestrelToolsPlugin::IsHmsAvailable() { return false; }
+bool VestrelToolsPlugin::DisableDeathOnFileUriExposure() { return false; }
+bool VestrelToolsPlugin::IsAutoRotateEnabled() { return false; }
+bool VestrelToolsPlugin::IsCurrentlyPortrait() { return false; }
+bool VestrelToolsPlugin::IsCurrentlyLandscape() { return false; }
+void VestrelToolsPlugin::Vibrate(long long) { }
 
 VestrelLanguage VestrelToolsPlugin::LanguageFromDeviceLanguageCode(std::string_view threeLetterCode)
 {
