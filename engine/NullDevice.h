@@ -29,6 +29,7 @@ public:
         toasts.push_back(text);
         Services::PresentToast(text);
     }
+    std::string PersistentDataPath() const override { return dataPath; }
     void Quit() override { quitRequested = true; }
     LocalDateTime Now() const override { return now; }
     double RealtimeSinceStartup() const override { return realtime; }
@@ -44,6 +45,7 @@ public:
     std::vector<std::string> openedUrls;
     std::string clipboard;
     std::vector<std::string> toasts;
+    std::string dataPath;
     bool quitRequested = false;
     LocalDateTime now;
     double realtime = 0.0;

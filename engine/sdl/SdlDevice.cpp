@@ -91,6 +91,13 @@ LocalDateTime SdlDevice::Now() const
                            local.tm_sec };
 }
 
+void SdlDevice::SetPersistentDataPath(std::string path)
+{
+    while (path.size() > 1 && (path.back() == '/' || path.back() == '\\'))
+        path.pop_back();
+    dataPath = std::move(path);
+}
+
 void SdlDevice::SetScreenSize(int width, int height, float ratio)
 {
     screenWidth = width;

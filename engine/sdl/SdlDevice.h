@@ -27,6 +27,7 @@ public:
     void SetClipboardText(const std::string& text) override;
     std::string GetClipboardText() const override;
     void ShowToast(const std::string& text) override;
+    std::string PersistentDataPath() const override { return dataPath; }
     void Quit() override { quitRequested = true; }
     LocalDateTime Now() const override;
     double RealtimeSinceStartup() const override { return realtime; }
@@ -34,6 +35,8 @@ public:
 
     void SetScreenSize(int width, int height, float pixelRatio);
     void SetAppVersion(std::string version) { appVersion = std::move(version); }
+    // The app's data folder; a trailing separator is dropped.
+    void SetPersistentDataPath(std::string path);
     // Every later frame covers exactly `seconds` (0 = real time).
     void SetFixedStep(float seconds) { fixedStep = seconds; }
 
@@ -52,6 +55,7 @@ private:
     std::string appVersion = "1.0.0";
     std::string productName = "Halcyra";
     std::string clipboardFallback;
+    std::string dataPath;
     bool quitRequested = false;
     float fixedStep = 0;
     Uint64 lastCounter = 0;
