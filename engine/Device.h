@@ -1,6 +1,5 @@
 // What the game asks of the device it runs on: screen, safe area, version,
-// the user's languages, the URL opener, clipboard, toasts, the data folder,
-// time and quitting.
+// the user's languages, the URL opener, clipboard, toasts, time and quitting.
 // The SDL backend and the headless test backend each provide one.
 #pragma once
 
@@ -38,9 +37,6 @@ public:
     virtual void SetClipboardText(const std::string& text) = 0;
     virtual std::string GetClipboardText() const = 0;
     virtual void ShowToast(const std::string& text) = 0;
-    // The folder the app keeps its files in (no trailing separator); "" when
-    // the device has none.
-    virtual std::string PersistentDataPath() const { return {}; }
     virtual void Quit() = 0;
 
     virtual LocalDateTime Now() const = 0;

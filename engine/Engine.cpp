@@ -9,7 +9,6 @@
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/layout/Layout.h"
-#include "engine/render/FrameCapture.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Node.h"
@@ -154,8 +153,6 @@ void Engine::Frame(const InputState& input)
         s.drawnFocusStamp = s.events.GetKeyFocusStamp();
         s.drawnScale = s.canvas.scale;
     }
-    // Pictures of this frame asked for during it.
-    WriteRequestedCaptures();
     // 7. Store changes the file refused are offered to it again.
     Services::Prefs().RetryPendingWrites();
     bool animating = false;

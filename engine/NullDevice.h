@@ -1,10 +1,8 @@
 // A device without a window: fixed screen, settable fields, and a record of
-// what it was asked to open, copy or show (a toast is also handed to the
-// installed toast presenter). Tests drive it directly.
+// what it was asked to open, copy or show. Tests drive it directly.
 #pragma once
 
 #include "engine/Device.h"
-#include "engine/Services.h"
 
 namespace engine {
 
@@ -24,12 +22,7 @@ public:
     }
     void SetClipboardText(const std::string& text) override { clipboard = text; }
     std::string GetClipboardText() const override { return clipboard; }
-    void ShowToast(const std::string& text) override
-    {
-        toasts.push_back(text);
-        Services::PresentToast(text);
-    }
-    std::string PersistentDataPath() const override { return dataPath; }
+    void ShowToast(const std::string& text) override { toasts.push_back(text); }
     void Quit() override { quitRequested = true; }
     LocalDateTime Now() const override { return now; }
     double RealtimeSinceStartup() const override { return realtime; }
@@ -45,7 +38,6 @@ public:
     std::vector<std::string> openedUrls;
     std::string clipboard;
     std::vector<std::string> toasts;
-    std::string dataPath;
     bool quitRequested = false;
     LocalDateTime now;
     double realtime = 0.0;

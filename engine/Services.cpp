@@ -29,12 +29,6 @@ RandomSource* installedRandom = nullptr;
 Device* installedDevice = nullptr;
 FrameCapture* installedCapture = nullptr;
 
-Services::ToastPresenter& InstalledToastPresenter()
-{
-    static Services::ToastPresenter presenter;
-    return presenter;
-}
-
 }
 
 Preferences& Services::Prefs()
@@ -61,17 +55,5 @@ void Services::InstallPrefs(Preferences* store) { installedPrefs = store; }
 void Services::InstallRandom(RandomSource* source) { installedRandom = source; }
 void Services::InstallDevice(engine::Device* device) { installedDevice = device; }
 void Services::InstallCapture(FrameCapture* capture) { installedCapture = capture; }
-
-void Services::InstallToastPresenter(ToastPresenter presenter) { InstalledToastPresenter() = std::move(presenter); }
-
-bool Services::PresentToast(const std::string& text)
-{
-    // A copy: the presenter may replace itself while it runs.
-    ToastPresenter presenter = InstalledToastPresenter();
-    if (!presenter)
-        return false;
-    presenter(text);
-    return true;
-}
 
 }

@@ -7,9 +7,6 @@
 #include "engine/Preferences.h"
 #include "engine/Random.h"
 
-#include <functional>
-#include <string>
-
 namespace engine {
 
 class FrameCapture;
@@ -35,13 +32,6 @@ public:
     static void InstallRandom(RandomSource* source);
     static void InstallDevice(engine::Device* device);
     static void InstallCapture(FrameCapture* capture);
-
-    // What shows a device's toast on screen: the app installs its toast here
-    // and every device hands its toasts to it. False when nothing is
-    // installed (the device then only logs or records the text).
-    using ToastPresenter = std::function<void(const std::string& text)>;
-    static void InstallToastPresenter(ToastPresenter presenter);
-    static bool PresentToast(const std::string& text);
 };
 
 }

@@ -1,7 +1,6 @@
 // Checked writing of captured frames.
 #include "engine/render/FrameCapture.h"
 
-#include "engine/Log.h"
 #include "engine/Services.h"
 
 #include <cerrno>
@@ -43,29 +42,6 @@ bool SaveFramePng(const std::string& path, std::string& error)
     if (!capture->CapturePng(png, error))
         return false;
     return WriteFileChecked(path, png, error);
-}
-
-namespace {
-
-std::vector<std::string>& RequestedCaptures()
-{
-    static std::vector<std::string> paths;
-    return paths;
-}
-
-}
-
-void RequestFrameCapture(const std::string& path) { RequestedCaptures().push_back(path); }
-
-void WriteRequestedCaptures()
-{
-    std::vector<std::string> paths;
-    paths.swap(RequestedCaptures());
-    for (const std::string& path : paths) {
-        std::string error;
-        if (!SaveFramePng(path, error))
-            Log(LogLevel::Warning, "The screen could not be saved to " + path + ": " + error);
-    }
 }
 
 }

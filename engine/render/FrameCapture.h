@@ -28,11 +28,4 @@ bool WriteFileChecked(const std::string& path, const std::vector<unsigned char>&
 // backend installed a capture ("this backend draws no pixels").
 bool SaveFramePng(const std::string& path, std::string& error);
 
-// Asks for the frame being made to be saved as a PNG at `path` once its draw
-// list is ready, at the end of the current Engine::Frame (so a caller sees
-// the file from the next frame on). A failure is logged, one line each.
-void RequestFrameCapture(const std::string& path);
-// Saves every requested capture; Engine::Frame calls it after drawing.
-void WriteRequestedCaptures();
-
 }

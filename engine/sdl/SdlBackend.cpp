@@ -66,11 +66,13 @@ public:
         backend.UpdateTextInput(engine);
         if (backend.window.Headless())
             return; // off screen nothing is seen between shots
-        if (!backend.minimized && (backend.forceDraw || engine.NeedsRedraw())) {
+        bool toastNow = backend.device->ToastAlpha() > 0;
+        if (!backend.minimized && (backend.forceDraw || engine.NeedsRedraw() || toastNow || toastShown)) {
             backend.TracedDraw(engine);
             backend.TracedPresent();
             backend.forceDraw = false;
         }
+        toastShown = toastNow;
         // The frame in which the first scene comes to rest shows nothing new:
         // the start is over at once, not a frame's pause later.
         if (!backend.restReported && !engine.NeedsRedraw())
@@ -95,6 +97,7 @@ private:
     SdlBackend& backend;
     Engine& engine;
     const std::function<void()>& afterFrame;
+    bool toastShown = false;
     bool firstFrame = true;
 };
 
@@ -227,6 +230,8 @@ void SdlBackend::Render(Engine& engine)
 {
     window.BeginFrame();
     renderer->Draw(engine.GetDrawList());
+    const SDL_Rect& v = window.Viewport();
+    renderer->DrawToast(device->ToastText(), device->ToastAlpha(), v.w, v.h);
 }
 
 void SdlBackend::TracedDraw(Engine& engine)
@@ -307,8 +312,10 @@ int SdlBackend::Run(Engine& engine, RunOptions options)
 
     bool sleptLast = false;
     bool firstFrame = true;
+    bool toastShown = false;
     while (!quit) {
-        bool busy = firstFrame || engine.NeedsRedraw() || input.HasPending() || forceDraw;
+        bool toastVisible = device->ToastAlpha() > 0;
+        bool busy = firstFrame || engine.NeedsRedraw() || input.HasPending() || toastVisible || forceDraw;
         SDL_Event e;
         if (minimized) {
             // Nobody sees the game: let it run slowly until it is shown again.
@@ -343,13 +350,15 @@ int SdlBackend::Run(Engine& engine, RunOptions options)
         if (device->QuitRequested())
             break;
 
-        if (!minimized && (forceDraw || engine.NeedsRedraw())) {
+        bool toastNow = device->ToastAlpha() > 0;
+        if (!minimized && (forceDraw || engine.NeedsRedraw() || toastNow || toastShown)) {
             TracedDraw(engine);
             TracedPresent();
             forceDraw = false;
         } else if (!engine.NeedsRedraw() && !input.HasPending()) {
             ReportRest(engine, false);
         }
+        toastShown = toastNow;
         // The present waits for vsync on most screens; otherwise hold the pace here.
         Uint32 spent = SDL_GetTicks() - frameStart;
         if (!window.Headless() && spent < FRAME_MS && (window.Software() || engine.NeedsRedraw()))

@@ -3,7 +3,6 @@
 
 #include "engine/Log.h"
 #include "engine/PosixLocale.h"
-#include "engine/Services.h"
 
 #include <algorithm>
 #include <ctime>
@@ -79,7 +78,19 @@ std::string SdlDevice::GetClipboardText() const
 void SdlDevice::ShowToast(const std::string& text)
 {
     Log("Toast: " + text);
-    Services::PresentToast(text);
+    toastText = text;
+    toastUntil = realtime + TOAST_SECONDS;
+}
+
+float SdlDevice::ToastAlpha() const
+{
+    if (toastText.empty())
+        return 0;
+    double left = toastUntil - realtime;
+    if (left <= 0)
+        return 0;
+    // Fade out over the last quarter second.
+    return float(std::min(1.0, left / 0.25));
 }
 
 LocalDateTime SdlDevice::Now() const
@@ -89,13 +100,6 @@ LocalDateTime SdlDevice::Now() const
     localtime_r(&t, &local);
     return LocalDateTime { local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
                            local.tm_sec };
-}
-
-void SdlDevice::SetPersistentDataPath(std::string path)
-{
-    while (path.size() > 1 && (path.back() == '/' || path.back() == '\\'))
-        path.pop_back();
-    dataPath = std::move(path);
 }
 
 void SdlDevice::SetScreenSize(int width, int height, float ratio)
@@ -117,6 +121,8 @@ void SdlDevice::BeginFrame(bool afterIdle)
         deltaTime = float(std::clamp(elapsed, 0.0, afterIdle ? 1.0 / 60.0 : 0.1));
     }
     realtime += fixedStep > 0 ? double(fixedStep) : elapsed;
+    if (!toastText.empty() && realtime >= toastUntil)
+        toastText.clear();
 }
 
 }

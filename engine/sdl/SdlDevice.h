@@ -1,5 +1,5 @@
 // The desktop device: screen size of the canvas area, display density, the
-// user's locales, URL opener, clipboard, toasts (handed to the app's toast), and the
+// user's locales, URL opener, clipboard, toasts drawn over the game, and the
 // clocks. In scripted runs the clocks advance by a fixed step per frame so
 // a script plays the same way on any machine.
 #pragma once
@@ -14,6 +14,8 @@ namespace engine {
 
 class SdlDevice : public Device {
 public:
+    static constexpr float TOAST_SECONDS = 2.5f;
+
     explicit SdlDevice(SDL_Window* window = nullptr);
 
     int ScreenWidth() const override { return screenWidth; }
@@ -27,7 +29,6 @@ public:
     void SetClipboardText(const std::string& text) override;
     std::string GetClipboardText() const override;
     void ShowToast(const std::string& text) override;
-    std::string PersistentDataPath() const override { return dataPath; }
     void Quit() override { quitRequested = true; }
     LocalDateTime Now() const override;
     double RealtimeSinceStartup() const override { return realtime; }
@@ -35,8 +36,6 @@ public:
 
     void SetScreenSize(int width, int height, float pixelRatio);
     void SetAppVersion(std::string version) { appVersion = std::move(version); }
-    // The app's data folder; a trailing separator is dropped.
-    void SetPersistentDataPath(std::string path);
     // Every later frame covers exactly `seconds` (0 = real time).
     void SetFixedStep(float seconds) { fixedStep = seconds; }
 
@@ -46,6 +45,9 @@ public:
     void BeginFrame(bool afterIdle);
 
     bool QuitRequested() const { return quitRequested; }
+    // The toast on screen now and its opacity; empty when none.
+    const std::string& ToastText() const { return toastText; }
+    float ToastAlpha() const;
 
 private:
     SDL_Window* window;
@@ -55,7 +57,8 @@ private:
     std::string appVersion = "1.0.0";
     std::string productName = "Halcyra";
     std::string clipboardFallback;
-    std::string dataPath;
+    std::string toastText;
+    double toastUntil = 0;
     bool quitRequested = false;
     float fixedStep = 0;
     Uint64 lastCounter = 0;

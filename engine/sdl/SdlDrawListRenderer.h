@@ -22,6 +22,8 @@ public:
     // and does not present.
     void Draw(const DrawList& list);
 
+    // A message box over everything near the bottom of the viewport (toasts).
+    void DrawToast(const std::string& text, float alpha, int viewportWidth, int viewportHeight);
 
     // Largest font size drawn from a texture of its own size; larger text is
     // rendered at this size and stretched.

@@ -5,7 +5,6 @@
 #include "framework/app/ClickCorrector.h"
 #include "framework/app/ShellPlatform.h"
 #include "framework/app/VestrelApp.h"
-#include "framework/util/VestrelToast.h"
 
 AppHost::AppHost(std::unique_ptr<VestrelApp> application)
     : app(std::move(application))
@@ -34,8 +33,6 @@ void AppHost::Awake()
     ShellPlatform::Get().KeepAcrossSceneLoads(GetNode());
     if (!ClickCorrector::Instance() && !GetNode().GetComponent<ClickCorrector>())
         GetNode().AddComponent<ClickCorrector>();
-    if (!VestrelToast::Instance())
-        VestrelToast::Ensure();
 }
 
 void AppHost::Start()

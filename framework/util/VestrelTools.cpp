@@ -5,7 +5,6 @@
 #include "framework/app/AppFeatures.h"
 #include "framework/app/VestrelApp.h"
 #include "framework/util/Conversions.h"
-#include "framework/util/VestrelToolsPlugin.h"
 
 namespace {
 
@@ -262,7 +261,7 @@ void VestrelTools::RequestRate()
         VestrelApp::AddLineToLog("VestrelTools. Could not open the rate page " + link);
 }
 
-void VestrelTools::CopyToClipboard(const std::string& text) { VestrelToolsPlugin::CopyToClipboard(text); }
+void VestrelTools::CopyToClipboard(const std::string& text) { engine::Services::Device().SetClipboardText(text); }
 
 void VestrelTools::ShowToast(const std::string& text) { engine::Services::Device().ShowToast(text); }
 

@@ -1,7 +1,5 @@
-// The device plug-in's calls, answered without a plug-in, and the clipboard.
+// The device plug-in's language detection.
 #include "framework/util/VestrelToolsPlugin.h"
-
-#include "engine/Services.h"
 
 namespace {
 
@@ -15,28 +13,11 @@ std::function<std::string()>& DeviceLanguageSource()
 
 VestrelLanguage VestrelToolsPlugin::GetExtendedSystemLanguage()
 {
-    std::optional<std::string> code = GetDeviceLanguage();
-    if (!code)
-        return VestrelLanguage::Unknown;
-    return LanguageFromDeviceLanguageCode(*code);
-}
-
-std::optional<std::string> VestrelToolsPlugin::GetDeviceLanguage()
-{
     auto& source = DeviceLanguageSource();
     if (!source)
-        return std::nullopt;
-    return source();
+        return VestrelLanguage::Unknown;
+    return LanguageFromDeviceLanguageCode(source());
 }
-
-void VestrelToolsPlugin::CopyToClipboard(const std::string& text) { engine::Services::Device().SetClipboardText(text); }
-
-bool VestrelToolsPlugin::IsHmsAvailable() { return false; }
-bool VestrelToolsPlugin::DisableDeathOnFileUriExposure() { return false; }
-bool VestrelToolsPlugin::IsAutoRotateEnabled() { return false; }
-bool VestrelToolsPlugin::IsCurrentlyPortrait() { return false; }
-bool VestrelToolsPlugin::IsCurrentlyLandscape() { return false; }
-void VestrelToolsPlugin::Vibrate(long long) { }
 
 VestrelLanguage VestrelToolsPlugin::LanguageFromDeviceLanguageCode(std::string_view threeLetterCode)
 {

@@ -110,7 +110,6 @@ int main(int argc, char** argv)
         if (!backend.Open(options))
             return 1;
         backend.Device().SetAppVersion(APP_VERSION);
-        backend.Device().SetPersistentDataPath(dataDir);
         engine::StartupTrace::Phase("sound manager");
         // The one audio manager of the run; the app sets it up on its first start.
         VestrelAudioManager::Install(sounds.get());

@@ -1,14 +1,9 @@
 // The desktop device's clocks in scripted runs and its toasts.
 #include "engine/sdl/SdlDevice.h"
-#include "engine/Services.h"
 
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
 using engine::SdlDevice;
-using engine::Services;
 
 namespace {
 
@@ -22,16 +17,26 @@ TEST(SdlDeviceTest, FixedStepClocksAdvanceExactly)
     EXPECT_DOUBLE_EQ(device.RealtimeSinceStartup(), 2.0);
 }
 
-TEST(SdlDeviceTest, ToastGoesToTheInstalledPresenter)
+TEST(SdlDeviceTest, ToastShowsThenFadesAndGoes)
 {
     SdlDevice device;
-    device.ShowToast("nobody listens"); // no presenter: logged, nothing breaks
-    std::vector<std::string> shown;
-    Services::InstallToastPresenter([&](const std::string& text) { shown.push_back(text); });
+    device.SetFixedStep(0.05f);
     device.ShowToast("Copied · 已复制 📋");
-    Services::InstallToastPresenter(nullptr);
-    device.ShowToast("after removal");
-    EXPECT_EQ(shown, std::vector<std::string> { "Copied · 已复制 📋" });
+    EXPECT_EQ(device.ToastText(), "Copied · 已复制 📋");
+    EXPECT_FLOAT_EQ(device.ToastAlpha(), 1.0f);
+    float last = 1.0f;
+    bool faded = false;
+    for (float t = 0; t < SdlDevice::TOAST_SECONDS - 0.01f; t += 0.05f) {
+        device.BeginFrame(false);
+        float a = device.ToastAlpha();
+        EXPECT_LE(a, last);
+        faded = faded || (a > 0 && a < 1);
+        last = a;
+    }
+    EXPECT_TRUE(faded) << "the toast should fade out, not vanish";
+    device.BeginFrame(false);
+    EXPECT_EQ(device.ToastAlpha(), 0.0f);
+    EXPECT_TRUE(device.ToastText().empty());
 }
 
 TEST(SdlDeviceTest, ScreenIsTheCanvasArea)
