@@ -10,10 +10,12 @@
 #include "framework/legal/AppsScene.h"
 #include "framework/legal/FeedbackScene.h"
 #include "framework/text/SettingsScene.h"
+#include "framework/ui/ColourChooserGallerySection.h"
 #include "game/Scenes.h"
 #include "game/audio/SoundGallerySection.h"
 #include "match/GameScene.h"
 #include "match/Tutorial.h"
+#include "model/Player.h"
 #include "setup/SetupScenes.h"
 
 const std::string SceneRegistry::DEFAULT_SCENE = Scenes::START;
@@ -32,6 +34,12 @@ void SceneRegistry::RegisterAll()
     AppsScene::Register();
     AgreementScene::Register();
     ScreensGallerySection::Register();
+    // The framework's colour chooser, which no screen of the game opens, on
+    // the players' colours.
+    std::vector<engine::Color> colours;
+    for (int i = 0; i < Player::GetNumberOfAvailableColors(); ++i)
+        colours.push_back(Player::GetAvailableColor(i));
+    ColourChooserGallerySection::Register(std::move(colours));
     SetupScenes::Register();
     GameScene::Register();
     // Every match screen carries the guided tutorial, which runs on the first play.
