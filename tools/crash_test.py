@@ -289,7 +289,10 @@ def contention_checks(game, work, env, master):
         _, before = read_store(store)
         script = os.path.join(folder, "session.txt")
         with open(script, "w", encoding="utf-8") as f:
-            f.write(session.script + "wait 2\n")
+            # Off screen a scripted run does not pace its frames: the closing wait
+            # keeps the game running (stopped below once it has saved) so the lock
+            # is always let go while it still plays, however loaded the machine.
+            f.write(session.script + ("wait 600\n" if variant == "released" else "wait 2\n"))
         holder = sqlite3.connect(store, timeout=5, isolation_level=None)
         holder.execute("BEGIN IMMEDIATE")
         log_path = os.path.join(folder, "game.log")
@@ -318,6 +321,18 @@ def contention_checks(game, work, env, master):
                 if seen != before:
                     problems.append("a change reached the file while another program held the lock")
                 holder.execute("COMMIT")
+                # Once the session's changes are in the file and the player was
+                # told so, the rest of the closing wait has nothing to show.
+                deadline = time.monotonic() + 30
+                while process.poll() is None and time.monotonic() < deadline:
+                    with open(log_path, "rb") as peek:
+                        saved_again = b"being saved again" in peek.read()
+                    if saved_again and roster_of(read_store(store, uri_ro=True)[1]) == session.states[-1]:
+                        break
+                    time.sleep(0.05)
+                stopped_by_us = process.poll() is None
+                if stopped_by_us:
+                    process.send_signal(signal.SIGKILL)
                 process.wait(timeout=60)
                 timings["session under the lock"] = time.monotonic() - started
         holder.close()
@@ -332,7 +347,7 @@ def contention_checks(game, work, env, master):
             if rows != before:
                 problems.append("a session killed under the lock changed the file: roster %r" % roster_of(rows))
             continue
-        if process.returncode != 0:
+        if not stopped_by_us and process.returncode != 0:
             problems.append("the session under the lock ended with status %d" % process.returncode)
         if roster_of(rows) != session.states[-1]:
             problems.append("after the lock was let go the file holds roster %r, not %r"
