@@ -1,5 +1,6 @@
 // What the game asks of the device it runs on: screen, safe area, version,
-// the user's languages, the URL opener, clipboard, toasts, time and quitting.
+// the user's languages, the URL opener, clipboard, toasts, the data folder,
+// time and quitting.
 // The SDL backend and the headless test backend each provide one.
 #pragma once
 
@@ -37,6 +38,9 @@ public:
     virtual void SetClipboardText(const std::string& text) = 0;
     virtual std::string GetClipboardText() const = 0;
     virtual void ShowToast(const std::string& text) = 0;
+    // The folder that holds the user's files (the store, exported card
+    // files); empty when the run keeps nothing on disk.
+    virtual std::string DataDirectory() const = 0;
     virtual void Quit() = 0;
 
     virtual LocalDateTime Now() const = 0;

@@ -23,6 +23,7 @@ public:
     void SetClipboardText(const std::string& text) override { clipboard = text; }
     std::string GetClipboardText() const override { return clipboard; }
     void ShowToast(const std::string& text) override { toasts.push_back(text); }
+    std::string DataDirectory() const override { return dataDirectory; }
     void Quit() override { quitRequested = true; }
     LocalDateTime Now() const override { return now; }
     double RealtimeSinceStartup() const override { return realtime; }
@@ -38,6 +39,7 @@ public:
     std::vector<std::string> openedUrls;
     std::string clipboard;
     std::vector<std::string> toasts;
+    std::string dataDirectory;
     bool quitRequested = false;
     LocalDateTime now;
     double realtime = 0.0;

@@ -55,11 +55,14 @@ int UserCardStore::ParseYear(const std::string& yearText)
         const char* first = yearText.data() + begin;
         const char* last = yearText.data() + end + 1;
         auto [ptr, error] = std::from_chars(first, last, year);
-        parsed = error == std::errc() && ptr == last;
+        parsed = ptr == last && (error == std::errc() || error == std::errc::result_out_of_range);
+        // A number too long for an int is still a number: the largest year.
+        if (error == std::errc::result_out_of_range)
+            year = *first == '-' ? MIN_YEAR : MAX_YEAR;
     }
     if (!parsed)
         year = engine::Services::Device().Now().year;
-    return std::max(year, 1);
+    return std::clamp(year, MIN_YEAR, MAX_YEAR);
 }
 
 bool UserCardStore::GetSelectedForPlay(int index)

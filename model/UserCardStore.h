@@ -7,6 +7,11 @@
 
 class UserCardStore {
 public:
+    // The years a user card can have: no year 0, no years before the common
+    // era, and a ceiling so holding the year button never overflows.
+    static constexpr int MIN_YEAR = 1;
+    static constexpr int MAX_YEAR = 9999;
+
     // Writes the five keys of card `index` (one transaction).
     static void SetCardInPreferences(int index, const std::string& description, int year, const std::string& iconName,
                                      const std::string& subcategory, bool selectedForPlay);
@@ -18,7 +23,7 @@ public:
     static int SaveFromEditor(int lastSelectedIndex, int countAtOpen, const std::string& description,
                               const std::string& yearText, const std::string& iconName, const std::string& subcategory);
 
-    // The year the editor stores for a typed text.
+    // The year the editor stores for a typed text, within MIN_YEAR … MAX_YEAR.
     static int ParseYear(const std::string& yearText);
 
     // The card's "selected" switch, "no" when absent.

@@ -29,6 +29,7 @@ public:
     void SetClipboardText(const std::string& text) override;
     std::string GetClipboardText() const override;
     void ShowToast(const std::string& text) override;
+    std::string DataDirectory() const override { return dataDirectory; }
     void Quit() override { quitRequested = true; }
     LocalDateTime Now() const override;
     double RealtimeSinceStartup() const override { return realtime; }
@@ -36,6 +37,7 @@ public:
 
     void SetScreenSize(int width, int height, float pixelRatio);
     void SetAppVersion(std::string version) { appVersion = std::move(version); }
+    void SetDataDirectory(std::string dir) { dataDirectory = std::move(dir); }
     // Every later frame covers exactly `seconds` (0 = real time).
     void SetFixedStep(float seconds) { fixedStep = seconds; }
 
@@ -57,6 +59,7 @@ private:
     std::string appVersion = "1.0.0";
     std::string productName = "Halcyra";
     std::string clipboardFallback;
+    std::string dataDirectory;
     std::string toastText;
     double toastUntil = 0;
     bool quitRequested = false;

@@ -22,6 +22,8 @@ public:
     void SetClipboardText(const std::string& text) override;
     std::string GetClipboardText() const override { return clipboard; }
     void ShowToast(const std::string& text) override;
+    // The page keeps no files the player can reach: the store is localStorage.
+    std::string DataDirectory() const override { return {}; }
     void Quit() override;
     LocalDateTime Now() const override;
     double RealtimeSinceStartup() const override { return realtime; }

@@ -23,7 +23,8 @@ const char* CommandLine::Usage()
 {
     return "Usage: halcyra [--data-dir DIR] [--scene NAME] [--script FILE] [--screenshot FILE.png] [--size WxH]\n"
            "               [--trace-startup] [--quit-at-rest]\n"
-           "       halcyra --export-catalogue LANG\n";
+           "       halcyra --export-catalogue LANG\n"
+           "       halcyra [--data-dir DIR] --export-user-cards FILE | --import-user-cards FILE\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error)
@@ -48,6 +49,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             target = &line.dataDir;
         else if (arg == "--export-catalogue")
             target = &line.exportLanguage;
+        else if (arg == "--export-user-cards")
+            target = &line.exportUserCardsPath;
+        else if (arg == "--import-user-cards")
+            target = &line.importUserCardsPath;
         else if (arg == "--scene")
             target = &line.scene;
         else if (arg == "--script")
@@ -72,6 +77,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             error = "Option --size needs WIDTHxHEIGHT between 64 and 8192, not \"" + sizeText + "\"";
             return std::nullopt;
         }
+    }
+    if (!line.exportUserCardsPath.empty() && !line.importUserCardsPath.empty()) {
+        error = "Options --export-user-cards and --import-user-cards cannot be used together";
+        return std::nullopt;
     }
     return line;
 }

@@ -1,6 +1,6 @@
 // The executable's command line: where the preferences live, which scene to
-// open, a script to play and a screenshot to take, the start-up trace, and
-// the catalogue export.
+// open, a script to play and a screenshot to take, the start-up trace, the
+// catalogue export and the user cards' deck files.
 #pragma once
 
 #include <optional>
@@ -11,6 +11,8 @@ struct CommandLine {
     std::string dataDir;         // --data-dir DIR
     std::string exportLanguage;  // --export-catalogue LANG
     bool exportCatalogue = false;
+    std::string exportUserCardsPath; // --export-user-cards FILE
+    std::string importUserCardsPath; // --import-user-cards FILE
     std::string scene;           // --scene NAME
     std::string scriptPath;      // --script FILE
     std::string screenshotPath;  // --screenshot FILE.png

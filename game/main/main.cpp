@@ -16,6 +16,7 @@
 #include "game/HalcyraApp.h"
 #include "game/main/CommandLine.h"
 #include "game/main/SceneRegistry.h"
+#include "model/UserCardDeckFile.h"
 #include "model/catalogue/CatalogueExport.h"
 
 #include <SDL.h>
@@ -89,6 +90,20 @@ int main(int argc, char** argv)
     if (prefs)
         engine::Services::InstallPrefs(prefs.get());
 
+    // Deck files are read and written without a window.
+    if (!line->exportUserCardsPath.empty() || !line->importUserCardsPath.empty()) {
+        int status = 1;
+        // An in-memory stand-in would take the cards and forget them.
+        if (!dynamic_cast<engine::SqlitePreferences*>(prefs.get()))
+            std::fprintf(stderr, "The preferences store in \"%s\" cannot be opened\n", dataDir.c_str());
+        else if (!line->exportUserCardsPath.empty())
+            status = UserCardDeckFile::RunExportCommand(line->exportUserCardsPath, std::cout, std::cerr);
+        else
+            status = UserCardDeckFile::RunImportCommand(line->importUserCardsPath, std::cout, std::cerr);
+        engine::Services::InstallPrefs(nullptr);
+        return status;
+    }
+
     engine::StartupTrace::Phase("scene registry");
     SceneRegistry::RegisterAll();
     std::string firstScene = SceneRegistry::FirstScene(line->scene);
@@ -110,6 +125,7 @@ int main(int argc, char** argv)
         if (!backend.Open(options))
             return 1;
         backend.Device().SetAppVersion(APP_VERSION);
+        backend.Device().SetDataDirectory(dataDir);
         engine::StartupTrace::Phase("sound manager");
         // The one audio manager of the run; the app sets it up on its first start.
         VestrelAudioManager::Install(sounds.get());

@@ -160,7 +160,9 @@ TEST_F(UserCardStoreTest, YearTextsTheEditorStores)
     const std::pair<const char*, int> cases[] = {
         { "1969", 1969 }, { " 1969 ", 1969 }, { "1", 1 }, { "0", 1 }, { "-300", 1 },
         { "", 2026 }, { "abc", 2026 }, { "19x9", 2026 }, { "+1969", 2026 }, { "1.5", 2026 },
-        { "99999999999", 2026 }, { "2035", 2035 },
+        { "2035", 2035 }, { "9999", 9999 },
+        // Saturated at the largest year rather than overflowing or falling back.
+        { "10000", 9999 }, { "99999999999", 9999 }, { "-99999999999", 1 },
     };
     for (const auto& [text, year] : cases)
         EXPECT_EQ(UserCardStore::ParseYear(text), year) << '"' << text << '"';

@@ -1,0 +1,407 @@
+// Reading, writing, importing and exporting deck files of user cards.
+#include "model/UserCardDeckFile.h"
+
+#include "engine/Preferences.h"
+#include "engine/Services.h"
+#include "model/Card.h"
+#include "model/CardIcon.h"
+#include "model/UserCardStore.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int FIELD_COUNT = 5;
+
+// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
+bool IsValidUtf8(std::string_view s)
+{
+    size_t i = 0;
+    while (i < s.size()) {
+        auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
+        unsigned char c = byte(i);
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        size_t length;
+        char32_t cp;
+        if ((c & 0xE0) == 0xC0) {
+            length = 2;
+            cp = c & 0x1F;
+        } else if ((c & 0xF0) == 0xE0) {
+            length = 3;
+            cp = c & 0x0F;
+        } else if ((c & 0xF8) == 0xF0) {
+            length = 4;
+            cp = c & 0x07;
+        } else {
+            return false;
+        }
+        if (i + length > s.size())
+            return false;
+        for (size_t k = 1; k < length; ++k) {
+            if ((byte(i + k) & 0xC0) != 0x80)
+                return false;
+            cp = (cp << 6) | (byte(i + k) & 0x3F);
+        }
+        static constexpr char32_t SMALLEST[] = { 0, 0, 0x80, 0x800, 0x10000 };
+        if (cp < SMALLEST[length] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+            return false;
+        i += length;
+    }
+    return true;
+}
+
+size_t CodePoints(std::string_view s)
+{
+    // Only called on valid UTF-8: every byte that is not a continuation starts one.
+    return static_cast<size_t>(std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+std::string Escape(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+        case '\t': out += "\\t"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\\': out += "\\\\"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+bool Unescape(std::string_view field, std::string& out)
+{
+    out.clear();
+    out.reserve(field.size());
+    for (size_t i = 0; i < field.size(); ++i) {
+        char c = field[i];
+        if (c != '\\') {
+            out += c;
+            continue;
+        }
+        if (++i >= field.size())
+            return false;
+        switch (field[i]) {
+        case 't': out += '\t'; break;
+        case 'n': out += '\n'; break;
+        case 'r': out += '\r'; break;
+        case '\\': out += '\\'; break;
+        default: return false;
+        }
+    }
+    return true;
+}
+
+std::vector<std::string_view> SplitTabs(std::string_view line)
+{
+    std::vector<std::string_view> fields;
+    size_t start = 0;
+    while (true) {
+        size_t tab = line.find('\t', start);
+        if (tab == std::string_view::npos) {
+            fields.push_back(line.substr(start));
+            return fields;
+        }
+        fields.push_back(line.substr(start, tab - start));
+        start = tab + 1;
+    }
+}
+
+std::string Quoted(std::string_view text)
+{
+    constexpr size_t SHOWN = 40;
+    std::string shown(text.substr(0, SHOWN));
+    return "\"" + shown + (text.size() > SHOWN ? "…" : "") + "\"";
+}
+
+}
+
+UserCardDeckFile::ReadResult UserCardDeckFile::Refuse(Problem problem, int line, std::string message)
+{
+    ReadResult result;
+    result.problem = problem;
+    result.line = line;
+    result.message = std::move(message);
+    return result;
+}
+
+UserCardDeckFile::ReadResult UserCardDeckFile::Parse(std::string_view text)
+{
+    if (text.size() > MAX_FILE_BYTES)
+        return Refuse(Problem::TooLarge, 0,
+                      "the file is larger than " + std::to_string(MAX_FILE_BYTES / (1024 * 1024)) + " MiB");
+    // A byte order mark from a text editor is no part of the header.
+    if (text.substr(0, 3) == "\xEF\xBB\xBF")
+        text.remove_prefix(3);
+
+    ReadResult result;
+    // A refusal keeps the warnings of the lines before it.
+    auto refuse = [&result](Problem problem, int line, std::string message) {
+        ReadResult refused = Refuse(problem, line, std::move(message));
+        refused.warnings = std::move(result.warnings);
+        return refused;
+    };
+    int lineNumber = 0;
+    bool headerSeen = false;
+    size_t pos = 0;
+    std::string description, subcategory;
+    while (pos < text.size()) {
+        size_t end = text.find('\n', pos);
+        std::string_view line = text.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos);
+        pos = end == std::string_view::npos ? text.size() : end + 1;
+        ++lineNumber;
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        if (!IsValidUtf8(line))
+            return refuse(Problem::InvalidUtf8, lineNumber, "the line is not valid UTF-8 text");
+
+        // 1. The header: the magic word and the format version.
+        if (!headerSeen) {
+            std::vector<std::string_view> fields = SplitTabs(line);
+            if (fields.size() != 2 || fields[0] != MAGIC)
+                return refuse(Problem::NotADeck, lineNumber,
+                              "the first line must be \"" + std::string(MAGIC) + "\", a tab and the format version");
+            int version = 0;
+            auto [ptr, ec] = std::from_chars(fields[1].data(), fields[1].data() + fields[1].size(), version);
+            if (ec != std::errc() || ptr != fields[1].data() + fields[1].size() || version < 1)
+                return refuse(Problem::NotADeck, lineNumber, "the format version " + Quoted(fields[1]) + " is not a number");
+            if (version > FORMAT_VERSION)
+                return refuse(Problem::NewerVersion, lineNumber,
+                              "format version " + std::to_string(version) + " is newer than this game reads ("
+                                  + std::to_string(FORMAT_VERSION) + ")");
+            headerSeen = true;
+            continue;
+        }
+        // 2. Comments and blank lines.
+        if (line.empty() || line.front() == '#' || line.find_first_not_of(" \t") == std::string_view::npos)
+            continue;
+
+        // 3. One card: five fields.
+        std::vector<std::string_view> fields = SplitTabs(line);
+        if (fields.size() < FIELD_COUNT) {
+            static constexpr const char* NAMES[] = { "year", "icon", "subcategory", "description", "selected" };
+            return refuse(Problem::MissingField, lineNumber,
+                          "the " + std::string(NAMES[fields.size()]) + " field is missing (a card has "
+                              + std::to_string(FIELD_COUNT) + " fields separated by tabs)");
+        }
+        if (fields.size() > FIELD_COUNT)
+            return refuse(Problem::ExtraField, lineNumber,
+                          "the line has " + std::to_string(fields.size()) + " fields instead of "
+                              + std::to_string(FIELD_COUNT) + " (a tab inside a text is written \\t)");
+
+        UserCardRecord card;
+        std::string_view yearText = fields[0];
+        long long year = 0;
+        auto [ptr, ec] = std::from_chars(yearText.data(), yearText.data() + yearText.size(), year);
+        if (yearText.empty() || ptr != yearText.data() + yearText.size()
+            || (ec != std::errc() && ec != std::errc::result_out_of_range))
+            return refuse(Problem::BadYear, lineNumber, "the year " + Quoted(yearText) + " is not a whole number");
+        if (ec == std::errc::result_out_of_range || year < UserCardStore::MIN_YEAR || year > UserCardStore::MAX_YEAR)
+            return refuse(Problem::YearOutOfRange, lineNumber,
+                          "the year " + std::string(yearText) + " lies outside "
+                              + std::to_string(UserCardStore::MIN_YEAR) + " to "
+                              + std::to_string(UserCardStore::MAX_YEAR));
+        card.year = static_cast<int>(year);
+
+        std::string_view icon = fields[1];
+        if (icon.empty() || CardIcon::IsIconName(icon)) {
+            card.iconName = icon.empty() ? std::string(Card::DEFAULT_ICON) : std::string(icon);
+        } else {
+            card.iconName = std::string(Card::DEFAULT_ICON);
+            result.warnings.push_back({ lineNumber, "unknown icon " + Quoted(icon) + ", the card gets the icon \""
+                                                        + std::string(Card::DEFAULT_ICON) + "\"" });
+        }
+
+        if (!Unescape(fields[2], subcategory) || !Unescape(fields[3], description))
+            return refuse(Problem::BadEscape, lineNumber,
+                          "a backslash must be followed by t, n, r or another backslash");
+        if (CodePoints(subcategory) > MAX_SUBCATEGORY_LENGTH)
+            return refuse(Problem::SubcategoryTooLong, lineNumber,
+                          "the subcategory is longer than " + std::to_string(MAX_SUBCATEGORY_LENGTH) + " characters");
+        if (CodePoints(description) > MAX_DESCRIPTION_LENGTH)
+            return refuse(Problem::DescriptionTooLong, lineNumber,
+                          "the description is longer than " + std::to_string(MAX_DESCRIPTION_LENGTH) + " characters");
+        card.subcategory = subcategory;
+        card.description = description;
+
+        if (fields[4] != "yes" && fields[4] != "no")
+            return refuse(Problem::BadSelected, lineNumber,
+                          "the last field must be \"yes\" or \"no\", not " + Quoted(fields[4]));
+        card.selectedForPlay = fields[4] == "yes";
+        result.cards.push_back(std::move(card));
+    }
+    if (!headerSeen)
+        return refuse(Problem::NotADeck, 1, "the file is empty; a deck file starts with \"" + std::string(MAGIC) + "\"");
+    return result;
+}
+
+std::string UserCardDeckFile::Write(const std::vector<UserCardRecord>& cards)
+{
+    std::string out;
+    out.reserve(64 + cards.size() * 96);
+    out += MAGIC;
+    out += '\t';
+    out += std::to_string(FORMAT_VERSION);
+    out += "\n# year\ticon\tsubcategory\tdescription\tselected\n";
+    for (const UserCardRecord& card : cards) {
+        out += std::to_string(card.year);
+        out += '\t';
+        out += card.iconName;
+        out += '\t';
+        out += Escape(card.subcategory);
+        out += '\t';
+        out += Escape(card.description);
+        out += '\t';
+        out += card.selectedForPlay ? "yes" : "no";
+        out += '\n';
+    }
+    return out;
+}
+
+std::vector<UserCardRecord> UserCardDeckFile::ReadFromPreferences()
+{
+    std::vector<UserCardRecord> cards;
+    int count = Card::GetNumUserCardsFromPreferences();
+    cards.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        std::shared_ptr<Card> card = Card::ReadFromPreferences(i);
+        if (!card)
+            break;
+        UserCardRecord record;
+        // What the editor would store for this card: a year it can hold and
+        // an icon the game has, so the file always reads back.
+        record.year = std::clamp(card->GetYear(), UserCardStore::MIN_YEAR, UserCardStore::MAX_YEAR);
+        record.iconName = CardIcon::IsIconName(card->GetIconName()) ? card->GetIconName() : std::string(Card::DEFAULT_ICON);
+        record.subcategory = card->GetSubcategoryName();
+        record.description = card->GetDescription();
+        record.selectedForPlay = card->GetSelectedForPlay();
+        cards.push_back(std::move(record));
+    }
+    return cards;
+}
+
+void UserCardDeckFile::AppendToPreferences(const std::vector<UserCardRecord>& cards)
+{
+    engine::Preferences& prefs = engine::Services::Prefs();
+    engine::PreferencesTransaction transaction(prefs);
+    int first = Card::GetNumUserCardsFromPreferences();
+    for (size_t i = 0; i < cards.size(); ++i) {
+        const UserCardRecord& card = cards[i];
+        UserCardStore::SetCardInPreferences(first + static_cast<int>(i), card.description, card.year, card.iconName,
+                                            card.subcategory, card.selectedForPlay);
+    }
+    transaction.Commit();
+}
+
+UserCardDeckFile::ReadResult UserCardDeckFile::ImportFile(const std::string& path)
+{
+    std::error_code ec;
+    if (fs::is_directory(path, ec))
+        return Refuse(Problem::Unreadable, 0, "\"" + path + "\" is a folder, not a file");
+    std::uintmax_t size = fs::file_size(path, ec);
+    if (ec)
+        return Refuse(Problem::Unreadable, 0, "\"" + path + "\" cannot be read: " + ec.message());
+    if (size > MAX_FILE_BYTES)
+        return Refuse(Problem::TooLarge, 0,
+                      "the file is larger than " + std::to_string(MAX_FILE_BYTES / (1024 * 1024)) + " MiB");
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return Refuse(Problem::Unreadable, 0, "\"" + path + "\" cannot be opened");
+    // Read at most one byte past the limit, in case the file grew since.
+    std::string text(static_cast<size_t>(size) + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad())
+        return Refuse(Problem::Unreadable, 0, "\"" + path + "\" could not be read to the end");
+    text.resize(static_cast<size_t>(in.gcount()));
+    ReadResult result = Parse(text);
+    if (result.Ok())
+        AppendToPreferences(result.cards);
+    return result;
+}
+
+std::optional<int> UserCardDeckFile::ExportFile(const std::string& path, std::string& error)
+{
+    std::vector<UserCardRecord> cards = ReadFromPreferences();
+    std::string text = Write(cards);
+    std::string temporary = path + ".part";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        if (!out) {
+            error = "\"" + path + "\" cannot be written";
+            return std::nullopt;
+        }
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        out.flush();
+        if (!out) {
+            out.close();
+            std::remove(temporary.c_str());
+            error = "\"" + path + "\" could not be written to the end";
+            return std::nullopt;
+        }
+    }
+    std::error_code ec;
+    fs::rename(temporary, path, ec);
+    if (ec) {
+        std::remove(temporary.c_str());
+        error = "\"" + path + "\" cannot be written: " + ec.message();
+        return std::nullopt;
+    }
+    return static_cast<int>(cards.size());
+}
+
+int UserCardDeckFile::RunExportCommand(const std::string& path, std::ostream& out, std::ostream& err)
+{
+    std::string error;
+    std::optional<int> written = ExportFile(path, error);
+    if (!written) {
+        err << error << '\n';
+        return 1;
+    }
+    out << "Exported " << *written << (*written == 1 ? " user card to " : " user cards to ") << path << '\n';
+    return 0;
+}
+
+int UserCardDeckFile::RunImportCommand(const std::string& path, std::ostream& out, std::ostream& err)
+{
+    ReadResult result = ImportFile(path);
+    for (const Warning& warning : result.warnings)
+        err << path << ':' << warning.line << ": warning: " << warning.message << '\n';
+    if (!result.Ok()) {
+        err << path;
+        if (result.line > 0)
+            err << ':' << result.line;
+        err << ": " << result.message << "; nothing was imported\n";
+        return 1;
+    }
+    out << "Imported " << result.cards.size() << (result.cards.size() == 1 ? " user card from " : " user cards from ")
+        << path << '\n';
+    return 0;
+}
+
+std::string UserCardDeckFile::NewExportPath(const std::string& dir)
+{
+    engine::LocalDateTime now = engine::Services::Device().Now();
+    char date[32];
+    std::snprintf(date, sizeof date, "%04d-%02d-%02d", now.year, now.month, now.day);
+    fs::path base = dir.empty() ? fs::path(".") : fs::path(dir);
+    std::error_code ec;
+    for (int n = 1;; ++n) {
+        std::string name = std::string("halcyra-cards-") + date + (n > 1 ? "-" + std::to_string(n) : "") + ".tsv";
+        fs::path candidate = base / name;
+        if (!fs::exists(candidate, ec))
+            return candidate.string();
+    }
+}
