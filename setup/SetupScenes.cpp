@@ -4,12 +4,16 @@
 #include "engine/scene/SceneManager.h"
 #include "game/Scenes.h"
 #include "setup/CategoriesScene.h"
+#include "setup/EditUserCardScene.h"
 #include "setup/PlayersScene.h"
 #include "setup/StartScene.h"
+#include "setup/UserCardListScene.h"
 
 void SetupScenes::Register()
 {
     engine::SceneManager::Register(Scenes::START, &StartScene::Build);
     engine::SceneManager::Register(Scenes::PLAYERS, &PlayersScene::Build);
     engine::SceneManager::Register(Scenes::CATEGORIES, &CategoriesScene::Build);
+    engine::SceneManager::Register(Scenes::USERCARDLIST, &UserCardListScene::Build);
+    engine::SceneManager::Register(Scenes::EDITUSERCARD, &EditUserCardScene::Build);
 }

@@ -1,5 +1,5 @@
 // Registers the setup screens' scenes with the engine by name: "Start",
-// "Players" and "Categories".
+// "Players", "Categories", "UserCardList" and "EditUserCard".
 #pragma once
 
 class SetupScenes {

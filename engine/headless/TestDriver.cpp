@@ -128,6 +128,13 @@ void TestDriver::Type(const std::string& utf8)
     backend.Frame(input);
 }
 
+void TestDriver::DropFile(const std::string& path)
+{
+    InputState input;
+    input.droppedFiles.push_back(path);
+    backend.Frame(input);
+}
+
 void TestDriver::PressKey(Key key)
 {
     InputState down;

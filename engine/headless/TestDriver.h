@@ -65,6 +65,8 @@ public:
     bool DragNode(const std::string& path, float dx, float dy, int steps = 10);
     // Typed text as the platform would deliver it, in one frame.
     void Type(const std::string& utf8);
+    // A file dropped onto the window, in one frame.
+    void DropFile(const std::string& path);
     // Key pressed in one frame and released in the next.
     void PressKey(Key key);
     void Back() { PressKey(Key::Back); }

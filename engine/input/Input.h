@@ -15,6 +15,8 @@ public:
     static bool GetKeyUp(Key key);
     // The back key was released in this frame.
     static bool GetBackKeyUp() { return GetKeyUp(Key::Back); }
+    // Paths of the files dropped onto the window in this frame.
+    static const std::vector<std::string>& GetDroppedFiles() { return State().droppedFiles; }
 
     static const InputState& State();
     // The engine's hook; tests of single components may call it too.

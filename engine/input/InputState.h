@@ -77,6 +77,9 @@ struct InputState {
     float wheelY = 0;
     // Where the wheel was turned.
     Vec2 wheelPosition;
+
+    // Paths of the files dropped onto the window this frame, in order.
+    std::vector<std::string> droppedFiles;
 };
 
 }

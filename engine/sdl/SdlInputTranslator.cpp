@@ -162,6 +162,13 @@ bool SdlInputTranslator::Handle(const SDL_Event& e)
             return true;
         }
         return false;
+    case SDL_DROPFILE:
+        // The path is ours to free.
+        if (e.drop.file) {
+            pending.droppedFiles.emplace_back(e.drop.file);
+            SDL_free(e.drop.file);
+        }
+        return true;
     default:
         return false;
     }
@@ -243,7 +250,7 @@ InputState SdlInputTranslator::TakeFrame()
 bool SdlInputTranslator::HasPending() const
 {
     if (!queue.empty() || !pending.keysPressed.empty() || !pending.keysReleased.empty() || !pending.typedText.empty()
-        || pending.wheelY != 0)
+        || pending.wheelY != 0 || !pending.droppedFiles.empty())
         return true;
     return std::any_of(touches.begin(), touches.end(), [](const Touch& t) {
         return t.phase == TouchPhase::Began || t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;

@@ -1,8 +1,9 @@
 // Turns SDL events into the engine's per-frame input state: the mouse's left
 // button is touch 0, fingers are touches of their own, Escape and the
 // Android back key are the back key, text and IME composition go to the
-// focused text input. Touch changes are queued so that every press and
-// release is seen by at least one frame, in order.
+// focused text input, files dropped onto the window are passed on by path.
+// Touch changes are queued so that every press and release is seen by at
+// least one frame, in order.
 #pragma once
 
 #include "engine/input/InputState.h"

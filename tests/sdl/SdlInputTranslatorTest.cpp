@@ -163,4 +163,18 @@ TEST_F(SdlInputTranslatorTest, KeysTextAndComposition)
     EXPECT_EQ(input.TakeFrame().compositionText, "zhong hua ren min gong he guo wan sui");
 }
 
+TEST_F(SdlInputTranslatorTest, DroppedFilesReachOneFrameInOrder)
+{
+    for (const char* path : { "/home/ana/cards.tsv", "/tmp/more cards.tsv" }) {
+        SDL_Event drop {};
+        drop.type = SDL_DROPFILE;
+        drop.drop.file = SDL_strdup(path);
+        EXPECT_TRUE(input.Handle(drop));
+    }
+    EXPECT_TRUE(input.HasPending());
+    InputState frame = input.TakeFrame();
+    EXPECT_EQ(frame.droppedFiles, (std::vector<std::string> { "/home/ana/cards.tsv", "/tmp/more cards.tsv" }));
+    EXPECT_TRUE(input.TakeFrame().droppedFiles.empty());
+}
+
 }

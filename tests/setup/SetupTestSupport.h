@@ -1,7 +1,7 @@
 // Shared fixture of the setup screen tests: a headless engine with the game's
-// application object on its surviving node, the real "Start", "Players" and
-// "Categories" scenes, and plain stand-ins for the scenes they lead to, so a
-// test can follow every road by tapping the screens' nodes.
+// application object on its surviving node, the real "Start", "Players",
+// "Categories" and user card scenes, and plain stand-ins for the scenes they
+// lead to, so a test can follow every road by tapping the screens' nodes.
 #pragma once
 
 #include "engine/MemoryPreferences.h"
@@ -43,7 +43,7 @@ public:
 
 inline void RegisterStandIns()
 {
-    for (const std::string& name : { Scenes::GAME, Scenes::SETTINGS, VestrelApp::FEEDBACK_SCENE_NAME, Scenes::USERCARDLIST }) {
+    for (const std::string& name : { Scenes::GAME, Scenes::SETTINGS, VestrelApp::FEEDBACK_SCENE_NAME }) {
         engine::SceneManager::Register(name, [](engine::Node& root) {
             engine::Node& canvas = root.AddChild("Canvas");
             canvas.Stretch();

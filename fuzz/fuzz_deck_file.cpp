@@ -1,0 +1,49 @@
+// The deck file reader on any bytes: it never crashes; what it accepts obeys
+// the format (years in range, an icon the game has, texts within the limits
+// and valid UTF-8), writes back to a file that reads as the same cards, and
+// imports into an empty store as exactly those cards, densely numbered.
+#include "FuzzCheck.h"
+
+#include "engine/MemoryPreferences.h"
+#include "engine/NullDevice.h"
+#include "engine/Services.h"
+#include "engine/text/Utf8.h"
+#include "model/Card.h"
+#include "model/CardIcon.h"
+#include "model/UserCardDeckFile.h"
+#include "model/UserCardStore.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    std::string_view text = fuzz::AsText(data, size);
+    UserCardDeckFile::ReadResult read = UserCardDeckFile::Parse(text);
+    if (!read.Ok()) {
+        FUZZ_CHECK(read.cards.empty());
+        FUZZ_CHECK(!read.message.empty());
+        return 0;
+    }
+    for (const UserCardRecord& card : read.cards) {
+        FUZZ_CHECK(card.year >= UserCardStore::MIN_YEAR && card.year <= UserCardStore::MAX_YEAR);
+        FUZZ_CHECK(CardIcon::IsIconName(card.iconName));
+        FUZZ_CHECK(engine::Utf8::CountCodePoints(card.description) <= UserCardDeckFile::MAX_DESCRIPTION_LENGTH);
+        FUZZ_CHECK(engine::Utf8::CountCodePoints(card.subcategory) <= UserCardDeckFile::MAX_SUBCATEGORY_LENGTH);
+    }
+
+    // Written back, it reads as the same cards.
+    UserCardDeckFile::ReadResult again = UserCardDeckFile::Parse(UserCardDeckFile::Write(read.cards));
+    FUZZ_CHECK(again.Ok());
+    FUZZ_CHECK(again.cards == read.cards);
+
+    // Imported into an empty store, the list holds exactly these cards.
+    engine::MemoryPreferences prefs;
+    engine::NullDevice device;
+    engine::Services::InstallPrefs(&prefs);
+    engine::Services::InstallDevice(&device);
+    UserCardDeckFile::AppendToPreferences(read.cards);
+    FUZZ_CHECK(Card::GetNumUserCardsFromPreferences() == static_cast<int>(read.cards.size()));
+    FUZZ_CHECK(UserCardDeckFile::ReadFromPreferences() == read.cards);
+    FUZZ_CHECK(prefs.Entries().size() == 5 * read.cards.size());
+    engine::Services::InstallDevice(nullptr);
+    engine::Services::InstallPrefs(nullptr);
+    return 0;
+}

@@ -1,0 +1,208 @@
+// The card editor's controller.
+#include "setup/InterfaceEditUserCard.h"
+
+#include "engine/Services.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextInput.h"
+#include "framework/app/VestrelApp.h"
+#include "game/HalcyraApp.h"
+#include "game/Scenes.h"
+#include "match/HoldableButton.h"
+#include "model/BagManager.h"
+#include "model/Card.h"
+#include "model/CardIcon.h"
+#include "model/Tools.h"
+#include "setup/OverlayCardIconController.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace {
+
+HalcyraApp& App()
+{
+    HalcyraApp* app = HalcyraApp::Instance();
+    assert(app && "the card editor runs under the application object");
+    return *app;
+}
+
+}
+
+void InterfaceEditUserCard::Start()
+{
+    HalcyraApp& app = App();
+    // 1. The count when the editor opened decides what OK and delete do.
+    numUserCards = Card::GetNumUserCardsFromPreferences();
+
+    // 2. The year buttons.
+    if (buttonYearMinus)
+        buttonYearMinus->InitializeHoldableButton([this](float seconds) { OnButtonYear(false, seconds); },
+                                                  YEAR_REPEAT_SECONDS);
+    if (buttonYearPlus)
+        buttonYearPlus->InitializeHoldableButton([this](float seconds) { OnButtonYear(true, seconds); },
+                                                 YEAR_REPEAT_SECONDS);
+
+    // 3. New or stored card. An index past the stored cards (left over from
+    // a store that changed behind the list) opens a new card rather than
+    // editing nothing.
+    int index = app.GetLastSelectedUserCardIndex();
+    std::shared_ptr<Card> card;
+    if (index != numUserCards)
+        card = index >= 0 ? Card::ReadFromPreferences(index) : nullptr;
+    if (index != numUserCards && !card) {
+        Tools::Log("EditUserCard: no stored card " + std::to_string(index) + "; opening a new card");
+        app.SetLastSelectedUserCardIndex(numUserCards);
+    }
+    isCreatingNewCard = app.GetLastSelectedUserCardIndex() == numUserCards;
+
+    // 4. The inputs.
+    if (isCreatingNewCard) {
+        currentIcon = std::string(Card::DEFAULT_ICON);
+        if (textYear)
+            textYear->SetText(std::to_string(engine::Services::Device().Now().year));
+    } else {
+        if (textDescription)
+            textDescription->SetText(card->GetDescription(), false);
+        if (textYear)
+            textYear->SetText(std::to_string(std::clamp(card->GetYear(), MIN_YEAR, MAX_YEAR)));
+        if (textSubcategory)
+            textSubcategory->SetText(card->GetSubcategoryName(), false);
+        // A stored name the game has no picture for is mended to the default
+        // icon, which is what the list showed for it.
+        currentIcon = CardIcon::IsIconName(card->GetIconName()) ? card->GetIconName() : std::string(Card::DEFAULT_ICON);
+    }
+    if (textDescription)
+        textDescription->OnValueChanged().AddListener([this](const std::string&) { UpdateHints(); });
+
+    // 5. Picture, hints, and register.
+    UpdateIcon();
+    CollectKnownEvents();
+    UpdateHints();
+    AnnounceSceneStarted();
+}
+
+void InterfaceEditUserCard::OnButtonYear(bool plus, float secondsPressed)
+{
+    // 1. The longer the press, the bigger the step.
+    int step = secondsPressed > 2 ? 50 : secondsPressed > 1 ? 10 : 1;
+    if (!plus)
+        step = -step;
+    // 2. Never below the first year nor past the last (both ends saturate).
+    int year = std::clamp(GetYearFromText() + step, MIN_YEAR, MAX_YEAR);
+    // 3. Shown, and the hints follow.
+    if (textYear)
+        textYear->SetText(std::to_string(year));
+    UpdateHints();
+}
+
+int InterfaceEditUserCard::GetYearFromText() const
+{
+    return UserCardStore::ParseYear(textYear ? textYear->GetText() : std::string());
+}
+
+void InterfaceEditUserCard::OnClickChangeIcon()
+{
+    ShowIconOverlay(true);
+}
+
+void InterfaceEditUserCard::ShowIconOverlay(bool show)
+{
+    if (!overlayCardIconController)
+        return;
+    OverlayCardIconController& overlay = *overlayCardIconController;
+    if (show) {
+        overlay.InitializeCardIconOverlay(currentIcon, [this](const std::string& icon) { OnSelectIcon(icon); });
+        if (!overlay.GetInterfaceScene())
+            overlay.ShowPopUp();
+    } else if (overlay.GetInterfaceScene()) {
+        overlay.ClosePopUp();
+    } else {
+        overlay.GetNode().SetActive(false);
+    }
+}
+
+void InterfaceEditUserCard::OnSelectIcon(const std::string& iconName)
+{
+    currentIcon = iconName;
+    UpdateIcon();
+    ShowIconOverlay(false);
+}
+
+void InterfaceEditUserCard::UpdateIcon()
+{
+    if (imageIcon)
+        imageIcon->SetSprite(Tools::LoadIcon(currentIcon));
+}
+
+void InterfaceEditUserCard::OnClickOk()
+{
+    // 1. The inputs as they are; empty texts are stored empty.
+    std::string description = textDescription ? textDescription->GetText() : std::string();
+    int year = GetYearFromText();
+    std::string subcategory = textSubcategory ? textSubcategory->GetText() : std::string();
+    // 2. A new card goes after the last one, switched on; an edited one
+    // keeps the switch the list gave it.
+    int index = isCreatingNewCard ? numUserCards : App().GetLastSelectedUserCardIndex();
+    bool selected = isCreatingNewCard ? true : UserCardStore::GetSelectedForPlay(index);
+    // 3. Stored, then back to the list.
+    SetCardInPreferences(index, description, year, subcategory, selected);
+    VestrelApp::LoadAppScene(Scenes::USERCARDLIST);
+}
+
+void InterfaceEditUserCard::OnClickDelete()
+{
+    // A new card was never stored: leaving discards it.
+    if (!isCreatingNewCard)
+        RemoveCard(App().GetLastSelectedUserCardIndex());
+    VestrelApp::LoadAppScene(Scenes::USERCARDLIST);
+}
+
+void InterfaceEditUserCard::SetCardInPreferences(int index, const std::string& description, int year,
+                                                 const std::string& subcategory, bool selectedForPlay)
+{
+    UserCardStore::SetCardInPreferences(index, description, year, currentIcon, subcategory, selectedForPlay);
+}
+
+void InterfaceEditUserCard::RemoveCard(int index)
+{
+    UserCardStore::RemoveCard(index, numUserCards);
+}
+
+void InterfaceEditUserCard::ClearCard(int index)
+{
+    UserCardStore::ClearCard(index);
+}
+
+void InterfaceEditUserCard::CollectKnownEvents()
+{
+    knownEvents.clear();
+    if (BagManager* bags = App().GetBagManager()) {
+        for (const std::shared_ptr<Category>& category : bags->GetCategories()) {
+            if (category->GetId() == Category::Id::User)
+                continue;
+            for (const std::shared_ptr<Card>& card : bags->GetAllCardsInCategory(category->GetId(), false))
+                knownEvents.insert(UserCardHints::Normalize(card->GetDescription()));
+        }
+    }
+    // The other user cards, as stored now (the bags may be older); only
+    // their descriptions are read, so a store of thousands opens quickly.
+    const engine::Preferences& prefs = engine::Services::Prefs();
+    int editing = isCreatingNewCard ? -1 : App().GetLastSelectedUserCardIndex();
+    for (int i = 0; i < numUserCards; ++i) {
+        if (i != editing)
+            knownEvents.insert(UserCardHints::Normalize(prefs.GetString(Card::GetUserCardKeyDescription(i), "")));
+    }
+    knownEvents.erase("");
+}
+
+void InterfaceEditUserCard::UpdateHints()
+{
+    std::string description = textDescription ? textDescription->GetText() : std::string();
+    shownHints = UserCardHints::GetHints(description, GetYearFromText(), knownEvents);
+    for (auto& [hint, line] : hintLines) {
+        if (line)
+            line->SetActive(std::find(shownHints.begin(), shownHints.end(), hint) != shownHints.end());
+    }
+}

@@ -1,0 +1,209 @@
+// The user card list's controller.
+#include "setup/InterfaceUserCardList.h"
+
+#include "engine/Log.h"
+#include "engine/Services.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/ScrollView.h"
+#include "framework/app/VestrelApp.h"
+#include "framework/text/TextProvider.h"
+#include "game/HalcyraApp.h"
+#include "game/Scenes.h"
+#include "model/Card.h"
+#include "model/Tools.h"
+#include "model/UserCardDeckFile.h"
+#include "setup/AddUserCardButtonController.h"
+#include "setup/CardListItemController.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+namespace {
+
+// The text with "{0}", "{1}", … replaced by the arguments.
+std::string Fill(std::string text, const std::vector<std::string>& arguments)
+{
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        std::string mark = "{" + std::to_string(i) + "}";
+        size_t at = text.find(mark);
+        if (at != std::string::npos)
+            text.replace(at, mark.size(), arguments[i]);
+    }
+    return text;
+}
+
+}
+
+void InterfaceUserCardList::Start()
+{
+    // 1. The cards as stored now.
+    cards = Tools::ReadAllUserCardsFromPreferences();
+    numUserCards = static_cast<int>(cards.size());
+
+    // 2. The container is as tall as every row and the add button, though
+    // only the rows in view are built.
+    if (transformItemContainer) {
+        float height = PADDING + numUserCards * Pitch() + ADD_BUTTON_HEIGHT + PADDING;
+        transformItemContainer->SetSizeDelta({ transformItemContainer->GetSizeDelta().x, height });
+    }
+    UpdateVisibleRows();
+
+    // 3. The add button after the last row.
+    if (transformItemContainer && addButtonTemplate) {
+        addButton = &addButtonTemplate(*transformItemContainer);
+        engine::Node& node = addButton->GetNode();
+        node.SetLocalScale(1);
+        node.SetAnchors({ 0.5f, 1 }, { 0.5f, 1 });
+        node.SetPivot({ 0.5f, 1 });
+        node.SetAnchoredPosition({ 0, -(PADDING + numUserCards * Pitch()) });
+        addButton->InitializeAddButton([this] { OnAddNewCard(); });
+    }
+
+    // 4. Register and fade in.
+    AnnounceSceneStarted();
+}
+
+void InterfaceUserCardList::Update()
+{
+    InterfaceScene::Update();
+    UpdateVisibleRows();
+    // A file dropped onto the window while the list shows is a deck to add.
+    for (const std::string& path : engine::Input::GetDroppedFiles())
+        ImportDeckFile(path);
+}
+
+void InterfaceUserCardList::OnAddNewCard()
+{
+    HalcyraApp* app = HalcyraApp::Instance();
+    assert(app && "the user card list runs under the application object");
+    app->SetLastSelectedUserCardIndex(numUserCards);
+    VestrelApp::LoadAppScene(Scenes::EDITUSERCARD);
+}
+
+void InterfaceUserCardList::OnClickOk()
+{
+    VestrelApp::LoadAppScene(Scenes::CATEGORIES);
+}
+
+void InterfaceUserCardList::OnClickExport()
+{
+    engine::Device& device = engine::Services::Device();
+    std::string dir = device.DataDirectory();
+    std::string error = "this run keeps no files";
+    std::optional<int> written;
+    std::string path;
+    if (!dir.empty()) {
+        path = UserCardDeckFile::NewExportPath(dir);
+        written = UserCardDeckFile::ExportFile(path, error);
+    }
+    if (!written) {
+        engine::Log("User cards: export failed: " + error);
+        device.ShowToast(TextProvider::GetText("UserCardsExportFailed"));
+        return;
+    }
+    engine::Log("User cards: " + std::to_string(*written) + " written to " + path);
+    device.ShowToast(Fill(TextProvider::GetText("UserCardsExported"), { std::to_string(*written), path }));
+}
+
+void InterfaceUserCardList::ImportDeckFile(const std::string& path)
+{
+    engine::Device& device = engine::Services::Device();
+    UserCardDeckFile::ReadResult result = UserCardDeckFile::ImportFile(path);
+    for (const UserCardDeckFile::Warning& warning : result.warnings)
+        engine::Log("User cards: " + path + ":" + std::to_string(warning.line) + ": " + warning.message);
+    if (!result.Ok()) {
+        engine::Log("User cards: " + path + (result.line > 0 ? ":" + std::to_string(result.line) : "") + ": "
+                    + result.message + "; nothing was imported");
+        device.ShowToast(result.line > 1 ? Fill(TextProvider::GetText("UserCardsImportFailed"),
+                                                { std::to_string(result.line) })
+                                         : TextProvider::GetText("UserCardsImportNotADeck"));
+        return;
+    }
+    device.ShowToast(Fill(TextProvider::GetText("UserCardsImported"), { std::to_string(result.cards.size()) }));
+    // The list shows the store as it was when it opened; the new cards
+    // come in with a fresh one.
+    if (!result.cards.empty())
+        VestrelApp::LoadAppScene(Scenes::USERCARDLIST);
+}
+
+CardListItemController* InterfaceUserCardList::GetRow(int index) const
+{
+    int slot = index - firstRow;
+    if (slot < 0 || slot >= static_cast<int>(rows.size()))
+        return nullptr;
+    return rows[static_cast<size_t>(slot)];
+}
+
+void InterfaceUserCardList::PlaceRow(CardListItemController& row, int index)
+{
+    engine::Node& node = row.GetNode();
+    node.SetName("Card" + std::to_string(index));
+    node.SetAnchors({ 0.5f, 1 }, { 0.5f, 1 });
+    node.SetPivot({ 0.5f, 1 });
+    node.SetAnchoredPosition({ 0, -(PADDING + index * Pitch()) });
+    row.InitializeCardListItem(*cards[static_cast<size_t>(index)], index);
+}
+
+void InterfaceUserCardList::UpdateVisibleRows()
+{
+    if (!transformItemContainer || !rowTemplate)
+        return;
+    // 1. How far the list is scrolled: the content's top above the viewport's.
+    float offset = 0;
+    float viewHeight = 1920;
+    if (scrollView && scrollView->GetViewport()) {
+        engine::Rect content = transformItemContainer->GetWorldRect();
+        engine::Rect view = scrollView->GetViewport()->GetWorldRect();
+        offset = content.YMax() - view.YMax();
+        viewHeight = view.height;
+    }
+    if (offset == shownOffset && viewHeight == shownViewHeight)
+        return;
+    shownOffset = offset;
+    shownViewHeight = viewHeight;
+
+    // 2. The cards in or near the view.
+    int first = static_cast<int>(std::floor((offset - PADDING) / Pitch())) - ROWS_BEYOND_VIEW;
+    int last = static_cast<int>(std::floor((offset + viewHeight - PADDING) / Pitch())) + ROWS_BEYOND_VIEW;
+    first = std::clamp(first, 0, numUserCards);
+    last = std::clamp(last, first - 1, numUserCards - 1);
+    int wanted = last - first + 1;
+
+    // 3. Rows whose card left the view are handed the cards that came in;
+    // rows still showing their card are left alone.
+    std::vector<CardListItemController*> spare = std::move(hiddenRows);
+    hiddenRows.clear();
+    std::vector<CardListItemController*> kept(static_cast<size_t>(std::max(wanted, 0)), nullptr);
+    for (size_t slot = 0; slot < rows.size(); ++slot) {
+        int index = firstRow + static_cast<int>(slot);
+        if (index >= first && index <= last)
+            kept[static_cast<size_t>(index - first)] = rows[slot];
+        else
+            spare.push_back(rows[slot]);
+    }
+    for (int i = 0; i < wanted; ++i) {
+        CardListItemController*& row = kept[static_cast<size_t>(i)];
+        if (row)
+            continue;
+        if (!spare.empty()) {
+            row = spare.back();
+            spare.pop_back();
+        } else {
+            row = &rowTemplate(*transformItemContainer);
+            row->GetNode().SetLocalScale(1);
+        }
+        row->GetNode().SetActive(true);
+        PlaceRow(*row, first + i);
+    }
+    // Spare rows wait, hidden, for the next scroll.
+    for (CardListItemController* row : spare) {
+        row->GetNode().SetActive(false);
+        row->GetNode().SetName("Spare");
+        row->cardIndex = -1;
+    }
+    rows = std::move(kept);
+    hiddenRows = std::move(spare);
+    firstRow = first;
+}

@@ -1,0 +1,77 @@
+// The user card list's controller: a row per stored card (built only while
+// it is in view, so a list of thousands opens and scrolls at full speed),
+// the add button after the last row, the OK button back to the categories,
+// and the deck file actions: Export writes every card into the data folder,
+// a card file dropped onto the window is added.
+#pragma once
+
+#include "framework/app/InterfaceScene.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Node;
+class ScrollView;
+}
+class AddUserCardButtonController;
+class Card;
+class CardListItemController;
+
+class InterfaceUserCardList : public engine::ComponentOf<InterfaceUserCardList, InterfaceScene> {
+public:
+    // Row pitch and the gap above the first row, in canvas units.
+    static constexpr float ROW_HEIGHT = 200;
+    static constexpr float ROW_SPACING = 20;
+    static constexpr float PADDING = 20;
+    static constexpr float ADD_BUTTON_HEIGHT = 150;
+    // Rows kept built beyond each edge of the viewport, so a fling never
+    // shows a gap before the next frame fills it.
+    static constexpr int ROWS_BEYOND_VIEW = 2;
+
+    // Makes one row, or the add button, as the last child of the given parent.
+    using RowTemplate = std::function<CardListItemController&(engine::Node& parent)>;
+    using AddButtonTemplate = std::function<AddUserCardButtonController&(engine::Node& parent)>;
+
+    RowTemplate rowTemplate;
+    AddButtonTemplate addButtonTemplate;
+    engine::Node* transformItemContainer = nullptr;
+    engine::ScrollView* scrollView = nullptr;
+    int numUserCards = 0;
+
+    void Start() override;
+    void Update() override;
+
+    void OnAddNewCard();
+    // Bound to the OK button: back to the categories, which rebuild the catalogue.
+    void OnClickOk();
+    // Writes every card to a new file in the data folder and says where.
+    void OnClickExport();
+    // Adds the cards of a deck file (dropped onto the window) and shows the
+    // list again with them; a refused file changes nothing and says why.
+    void ImportDeckFile(const std::string& path);
+
+    // The row showing card `index`, or nullptr while that card is out of view.
+    CardListItemController* GetRow(int index) const;
+    // The cards as read when the screen opened, index order.
+    const std::vector<std::shared_ptr<Card>>& GetCards() const { return cards; }
+    // Builds, reuses or hides rows so every card in or near the view has one.
+    void UpdateVisibleRows();
+
+private:
+    float Pitch() const { return ROW_HEIGHT + ROW_SPACING; }
+    void PlaceRow(CardListItemController& row, int index);
+
+    std::vector<std::shared_ptr<Card>> cards;
+    // Rows of the cards firstRow, firstRow + 1, … in order.
+    std::vector<CardListItemController*> rows;
+    int firstRow = 0;
+    // Built rows out of view, hidden until a scroll needs them.
+    std::vector<CardListItemController*> hiddenRows;
+    AddUserCardButtonController* addButton = nullptr;
+    // The scroll offset and view height the built rows were chosen for.
+    float shownOffset = -1;
+    float shownViewHeight = -1;
+};

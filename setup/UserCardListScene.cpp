@@ -1,0 +1,149 @@
+// Builds the user card list.
+#include "setup/UserCardListScene.h"
+
+#include "engine/scene/Node.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/Widgets.h"
+#include "framework/ui/Contrast.h"
+#include "framework/ui/Theme.h"
+#include "framework/ui/ThemeWidgets.h"
+#include "setup/AddUserCardButtonController.h"
+#include "setup/CardListItemController.h"
+#include "setup/InterfaceUserCardList.h"
+
+using engine::Node;
+using namespace ThemeWidgets;
+namespace Widgets = engine::Widgets;
+
+namespace {
+
+constexpr float ROW_WIDTH = 1000;
+constexpr float ICON_SIZE = 150;
+constexpr float TEXT_LEFT = 200;
+constexpr float TEXT_WIDTH = 540;
+constexpr float BUTTON_SIZE = 110;
+// Between the list's foot and the page's: the drop hint and the buttons.
+constexpr float FOOT_HEIGHT = 330;
+
+}
+
+CardListItemController& UserCardListScene::CreateCardRow(Node& parent)
+{
+    const ThemePalette& colors = Theme::Current().palette;
+    engine::Image& background = Panel(parent, "Card", colors.surface, ROW_WIDTH, InterfaceUserCardList::ROW_HEIGHT, 32);
+    Node& row = background.GetNode();
+    auto& controller = row.AddComponent<CardListItemController>();
+
+    // Picture on the left, with the not-dealt mark across its foot.
+    engine::Image& icon = Panel(row, "Icon", colors.surface, ICON_SIZE, ICON_SIZE, 0);
+    icon.SetPreserveAspect(true);
+    Place(icon.GetNode(), 0, 0.5f, 25, 0);
+    controller.imageIcon = &icon;
+    engine::Image& mark = Panel(row, "NotDealt", colors.destructive, 180, 50, 25);
+    Place(mark.GetNode(), 0, 0, 10, 8);
+    engine::Text& markText = LineLabel(mark.GetNode(), "Text", "UserCardNotDealt", 30, colors.inkOnAccent, 160, 44);
+    Place(markText.GetNode(), 0.5f, 0.5f, 0, 0);
+    controller.markNotDealt = &mark.GetNode();
+
+    // The description on two lines at most, the year and subcategory under it.
+    engine::Text& title = Widgets::CreateText(row, "Title", "", 44, colors.ink, TEXT_WIDTH, 112);
+    title.SetAlignment(engine::Alignment::UpperLeft);
+    title.SetWrap(true);
+    title.SetBestFit(true, 26);
+    Place(title.GetNode(), 0, 1, TEXT_LEFT, -16);
+    controller.textTitle = &title;
+    // The accent, darkened until it reads on the row.
+    engine::Color yearColor = Contrast::ReadableOn(colors.accent, colors.surface);
+    engine::Text& year = Widgets::CreateText(row, "Year", "", 42, yearColor, 140, 56);
+    year.SetAlignment(engine::Alignment::MiddleLeft);
+    year.SetWrap(false);
+    year.SetBestFit(true, 24);
+    Place(year.GetNode(), 0, 0, TEXT_LEFT, 14);
+    controller.textYear = &year;
+    engine::Text& subcategory = Widgets::CreateText(row, "Subcategory", "", 36, colors.inkQuiet, TEXT_WIDTH - 150, 56);
+    subcategory.SetAlignment(engine::Alignment::MiddleLeft);
+    subcategory.SetWrap(false);
+    subcategory.SetBestFit(true, 22);
+    Place(subcategory.GetNode(), 0, 0, TEXT_LEFT + 150, 14);
+    controller.textSubcategory = &subcategory;
+
+    // The tick: a socket, and a green disc with a white tick while selected.
+    engine::Image& socket = Widgets::CreateImage(row, "Tick", colors.socket, BUTTON_SIZE, BUTTON_SIZE);
+    socket.SetShape(engine::Image::Shape::Circle);
+    Place(socket.GetNode(), 1, 0.5f, -40 - BUTTON_SIZE - 30, 0);
+    engine::Image& check = Panel(socket.GetNode(), "Checkmark", colors.confirm, BUTTON_SIZE, BUTTON_SIZE);
+    check.SetShape(engine::Image::Shape::Circle);
+    Place(check.GetNode(), 0.5f, 0.5f, 0, 0);
+    DrawCheck(check.GetNode(), "Check", 70, colors.inkOnAccent);
+    auto& toggle = socket.GetNode().AddComponent<engine::Toggle>();
+    toggle.SetGraphic(&check.GetNode());
+    toggle.OnValueChanged().AddListener([&controller](bool) { controller.OnToggleSelectForPlay(); });
+    controller.toggleSelectedForPlay = &toggle;
+
+    engine::Button& edit = RoundButton(row, "Edit", "✏️", colors.ink, BUTTON_SIZE, [&controller] { controller.OnClickEdit(); });
+    Place(edit.GetNode(), 1, 0.5f, -30, 0);
+    controller.buttonEdit = &edit.GetNode();
+    return controller;
+}
+
+AddUserCardButtonController& UserCardListScene::CreateAddButton(Node& parent)
+{
+    const ThemePalette& colors = Theme::Current().palette;
+    // The controller sits on the button itself; its click runs the callback.
+    engine::Button& button = PillButton(parent, "AddCard", "AddUserCardButton", colors.accent, 640,
+                                              InterfaceUserCardList::ADD_BUTTON_HEIGHT, [] { });
+    Node& node = button.GetNode();
+    auto& controller = node.AddComponent<AddUserCardButtonController>();
+    button.OnClick().RemoveAllListeners();
+    button.OnClick().AddListener([&controller] { controller.OnClick(); });
+    Node& label = *node.Find("Label");
+    label.SetSizeDelta({ -220, -16 });
+    label.SetAnchoredPosition({ 40, 0 });
+    Node& plus = DrawPlus(node, "Plus", 60, colors.inkOnAccent);
+    Place(plus, 0, 0.5f, 70, 0);
+    return controller;
+}
+
+void UserCardListScene::Build(Node& sceneRoot)
+{
+    const ThemePalette& colors = Theme::Current().palette;
+    Node& page = Page(sceneRoot);
+    auto& screen = page.AddComponent<InterfaceUserCardList>();
+    TitleBar(page, "UserCardListTitle", [&screen] { screen.OnClickOk(); });
+
+    // The list between the title bar and the foot.
+    engine::ScrollView& scroll = Widgets::CreateScrollView(page, "List", 1080, 100);
+    Node& list = scroll.GetNode();
+    list.SetAnchors({ 0, 0 }, { 1, 1 });
+    list.SetPivot({ 0.5f, 0.5f });
+    list.SetSizeDelta({ 0, -(FOOT_HEIGHT + Theme::Current().metrics.titleBarHeight) });
+    list.SetAnchoredPosition({ 0, (FOOT_HEIGHT - Theme::Current().metrics.titleBarHeight) / 2 });
+    // Rows are placed by the controller, one pitch apart, so the content
+    // has no layout group of its own.
+    Node& content = *scroll.GetContent();
+    Node& viewport = *scroll.GetViewport();
+    content.Destroy();
+    Node& rows = viewport.AddChild("Content");
+    rows.SetAnchors({ 0, 1 }, { 1, 1 });
+    rows.SetPivot({ 0.5f, 1 });
+    rows.SetSizeDelta({ 0, 0 });
+    scroll.SetContent(&rows);
+    screen.scrollView = &scroll;
+    screen.transformItemContainer = &rows;
+    screen.rowTemplate = [](Node& parent) -> CardListItemController& { return UserCardListScene::CreateCardRow(parent); };
+    screen.addButtonTemplate
+        = [](Node& parent) -> AddUserCardButtonController& { return UserCardListScene::CreateAddButton(parent); };
+
+    // The foot: how to add a file of cards, Export, and OK.
+    engine::Text& hint = LineLabel(page, "DropHint", "UserCardListDropHint", 38, colors.inkQuiet, 1000, 70);
+    Place(hint.GetNode(), 0.5f, 0, 0, 250);
+    engine::Button& exportButton = PillButton(page, "Export", "UserCardListExport", colors.ink, 330, 170,
+                                                    [&screen] { screen.OnClickExport(); });
+    Place(exportButton.GetNode(), 0, 0, 40, 70);
+    engine::Button& ok = PillButton(page, "Ok", "CategoriesTitle", colors.accent, 630, 170, [&screen] { screen.OnClickOk(); });
+    Place(ok.GetNode(), 1, 0, -40, 70);
+    Node& label = *ok.GetNode().Find("Label");
+    label.SetSizeDelta({ -260, -16 });
+    Node& arrow = DrawArrow(ok.GetNode(), "Arrow", 76, label.GetComponent<engine::Text>()->GetColor(), true);
+    Place(arrow, 1, 0.5f, -60, 0);
+}
