@@ -273,6 +273,7 @@ std::string UserCardDeckFile::Write(const std::vector<UserCardRecord>& cards)
 
 std::vector<UserCardRecord> UserCardDeckFile::ReadFromPreferences()
 {
+    const engine::Preferences& prefs = engine::Services::Prefs();
     std::vector<UserCardRecord> cards;
     int count = Card::GetNumUserCardsFromPreferences();
     cards.reserve(static_cast<size_t>(count));
@@ -285,8 +286,9 @@ std::vector<UserCardRecord> UserCardDeckFile::ReadFromPreferences()
         // an icon the game has, so the file always reads back.
         record.year = std::clamp(card->GetYear(), UserCardStore::MIN_YEAR, UserCardStore::MAX_YEAR);
         record.iconName = CardIcon::IsIconName(card->GetIconName()) ? card->GetIconName() : std::string(Card::DEFAULT_ICON);
-        record.subcategory = card->GetSubcategoryName();
-        record.description = card->GetDescription();
+        // The texts as stored: the card's own are cut for display.
+        record.subcategory = prefs.GetString(Card::GetUserCardKeySubcategory(i), "");
+        record.description = prefs.GetString(Card::GetUserCardKeyDescription(i), "");
         record.selectedForPlay = card->GetSelectedForPlay();
         cards.push_back(std::move(record));
     }

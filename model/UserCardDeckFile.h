@@ -40,6 +40,8 @@ public:
     // Files above this size are refused before they are read.
     static constexpr std::size_t MAX_FILE_BYTES = 8 * 1024 * 1024;
     // Longest texts, in code points; the editor's inputs use the same limits.
+    // The list shows less of them (Card::USERCARD_DESCRIPTION_MAX_LENGTH), but
+    // the store keeps them whole.
     static constexpr std::size_t MAX_DESCRIPTION_LENGTH = 300;
     static constexpr std::size_t MAX_SUBCATEGORY_LENGTH = 80;
 

@@ -63,12 +63,15 @@ void InterfaceEditUserCard::Start()
         if (textYear)
             textYear->SetText(std::to_string(engine::Services::Device().Now().year));
     } else {
+        // The texts as stored, not as the list shows them (bounded): saving
+        // must never cut a long text.
+        const engine::Preferences& prefs = engine::Services::Prefs();
         if (textDescription)
-            textDescription->SetText(card->GetDescription(), false);
+            textDescription->SetText(prefs.GetString(Card::GetUserCardKeyDescription(index), ""), false);
         if (textYear)
             textYear->SetText(std::to_string(std::clamp(card->GetYear(), MIN_YEAR, MAX_YEAR)));
         if (textSubcategory)
-            textSubcategory->SetText(card->GetSubcategoryName(), false);
+            textSubcategory->SetText(prefs.GetString(Card::GetUserCardKeySubcategory(index), ""), false);
         // A stored name the game has no picture for is mended to the default
         // icon, which is what the list showed for it.
         currentIcon = CardIcon::IsIconName(card->GetIconName()) ? card->GetIconName() : std::string(Card::DEFAULT_ICON);

@@ -49,12 +49,16 @@ TEST_F(UserCardDeckFileTest, ExportThenImportIntoAnEmptyStoreGivesBackTheSameCar
     StoreUserCard(1, "Line one\nline two\r, a \\ backslash", 2035, true, "book", "");
     StoreUserCard(2, "我们搬到北京", 2001, true, "kingdom", "家庭 #1");
     StoreUserCard(3, "", 9999, false, "adn", "# not a comment");
+    // Longer than the list shows: the file keeps them whole.
+    StoreUserCard(4, std::string(UserCardDeckFile::MAX_DESCRIPTION_LENGTH, 'd'), 1900, true, "book",
+                  std::string(UserCardDeckFile::MAX_SUBCATEGORY_LENGTH, 's'));
     std::vector<UserCardRecord> before = UserCardDeckFile::ReadFromPreferences();
-    ASSERT_EQ(before.size(), 4u);
+    ASSERT_EQ(before.size(), 5u);
+    EXPECT_EQ(before[4].description.size(), UserCardDeckFile::MAX_DESCRIPTION_LENGTH);
 
     std::string path = (dir / "cards.tsv").string();
     std::string error;
-    ASSERT_EQ(UserCardDeckFile::ExportFile(path, error), 4) << error;
+    ASSERT_EQ(UserCardDeckFile::ExportFile(path, error), 5) << error;
     EXPECT_FALSE(fs::exists(path + ".part"));
 
     modeltest::TransactionCheckingPreferences fresh;

@@ -229,6 +229,22 @@ TEST_F(UserCardScreensTest, EditingKeepsTheTickAndChangesOnlyThatCard)
     EXPECT_EQ(prefs.GetString("usercards/0/selected"), "yes");
 }
 
+TEST_F(UserCardScreensTest, SavingACardLongerThanTheListShowsKeepsItWhole)
+{
+    std::string longText;
+    while (longText.size() < 250)
+        longText += "and then the whole class went on a trip ";
+    longText.resize(250);
+    UserCardStore::SetCardInPreferences(0, longText, 1990, "book", "A subcategory of forty characters or so!", true);
+    OpenList();
+    EXPECT_LT(TextAt(Row(0) + "/Title").size(), longText.size());
+    Tap(Row(0) + "/Edit");
+    EXPECT_EQ(Editor().textDescription->GetText(), longText);
+    Tap(EDIT_OK);
+    EXPECT_EQ(prefs.GetString("usercards/0/description"), longText);
+    EXPECT_EQ(prefs.GetString("usercards/0/subcategory"), "A subcategory of forty characters or so!");
+}
+
 TEST_F(UserCardScreensTest, DeletingTheSecondOfFourMovesTheOthersDown)
 {
     for (const char* d : { "A", "B", "C", "D" })
