@@ -27,7 +27,10 @@ constexpr float YEAR_BUTTON_SIZE = 150;
 constexpr float ICON_CELL = 140;
 constexpr float ICON_SPACING = 20;
 constexpr int ICON_COLUMNS = 6;
-constexpr float HINT_HEIGHT = 52;
+// A hint line has room for two lines of small print; at most three hints
+// apply at once (an empty description gives away no year and repeats nothing).
+constexpr float HINT_HEIGHT = 92;
+constexpr int MAX_HINTS_SHOWN = 3;
 
 using Hint = UserCardHints::Hint;
 
@@ -88,7 +91,7 @@ HoldableButton& YearButton(Node& parent, const std::string& name, bool plus)
 void CreateHints(Node& page, InterfaceEditUserCard& screen, float top)
 {
     const Theme& theme = Theme::Current();
-    Node& hints = Widgets::CreateNode(page, "Hints", FIELD_WIDTH, 4 * HINT_HEIGHT);
+    Node& hints = Widgets::CreateNode(page, "Hints", FIELD_WIDTH, MAX_HINTS_SHOWN * HINT_HEIGHT);
     Place(hints, 0.5f, 1, 0, -top);
     auto& column = hints.AddComponent<engine::VerticalLayoutGroup>();
     column.SetChildAlignment(engine::Alignment::UpperLeft);
@@ -104,7 +107,7 @@ void CreateHints(Node& page, InterfaceEditUserCard& screen, float top)
     };
     for (const auto& [hint, name] : lines) {
         std::string key(UserCardHints::GetTextKey(hint));
-        engine::Text& line = LineLabel(hints, name, key, theme.text.caption.size, color, FIELD_WIDTH, HINT_HEIGHT);
+        engine::Text& line = KeyLabel(hints, name, key, theme.text.caption.size, color, FIELD_WIDTH, HINT_HEIGHT, 0);
         line.SetAlignment(engine::Alignment::MiddleLeft);
         line.SetBestFit(true, theme.text.caption.minSize);
         line.GetNode().SetActive(false);
@@ -194,9 +197,9 @@ void EditUserCardScene::Build(Node& sceneRoot)
     CreateHints(page, screen, 505);
 
     // The year between its two buttons.
-    FieldLabel(page, "YearLabel", "CardYear", 725);
+    FieldLabel(page, "YearLabel", "CardYear", 790);
     Node& yearRow = Widgets::CreateNode(page, "Year", FIELD_WIDTH, YEAR_BUTTON_SIZE);
-    Place(yearRow, 0.5f, 1, 0, -800);
+    Place(yearRow, 0.5f, 1, 0, -865);
     HoldableButton& minus = YearButton(yearRow, "Minus", false);
     Place(minus.GetNode(), 0.5f, 0.5f, -300, 0);
     HoldableButton& plus = YearButton(yearRow, "Plus", true);
@@ -210,17 +213,17 @@ void EditUserCardScene::Build(Node& sceneRoot)
     screen.buttonYearPlus = &plus;
 
     // Subcategory.
-    FieldLabel(page, "SubcategoryLabel", "CardHint", 985);
+    FieldLabel(page, "SubcategoryLabel", "CardHint", 1035);
     screen.textSubcategory = &Field(page, "Subcategory", "CardHintPlaceholder", UserCardDeckFile::MAX_SUBCATEGORY_LENGTH,
-                                    1060, 120, false);
+                                    1110, 120, false);
 
     // The icon: the picture itself opens the chooser.
-    FieldLabel(page, "IconLabel", "CardIcon", 1210);
+    FieldLabel(page, "IconLabel", "CardIcon", 1255);
     engine::Button& iconButton = Widgets::CreateButton(page, "Icon", "", [&screen] { screen.OnClickChangeIcon(); }, 220, 220);
     Node& iconNode = iconButton.GetNode();
     iconNode.GetComponent<engine::Image>()->SetColor(colors.surface);
     iconNode.GetComponent<engine::Image>()->SetShape(engine::Image::Shape::RoundedRectangle, theme.metrics.radiusMedium);
-    Place(iconNode, 0, 1, 40, -1285);
+    Place(iconNode, 0, 1, 40, -1330);
     engine::Image& picture = Panel(iconNode, "Picture", colors.surface, 180, 180, 0);
     picture.SetPreserveAspect(true);
     Place(picture.GetNode(), 0.5f, 0.5f, 0, 0);

@@ -21,7 +21,7 @@ constexpr float ROW_WIDTH = 1000;
 constexpr float ICON_SIZE = 150;
 constexpr float TEXT_LEFT = 200;
 constexpr float TEXT_WIDTH = 540;
-constexpr float BUTTON_SIZE = 110;
+constexpr float BUTTON_SIZE = 120;
 // Between the list's foot and the page's: the drop hint and the buttons.
 constexpr float FOOT_HEIGHT = 330;
 
@@ -70,7 +70,7 @@ CardListItemController& UserCardListScene::CreateCardRow(Node& parent)
     // The tick: a socket, and a green disc with a white tick while selected.
     engine::Image& socket = Widgets::CreateImage(row, "Tick", colors.socket, BUTTON_SIZE, BUTTON_SIZE);
     socket.SetShape(engine::Image::Shape::Circle);
-    Place(socket.GetNode(), 1, 0.5f, -40 - BUTTON_SIZE - 30, 0);
+    Place(socket.GetNode(), 1, 0.5f, -30 - BUTTON_SIZE - 24, 0);
     engine::Image& check = Panel(socket.GetNode(), "Checkmark", colors.confirm, BUTTON_SIZE, BUTTON_SIZE);
     check.SetShape(engine::Image::Shape::Circle);
     Place(check.GetNode(), 0.5f, 0.5f, 0, 0);

@@ -79,6 +79,9 @@ std::vector<LookCase> Cases()
         cases.push_back({ language, "Categories", {} });
         cases.push_back({ language, "Players", {} });
         cases.push_back({ language, "Players", { "Canvas/Players/Player0" } });
+        cases.push_back({ language, "UserCardList", {} });
+        cases.push_back({ language, "EditUserCard", {} });
+        cases.push_back({ language, "EditUserCard", { "Canvas/Icon" } });
     }
     return cases;
 }
