@@ -9,16 +9,20 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
+#include <thread>
 
 namespace fs = std::filesystem;
 
 namespace {
 
 constexpr int FIELD_COUNT = 5;
+// How long the command-line import waits for a busy store, in tenths of a second.
+constexpr int SAVE_WAIT_STEPS = 30;
 
 // Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
 bool IsValidUtf8(std::string_view s)
@@ -378,6 +382,11 @@ int UserCardDeckFile::RunExportCommand(const std::string& path, std::ostream& ou
 
 int UserCardDeckFile::RunImportCommand(const std::string& path, std::ostream& out, std::ostream& err)
 {
+    engine::Preferences& prefs = engine::Services::Prefs();
+    if (!prefs.IsSaving()) {
+        err << path << ": the store cannot be written now; nothing was imported\n";
+        return 1;
+    }
     ReadResult result = ImportFile(path);
     for (const Warning& warning : result.warnings)
         err << path << ':' << warning.line << ": warning: " << warning.message << '\n';
@@ -386,6 +395,16 @@ int UserCardDeckFile::RunImportCommand(const std::string& path, std::ostream& ou
         if (result.line > 0)
             err << ':' << result.line;
         err << ": " << result.message << "; nothing was imported\n";
+        return 1;
+    }
+    // The process ends right after this: cards that only reached the
+    // store's memory (a file locked by a running game) would be lost.
+    for (int wait = 0; !prefs.IsSaving() && wait < SAVE_WAIT_STEPS; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        prefs.RetryPendingWrites();
+    }
+    if (!prefs.IsSaving()) {
+        err << path << ": the cards could not be written to the store file (is the game running?)\n";
         return 1;
     }
     out << "Imported " << result.cards.size() << (result.cards.size() == 1 ? " user card from " : " user cards from ")

@@ -226,6 +226,15 @@ TEST_F(UserCardDeckFileTest, CommandLineActionsReportWhatTheyDid)
     EXPECT_NE(err.str().find("nothing was imported"), std::string::npos);
     EXPECT_EQ(Card::GetNumUserCardsFromPreferences(), 2);
 
+    // A store that keeps nothing would take the cards and forget them.
+    engine::MemoryPreferences forgetful(engine::MemoryPreferences::Lasting::No);
+    engine::Services::InstallPrefs(&forgetful);
+    err.str("");
+    EXPECT_EQ(UserCardDeckFile::RunImportCommand(exported, out, err), 1);
+    EXPECT_NE(err.str().find("cannot be written"), std::string::npos) << err.str();
+    EXPECT_TRUE(forgetful.Entries().empty());
+    engine::Services::InstallPrefs(&prefs);
+
     err.str("");
     EXPECT_EQ(UserCardDeckFile::RunImportCommand((dir / "missing.tsv").string(), out, err), 1);
     EXPECT_NE(err.str().find("cannot be read"), std::string::npos) << err.str();
