@@ -7,7 +7,10 @@ rewrite the roster in one transaction), a first start on an empty store,
 category ticks, and a finished single-player match. After every kill:
   - PRAGMA integrity_check is "ok";
   - the roster is dense (names 0..n-1, each with its colour, nothing above);
-  - no unrelated key was lost or changed (seeded sentinels, user cards);
+  - no unrelated key was lost or changed (seeded sentinels, and user cards
+    in the sessions that cannot reach the user card screens);
+  - the user card list is dense (every card has its five keys, nothing
+    above the last) with ticks "yes" or "no" and whole-number years;
   - the roster is one of the states the session passes through, no earlier
     than the one a reader saw in the file just before the kill (the last
     confirmed step is there whole, a later one whole or not at all);
@@ -30,6 +33,10 @@ import time
 DONE_ROWS = [("misc/tutorialdone", 0, "yes"), ("misc/numappstarts", 1, 3), ("misc/version", 0, "1.0.0"),
              ("settings/language", 0, "en")]
 SEED_PLAYERS = [("Ana", "2ECC71"), ("Bo", "E67E22"), ("Cy", "3498DB"), ("Dee", "9B59B6")]
+# Sessions whose random taps can reach the user card list and editor (the
+# edit button of the user cards' tile), where ticks, years and deletions are
+# theirs to change.
+USER_CARD_SESSIONS = ("categories", "first-start")
 # Keys no session writes: they must come through every kill untouched.
 SENTINELS = [("crash/sentinel/%d" % i, i % 2, ("text %d" % i) if i % 2 == 0 else i * 1000) for i in range(12)]
 USER_CARDS = []
@@ -157,9 +164,24 @@ def check_store(rows, session, confirmed_index, problems, colours):
         if name in colours and colours[name] != colour:
             problems.append("player %s changed colour %s -> %s" % (name, colours[name], colour))
     # 3. Unrelated keys are all there, unchanged.
-    for key, kind, value in SENTINELS + USER_CARDS:
+    unrelated = SENTINELS + ([] if session.kind in USER_CARD_SESSIONS else USER_CARDS)
+    for key, kind, value in unrelated:
         if key in dict((k, 1) for k, _, _ in session.rows) and rows.get(key) != (kind, value):
             problems.append("unrelated key %s lost or changed: %r" % (key, rows.get(key)))
+    # 3b. The user card list is whole: five keys per card, dense, values in form.
+    fields = ("description", "year", "icon", "subcategory", "selected")
+    cards = 0
+    while all(("usercards/%d/%s" % (cards, f)) in rows for f in fields):
+        cards += 1
+    for key, (kind, value) in rows.items():
+        parts = key.split("/")
+        if parts[0] == "usercards" and len(parts) == 3 and parts[1].isdigit():
+            if int(parts[1]) >= cards:
+                problems.append("user cards not dense: %s beside %d cards" % (key, cards))
+            if parts[2] == "selected" and (kind, value) not in ((0, "yes"), (0, "no")):
+                problems.append("user card tick %s = %r" % (key, value))
+            if parts[2] == "year" and (kind != 1 or value < 1):
+                problems.append("user card year %s = %r" % (key, value))
     # 4. A state of the session, no earlier than the confirmed one.
     if session.kind == "roster":
         later = [i for i in range(confirmed_index, len(session.states)) if session.states[i] == names]
