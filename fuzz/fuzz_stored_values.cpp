@@ -25,6 +25,11 @@
 
 namespace {
 
+class KeysOnlyApp : public HalcyraApp {
+public:
+    KeysOnlyApp() { RegisterAsModelHost(); }
+};
+
 void Fill(engine::Preferences& prefs, std::string_view input)
 {
     for (std::string_view line : fuzz::Split(input, '\n', 64)) {
@@ -67,6 +72,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size > 8192)
         return 0;
     static engine::NullDevice device;
+    // The game's application object answers the model's keys. It only becomes
+    // the model's host: never the running app (whose debug log would keep
+    // every line of every run) and never started (no catalogue is built).
+    static KeysOnlyApp app;
     engine::MemoryPreferences prefs;
     engine::Services::InstallPrefs(&prefs);
     engine::Services::InstallDevice(&device);

@@ -27,6 +27,14 @@ HalcyraApp* HalcyraApp::Instance()
     return dynamic_cast<HalcyraApp*>(VestrelApp::Instance());
 }
 
+bool HalcyraApp::Awake()
+{
+    if (!VestrelApp::Awake())
+        return false;
+    RegisterAsModelHost();
+    return true;
+}
+
 void HalcyraApp::SetTutorialDone(bool value)
 {
     engine::Services::Prefs().SetString(ROUTE_MISC_TUTORIALDONE, value ? YES : NO);

@@ -7,6 +7,7 @@
 #include "framework/legal/AboutBlock.h"
 #include "model/Category.h"
 #include "model/GameMode.h"
+#include "model/ModelHost.h"
 
 #include <memory>
 #include <string>
@@ -16,7 +17,7 @@ class BagManager;
 class Match;
 class MatchConfig;
 
-class HalcyraApp : public VestrelApp {
+class HalcyraApp : public VestrelApp, public ModelHost {
 public:
     enum class TutorialType {
         None = 0,
@@ -49,12 +50,12 @@ public:
     // --- Game model ---
 
     // Created at first start; nullptr before.
-    MatchConfig* GetMatchConfig() const { return matchConfig.get(); }
-    BagManager* GetBagManager() const { return bagManager.get(); }
+    MatchConfig* GetMatchConfig() const override { return matchConfig.get(); }
+    BagManager* GetBagManager() const override { return bagManager.get(); }
 
     TutorialType GetTutorialMode() const { return tutorialMode; }
     void SetTutorialMode(TutorialType value) { tutorialMode = value; }
-    bool IsInTutorial() const { return tutorialMode != TutorialType::None; }
+    bool IsInTutorial() const override { return tutorialMode != TutorialType::None; }
     bool GetTutorialDone() const { return tutorialDone; }
     // Also stores "yes"/"no" under "misc/tutorialdone".
     void SetTutorialDone(bool value);
@@ -77,7 +78,20 @@ public:
     // record; true when it did. Multiplayer matches store nothing.
     static bool UpdateHiScores(const Match& match);
 
+    // --- What the model asks of its host: the operations above ---
+
+    VestrelLanguage GetCatalogueLanguage() const override { return GetLanguage(); }
+    std::string NumRoundsKey() const override { return GetNumRoundsKey(); }
+    std::string PlayerNameKey(int index) const override { return GetPlayerNameKey(index); }
+    std::string PlayerColorKey(int index) const override { return GetPlayerColorKey(index); }
+    std::string PlayersKeyPrefix() const override { return PLAYERS + SEPARATOR; }
+    std::string CategorySelectedKey(Category::Id category) const override { return GetCategorySelectedKey(category); }
+    bool RecordFinishedMatch(const Match& match) override { return UpdateHiScores(match); }
+
     // --- Hooks ---
+
+    // Also makes this object the game model's host.
+    bool Awake() override;
 
     void GetShareInfo(const std::string& result, std::string& shareText, std::string& appName) override;
     // The about screen's entries, with the translators' thanks and the credits

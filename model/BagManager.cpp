@@ -1,11 +1,10 @@
 // Catalogue rebuild, counting and deck building.
 #include "model/BagManager.h"
 
-#include "framework/app/VestrelApp.h"
 #include "framework/util/VestrelColorTools.h"
 #include "framework/util/VestrelTools.h"
-#include "game/HalcyraApp.h"
 #include "model/MatchConfig.h"
+#include "model/ModelHost.h"
 #include "model/Tools.h"
 #include "model/catalogue/AppTextProvider.h"
 #include "model/catalogue/CatalogueData.h"
@@ -20,8 +19,8 @@ namespace {
 // French and Simplified Chinese have their own, every other language reads English.
 int CatalogueColumnForCurrentLanguage()
 {
-    VestrelApp* app = VestrelApp::Instance();
-    VestrelLanguage language = app ? app->GetLanguage() : VestrelLanguage::English;
+    ModelHost* host = ModelHost::Instance();
+    VestrelLanguage language = host ? host->GetCatalogueLanguage() : VestrelLanguage::English;
     switch (language) {
     case VestrelLanguage::Spanish:
         return 1;
@@ -158,10 +157,10 @@ int BagManager::GetNumBags(Category::Id id) const
 
 int BagManager::GetSelectedCategoriesCount() const
 {
-    HalcyraApp* app = HalcyraApp::Instance();
-    if (!app || !app->GetMatchConfig())
+    ModelHost* host = ModelHost::Instance();
+    if (!host || !host->GetMatchConfig())
         return 0;
-    return GetSelectedCategoriesCount(*app->GetMatchConfig());
+    return GetSelectedCategoriesCount(*host->GetMatchConfig());
 }
 
 int BagManager::GetSelectedCategoriesCount(const MatchConfig& matchConfig) const

@@ -1,9 +1,9 @@
 // The match state machine: dealing, turn order, placement checks and scores.
 #include "model/Match.h"
 
-#include "game/HalcyraApp.h"
 #include "model/BagManager.h"
 #include "model/MatchConfig.h"
+#include "model/ModelHost.h"
 #include "model/Player.h"
 #include "model/Tools.h"
 
@@ -13,10 +13,10 @@ Match::Match(MatchConfig& matchConfig, MatchListener& interfaceGame)
     : matchConfig(matchConfig)
     , interfaceGame(interfaceGame)
 {
-    HalcyraApp* app = HalcyraApp::Instance();
-    assert(app && app->GetBagManager() && "Match: needs the application's catalogue");
-    BagManager& bagManager = *app->GetBagManager();
-    deck = app->IsInTutorial() ? bagManager.CreateTutorialDeck() : bagManager.CreateMatchDeck(matchConfig);
+    ModelHost* host = ModelHost::Instance();
+    assert(host && host->GetBagManager() && "Match: needs the application's catalogue");
+    BagManager& bagManager = *host->GetBagManager();
+    deck = host->IsInTutorial() ? bagManager.CreateTutorialDeck() : bagManager.CreateMatchDeck(matchConfig);
     lastSelectedSlot = nullptr;
     currentPlayerIndex = 0;
     currentRoundIndex = 0;
@@ -168,10 +168,11 @@ void Match::EnterChangePlayer(State previous)
 
 void Match::EnterFinish()
 {
-    HalcyraApp* app = HalcyraApp::Instance();
-    if (app && app->IsInTutorial())
+    ModelHost* host = ModelHost::Instance();
+    if (host && host->IsInTutorial())
         return;
-    HalcyraApp::UpdateHiScores(*this);
+    if (host)
+        host->RecordFinishedMatch(*this);
     interfaceGame.ShowScores(true);
     interfaceGame.DestroySelectors();
     interfaceGame.HideCardOverlay();

@@ -3,13 +3,26 @@
 
 #include "engine/Services.h"
 #include "framework/util/VestrelColorTools.h"
-#include "game/HalcyraApp.h"
 #include "model/BagManager.h"
+#include "model/ModelHost.h"
 #include "model/Tools.h"
 
 #include <algorithm>
 #include <cassert>
 #include <charconv>
+
+namespace {
+
+// The keys come from the application object; a configuration that is stored
+// without one is a programming error.
+const ModelHost& Host()
+{
+    const ModelHost* host = ModelHost::Instance();
+    assert(host && "MatchConfig: stored keys need the application object");
+    return *host;
+}
+
+}
 
 MatchConfig::MatchConfig()
     : singlePlayer("", VestrelColorTools::StringToColor(Player::SINGLE_PLAYER_COLOR))
@@ -18,9 +31,9 @@ MatchConfig::MatchConfig()
 
 void MatchConfig::LoadFromPreferences()
 {
-    HalcyraApp* app = HalcyraApp::Instance();
-    assert(app && app->GetBagManager() && "MatchConfig::LoadFromPreferences: needs the initialized catalogue");
-    LoadFromPreferences(*app->GetBagManager());
+    ModelHost* host = ModelHost::Instance();
+    assert(host && host->GetBagManager() && "MatchConfig::LoadFromPreferences: needs the initialized catalogue");
+    LoadFromPreferences(*host->GetBagManager());
 }
 
 void MatchConfig::LoadFromPreferences(const BagManager& bagManager)
@@ -28,15 +41,15 @@ void MatchConfig::LoadFromPreferences(const BagManager& bagManager)
     engine::Preferences& prefs = engine::Services::Prefs();
 
     // 1. Rounds, written back through the property (kept as stored, even outside 2..24).
-    SetNumRounds(prefs.GetInt(HalcyraApp::GetNumRoundsKey(), DEFAULT_NUM_ROUNDS));
+    SetNumRounds(prefs.GetInt(Host().NumRoundsKey(), DEFAULT_NUM_ROUNDS));
 
     // 2. The roster, up to the first missing name; a name as long as the
     // screens show it (the stored one stays as it is).
     players.clear();
-    for (int index = 0; prefs.HasKey(HalcyraApp::GetPlayerNameKey(index)); ++index) {
-        players.emplace_back(Tools::BoundForDisplay(prefs.GetString(HalcyraApp::GetPlayerNameKey(index), ""),
+    for (int index = 0; prefs.HasKey(Host().PlayerNameKey(index)); ++index) {
+        players.emplace_back(Tools::BoundForDisplay(prefs.GetString(Host().PlayerNameKey(index), ""),
                                                     Player::NAME_DISPLAY_MAX_LENGTH),
-                             VestrelColorTools::StringToColor(prefs.GetString(HalcyraApp::GetPlayerColorKey(index), "")));
+                             VestrelColorTools::StringToColor(prefs.GetString(Host().PlayerColorKey(index), "")));
     }
     RemovePlayersBehindTheGap();
     GiveColorlessPlayersAColor();
@@ -44,7 +57,7 @@ void MatchConfig::LoadFromPreferences(const BagManager& bagManager)
     // 3. The selection, in registration order; a category never toggled is selected.
     categories.clear();
     for (const std::shared_ptr<Category>& category : bagManager.GetCategories()) {
-        if (prefs.GetString(HalcyraApp::GetCategorySelectedKey(category->GetId()), VestrelApp::YES) == VestrelApp::YES)
+        if (prefs.GetString(Host().CategorySelectedKey(category->GetId()), "yes") == "yes")
             categories.push_back(category->GetId());
     }
 }
@@ -56,7 +69,7 @@ void MatchConfig::RemovePlayersBehindTheGap()
     // back, colour clashes and all. They go now, so what the roster shows is
     // exactly what is stored.
     engine::Preferences& prefs = engine::Services::Prefs();
-    const std::string prefix = HalcyraApp::PLAYERS + HalcyraApp::SEPARATOR;
+    const std::string prefix = Host().PlayersKeyPrefix();
     std::vector<std::string> hidden;
     for (const std::string& key : prefs.KeysWithPrefix(prefix)) {
         std::string_view rest = std::string_view(key).substr(prefix.size());
@@ -75,8 +88,8 @@ void MatchConfig::RemovePlayersBehindTheGap()
     for (const std::string& key : hidden)
         prefs.DeleteKey(key);
     transaction.Commit();
-    VestrelApp::AddLineToLog("MatchConfig. Removed " + std::to_string(hidden.size())
-                             + " stored player keys behind the roster's first gap, from " + hidden.front());
+    Tools::Log("MatchConfig. Removed " + std::to_string(hidden.size())
+               + " stored player keys behind the roster's first gap, from " + hidden.front());
 }
 
 void MatchConfig::GiveColorlessPlayersAColor()
@@ -105,7 +118,7 @@ void MatchConfig::GiveColorlessPlayersAColor()
 void MatchConfig::SetNumRounds(int value)
 {
     numRounds = value;
-    engine::Services::Prefs().SetInt(HalcyraApp::GetNumRoundsKey(), value);
+    engine::Services::Prefs().SetInt(Host().NumRoundsKey(), value);
 }
 
 int MatchConfig::GetNumberOfPlayers() const
@@ -136,9 +149,9 @@ void MatchConfig::RemoveSelected(Category::Id id)
 
 int MatchConfig::GetMaxRounds(int numPlayers) const
 {
-    HalcyraApp* app = HalcyraApp::Instance();
-    assert(app && app->GetBagManager() && "MatchConfig::GetMaxRounds: needs the initialized catalogue");
-    return GetMaxRounds(numPlayers, *app->GetBagManager());
+    ModelHost* host = ModelHost::Instance();
+    assert(host && host->GetBagManager() && "MatchConfig::GetMaxRounds: needs the initialized catalogue");
+    return GetMaxRounds(numPlayers, *host->GetBagManager());
 }
 
 int MatchConfig::GetMaxRounds(int numPlayers, const BagManager& bagManager) const
@@ -199,12 +212,12 @@ void MatchConfig::RemovePlayer(int index, int numPlayers)
     for (int i = index; i <= numPlayers - 2; ++i) {
         const Player& moved = players[static_cast<size_t>(i + 1)];
         // A name longer than the screens show moves down with its stored text.
-        std::string stored = prefs.GetString(HalcyraApp::GetPlayerNameKey(i + 1), "");
+        std::string stored = prefs.GetString(Host().PlayerNameKey(i + 1), "");
         bool shownFromStored = Tools::BoundForDisplay(stored, Player::NAME_DISPLAY_MAX_LENGTH) == moved.GetName();
         SavePlayer(Player(shownFromStored ? stored : moved.GetName(), moved.GetColor()), i);
     }
-    prefs.DeleteKey(HalcyraApp::GetPlayerNameKey(numPlayers - 1));
-    prefs.DeleteKey(HalcyraApp::GetPlayerColorKey(numPlayers - 1));
+    prefs.DeleteKey(Host().PlayerNameKey(numPlayers - 1));
+    prefs.DeleteKey(Host().PlayerColorKey(numPlayers - 1));
     transaction.Commit();
 }
 
@@ -212,7 +225,7 @@ void MatchConfig::SavePlayer(const Player& player, int index)
 {
     engine::Preferences& prefs = engine::Services::Prefs();
     engine::PreferencesTransaction transaction(prefs);
-    prefs.SetString(HalcyraApp::GetPlayerNameKey(index), player.GetName());
-    prefs.SetString(HalcyraApp::GetPlayerColorKey(index), VestrelColorTools::ColorToString(player.GetColor()));
+    prefs.SetString(Host().PlayerNameKey(index), player.GetName());
+    prefs.SetString(Host().PlayerColorKey(index), VestrelColorTools::ColorToString(player.GetColor()));
     transaction.Commit();
 }

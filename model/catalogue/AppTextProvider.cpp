@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "framework/app/VestrelApp.h"
 #include "framework/util/VestrelTools.h"
 #include "model/Card.h"
+#include "model/ModelHost.h"
 #include "model/catalogue/AppTexts.h"
 
 namespace {
@@ -36,8 +36,8 @@ std::string TextOfIndex(std::span<const AppTextRow, N> rows, int index, VestrelL
 
 VestrelLanguage AppTextProvider::CurrentLanguage()
 {
-    VestrelApp* app = VestrelApp::Instance();
-    return app ? app->GetLanguage() : VestrelLanguage::English;
+    ModelHost* host = ModelHost::Instance();
+    return host ? host->GetCatalogueLanguage() : VestrelLanguage::English;
 }
 
 std::string AppTextProvider::GetCategoryName(Category::Id id)

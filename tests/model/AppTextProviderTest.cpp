@@ -4,7 +4,7 @@
 
 #include "engine/MemoryPreferences.h"
 #include "engine/Services.h"
-#include "framework/app/VestrelApp.h"
+#include "ModelTestSupport.h"
 #include "model/Player.h"
 #include "model/catalogue/AppTexts.h"
 
@@ -15,28 +15,12 @@
 
 namespace {
 
-class AppTextTestApp : public VestrelApp {
-public:
-    void GetShareInfo(const std::string&, std::string& shareText, std::string& appName) override
-    {
-        shareText.clear();
-        appName.clear();
-    }
-    std::string GetSceneToReturnFromAbout() override { return "Settings"; }
-    std::string GetAppText(const std::string& id) override { return AppTextProvider::GetAppSpecificText(id); }
-    void GetFeedbackInfo(std::string& idTextMainDescription) override { idTextMainDescription = "FeedbackDesc"; }
-    std::string GetAppUrlPart() override { return "halcyra"; }
-    int GetCurrentPrivacyPolicyVersion() override { return 1; }
-    std::string GetAppColor() override { return ""; }
-};
-
 class AppTextProviderTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         engine::Services::InstallPrefs(&prefs);
-        app = std::make_unique<AppTextTestApp>();
-        ASSERT_TRUE(app->Awake());
+        app = std::make_unique<modeltest::TestModelApp>();
     }
     void TearDown() override
     {
@@ -46,7 +30,7 @@ protected:
     void Use(VestrelLanguage language) { app->SetLanguage(language); }
 
     engine::MemoryPreferences prefs;
-    std::unique_ptr<AppTextTestApp> app;
+    std::unique_ptr<modeltest::TestModelApp> app;
 };
 
 constexpr VestrelLanguage EN = VestrelLanguage::English;
@@ -217,7 +201,7 @@ TEST_F(AppTextProviderTest, UnknownKeysAndIdentifiersGiveEmptyTexts)
 
 TEST(AppTextProviderWithoutApp, ReadsEnglish)
 {
-    ASSERT_EQ(VestrelApp::Instance(), nullptr);
+    ASSERT_EQ(ModelHost::Instance(), nullptr);
     EXPECT_EQ(AppTextProvider::GetCategoryName(Category::Id::Cinema), "Movies and TV shows");
     EXPECT_EQ(AppTextProvider::GetAppSpecificText("PlayersTitle"), "Players");
 }

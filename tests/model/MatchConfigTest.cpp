@@ -33,8 +33,6 @@ TEST_F(MatchConfigTest, FirstStartOnAnEmptyStore)
     EXPECT_TRUE(Config().IsSinglePlayer());
     EXPECT_EQ(Config().GetSinglePlayer().GetName(), "");
     EXPECT_TRUE(VestrelColorTools::IsSameColor(Config().GetSinglePlayer().GetColor(), "449FD8"));
-    EXPECT_FALSE(app->GetTutorialDone());
-    EXPECT_FALSE(prefs.HasKey("misc/tutorialdone"));
 }
 
 TEST_F(MatchConfigTest, LoadsTheStoredConfiguration)

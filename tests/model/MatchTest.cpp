@@ -8,22 +8,7 @@ using modeltest::RecordingListener;
 
 class MatchTest : public modeltest::AppFixture {
 protected:
-    // Plays the turn of the current card the way the screen does: show it,
-    // touch it, choose a gap, touch the result, exit. `correct` picks the gap.
-    void PlayTurn(Match& match, bool correct)
-    {
-        ASSERT_EQ(match.GetState(), State::ChangePlayer);
-        match.SetState(State::ShowingCard);
-        match.SetState(State::Select);
-        const Card& card = *match.GetCurrentCard();
-        // A neighbour of the same year is never right; one a year later is.
-        Card later("later", "adn", Category::Id::User, std::string(), true);
-        later.SetYear(card.GetYear() + (correct ? 1 : 0));
-        bool result = match.CheckCard(nullptr, &later);
-        EXPECT_EQ(result, correct);
-        match.SetState(result ? State::Correct : State::Incorrect);
-        match.SetState(State::ChangePlayer);
-    }
+    void PlayTurn(Match& match, bool correct) { modeltest::PlayTurn(match, correct); }
 
     void AddPlayers(int count)
     {
@@ -54,7 +39,7 @@ TEST_F(MatchTest, TutorialInMultiplayerModeWithAnEmptyRosterHandsOverToTheSingle
     // The tutorial button keeps the game mode: multiplayer with nobody added.
     StartApp();
     Config().SetMultiplayerMode();
-    app->SetTutorialMode(HalcyraApp::TutorialType::Tutorial);
+    app->SetTutorial(true);
     Match match(Config(), screen);
     ASSERT_EQ(match.GetState(), State::InitialCard);
     match.SetState(State::ChangePlayer);
@@ -67,7 +52,7 @@ TEST_F(MatchTest, TutorialInMultiplayerModeWithAnEmptyRosterHandsOverToTheSingle
         PlayTurn(match, correct);
         EXPECT_EQ(&match.GetCurrentPlayer(), &Config().GetSinglePlayer());
     }
-    app->SetTutorialMode(HalcyraApp::TutorialType::None);
+    app->SetTutorial(false);
 }
 
 TEST_F(MatchTest, TwoPlayersTwoRounds)
@@ -114,11 +99,9 @@ TEST_F(MatchTest, TwoPlayersTwoRounds)
     std::vector<std::string> tail(screen.calls.end() - 5, screen.calls.end());
     EXPECT_EQ(tail, (std::vector<std::string> { "scores final", "destroy selectors", "hide card", "state Finish",
                                                 "state ChangePlayer" }));
-    // Multiplayer neither stores nor consults a high score.
-    EXPECT_FALSE(prefs.HasKey("hiscores/multistandard"));
-    EXPECT_FALSE(prefs.HasKey("hiscores/solostandard"));
-    EXPECT_EQ(prefs.reads.count("hiscores/solostandard"), 0u);
-    EXPECT_EQ(prefs.reads.count("hiscores/multistandard"), 0u);
+    // The finished match goes to the application once (which keeps no record
+    // of a multiplayer match: the game's own tests show that).
+    EXPECT_EQ(app->finishedMatchScores.size(), 1u);
 }
 
 TEST_F(MatchTest, TurnsAndHandOversOfAThreePlayerMatch)
@@ -187,57 +170,6 @@ TEST_F(MatchTest, CheckCardIsStrictOnBothSides)
     }
 }
 
-struct HiScoreCase {
-    int stored; // -1: nothing stored
-    int correctTurns;
-    int storedAfter;
-};
-
-class HiScoreTest : public MatchTest, public ::testing::WithParamInterface<HiScoreCase> { };
-
-TEST_P(HiScoreTest, SinglePlayerRecord)
-{
-    const HiScoreCase& c = GetParam();
-    if (c.stored >= 0)
-        prefs.SetInt("hiscores/solostandard", c.stored);
-    StartApp();
-    Config().SetNumRounds(3);
-    Match match(Config(), screen);
-    match.SetState(State::ChangePlayer);
-    for (int turn = 0; turn < 3; ++turn)
-        PlayTurn(match, turn < c.correctTurns);
-    ASSERT_EQ(match.GetState(), State::Finish);
-    EXPECT_EQ(match.GetSinglePlayerScore(), c.correctTurns);
-    EXPECT_EQ(prefs.GetInt("hiscores/solostandard", -1), c.storedAfter);
-    EXPECT_EQ(HalcyraApp::GetHiScore(GameMode::Id::SoloStandard), std::max(c.storedAfter, 0));
-    // Asking again after the write finds the record equalled, not beaten.
-    EXPECT_FALSE(HalcyraApp::UpdateHiScores(match));
-    EXPECT_EQ(std::count(screen.calls.begin(), screen.calls.end(), "handover"), 3);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, HiScoreTest,
-                         ::testing::Values(HiScoreCase { 3, 3, 3 }, HiScoreCase { 2, 3, 3 },
-                                           HiScoreCase { -1, 3, 3 }, HiScoreCase { -1, 0, -1 },
-                                           HiScoreCase { 5, 1, 5 }));
-
-TEST_F(MatchTest, UpdateHiScoresAnswers)
-{
-    StartApp();
-    Config().SetNumRounds(1);
-    Match match(Config(), screen);
-    Config().GetSinglePlayer().SetScore(4);
-    prefs.SetInt("hiscores/solostandard", 4);
-    EXPECT_FALSE(HalcyraApp::UpdateHiScores(match));
-    prefs.SetInt("hiscores/solostandard", 3);
-    EXPECT_TRUE(HalcyraApp::UpdateHiScores(match));
-    EXPECT_EQ(prefs.GetInt("hiscores/solostandard"), 4);
-    Config().SetMultiplayerMode();
-    Config().GetSinglePlayer().SetScore(9);
-    EXPECT_FALSE(HalcyraApp::UpdateHiScores(match));
-    EXPECT_EQ(prefs.GetInt("hiscores/solostandard"), 4);
-    EXPECT_EQ(HalcyraApp::GetHiScore(GameMode::Id::MultiStandard), 0);
-}
-
 TEST_F(MatchTest, OneCardDeckFinishesAfterTheInitialCard)
 {
     StoreUserCard(0, "Only", 1950);
@@ -251,7 +183,7 @@ TEST_F(MatchTest, OneCardDeckFinishesAfterTheInitialCard)
     match.SetState(State::ChangePlayer);
     EXPECT_EQ(match.GetState(), State::Finish);
     EXPECT_EQ(match.GetSinglePlayerScore(), 0);
-    EXPECT_FALSE(prefs.HasKey("hiscores/solostandard"));
+    EXPECT_EQ(app->finishedMatchScores, std::vector<int> { 0 });
 }
 
 TEST_F(MatchTest, EmptyDeckGoesStraightToFinish)
@@ -264,7 +196,7 @@ TEST_F(MatchTest, EmptyDeckGoesStraightToFinish)
     EXPECT_EQ(screen.calls, (std::vector<std::string> { "header none", "scores final", "destroy selectors", "hide card",
                                                         "state Finish", "state Start" }));
     EXPECT_FALSE(match.CheckCard(nullptr, nullptr));
-    EXPECT_FALSE(prefs.HasKey("hiscores/solostandard"));
+    EXPECT_EQ(app->finishedMatchScores, std::vector<int> { 0 });
     // A stray ChangePlayer from the screen stays in Finish.
     match.SetState(State::ChangePlayer);
     EXPECT_EQ(match.GetState(), State::Finish);
@@ -273,7 +205,7 @@ TEST_F(MatchTest, EmptyDeckGoesStraightToFinish)
 TEST_F(MatchTest, TutorialMatchDealsTheTutorialDeckAndRecordsNothing)
 {
     StartApp();
-    app->SetTutorialMode(HalcyraApp::TutorialType::SinglePlayer);
+    app->SetTutorial(true);
     Config().SetNumRounds(5);
     Match match(Config(), screen);
     EXPECT_EQ(match.GetCurrentCard()->GetYear(), 1980);
@@ -285,7 +217,7 @@ TEST_F(MatchTest, TutorialMatchDealsTheTutorialDeckAndRecordsNothing)
     PlayTurn(match, true);
     EXPECT_EQ(match.GetState(), State::Finish);
     EXPECT_EQ(match.GetSinglePlayerScore(), 2);
-    EXPECT_FALSE(prefs.HasKey("hiscores/solostandard"));
+    EXPECT_TRUE(app->finishedMatchScores.empty());
     EXPECT_EQ(std::count(screen.calls.begin(), screen.calls.end(), "scores final"), 0);
     EXPECT_EQ(screen.calls.back(), "state ChangePlayer");
     EXPECT_EQ(Config().GetNumRounds(), 5); // the tutorial does not touch the rounds

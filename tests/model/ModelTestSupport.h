@@ -1,5 +1,5 @@
 // Shared fixtures of the game model tests: an in-memory store, a scripted random
-// source, a null device, a started application object with the real catalogue,
+// source, a null device, a small started application object with the real catalogue,
 // and a listener that records what a match asks of its screen.
 #pragma once
 
@@ -7,12 +7,12 @@
 #include "engine/NullDevice.h"
 #include "engine/Random.h"
 #include "engine/Services.h"
-#include "game/HalcyraApp.h"
 #include "model/BagManager.h"
 #include "model/Card.h"
 #include "model/Match.h"
 #include "model/MatchConfig.h"
 #include "model/MatchListener.h"
+#include "model/ModelHost.h"
 #include "model/Player.h"
 #include "model/UserCardStore.h"
 
@@ -142,25 +142,94 @@ protected:
     engine::NullDevice device;
 };
 
+// A small application object for the model: it creates the configuration and
+// the catalogue as the game's does at first start, stores under the game's key
+// formats (which the game's own tests pin), and notes the finished matches it
+// is handed instead of keeping records.
+class TestModelApp : public ModelHost {
+public:
+    TestModelApp() { RegisterAsModelHost(); }
+
+    void Start()
+    {
+        matchConfig = std::make_unique<MatchConfig>();
+        bagManager = std::make_unique<BagManager>();
+        bagManager->Initialize();
+        matchConfig->LoadFromPreferences(*bagManager);
+    }
+
+    MatchConfig* GetMatchConfig() const override { return matchConfig.get(); }
+    BagManager* GetBagManager() const override { return bagManager.get(); }
+    bool IsInTutorial() const override { return tutorial; }
+    VestrelLanguage GetCatalogueLanguage() const override { return language; }
+    std::string NumRoundsKey() const override { return "settings/numrounds"; }
+    std::string PlayerNameKey(int index) const override { return PlayersKeyPrefix() + std::to_string(index) + "/name"; }
+    std::string PlayerColorKey(int index) const override { return PlayersKeyPrefix() + std::to_string(index) + "/color"; }
+    std::string PlayersKeyPrefix() const override { return "players/"; }
+    std::string CategorySelectedKey(Category::Id category) const override
+    {
+        return "categories/" + Category::GetPreferencesName(category) + "/selected";
+    }
+    bool RecordFinishedMatch(const Match& match) override
+    {
+        finishedMatchScores.push_back(match.GetSinglePlayerScore());
+        return false;
+    }
+
+    void SetLanguage(VestrelLanguage value) { language = value; }
+    void SetTutorial(bool value) { tutorial = value; }
+
+    // The single-player score of every match handed over as finished.
+    std::vector<int> finishedMatchScores;
+
+private:
+    std::unique_ptr<MatchConfig> matchConfig;
+    std::unique_ptr<BagManager> bagManager;
+    VestrelLanguage language = VestrelLanguage::English;
+    bool tutorial = false;
+};
+
 // A started application object: first start has run, so the match
-// configuration and the catalogue of the current language exist.
-class AppFixture : public ServicesFixture {
+// configuration and the catalogue of the current language exist. The model's
+// tests use the small one above; the game's own tests the game's.
+template <class App>
+class StartedAppFixture : public ServicesFixture {
 protected:
     // Tests that prepare the store call StartApp themselves after doing so.
     void StartApp()
     {
-        app = std::make_unique<HalcyraApp>();
-        ASSERT_TRUE(app->Awake());
+        app = std::make_unique<App>();
+        if constexpr (requires(App& a) { a.Awake(); })
+            ASSERT_TRUE(app->Awake());
         app->Start();
         ASSERT_NE(app->GetBagManager(), nullptr);
     }
-    ~AppFixture() override { app.reset(); }
+    ~StartedAppFixture() override { app.reset(); }
 
     BagManager& Bags() { return *app->GetBagManager(); }
     MatchConfig& Config() { return *app->GetMatchConfig(); }
 
-    std::unique_ptr<HalcyraApp> app;
+    std::unique_ptr<App> app;
 };
+
+using AppFixture = StartedAppFixture<TestModelApp>;
+
+// Plays the turn of the current card the way the screen does: show it, touch
+// it, choose a gap, touch the result, exit. `correct` picks the gap.
+inline void PlayTurn(Match& match, bool correct)
+{
+    ASSERT_EQ(match.GetState(), Match::State::ChangePlayer);
+    match.SetState(Match::State::ShowingCard);
+    match.SetState(Match::State::Select);
+    const Card& card = *match.GetCurrentCard();
+    // A neighbour of the same year is never right; one a year later is.
+    Card later("later", "adn", Category::Id::User, std::string(), true);
+    later.SetYear(card.GetYear() + (correct ? 1 : 0));
+    bool result = match.CheckCard(nullptr, &later);
+    EXPECT_EQ(result, correct);
+    match.SetState(result ? Match::State::Correct : Match::State::Incorrect);
+    match.SetState(Match::State::ChangePlayer);
+}
 
 std::string StateName(MatchState state);
 

@@ -2,7 +2,9 @@
 // player edits the roster: nothing of a change reaches the file half-done, the
 // screen's roster is kept, the player is told once, and the whole roster is
 // written when the lock is let go.
-#include "ModelTestSupport.h"
+#include "model/ModelTestSupport.h"
+
+#include "game/HalcyraApp.h"
 
 #include "engine/SqlitePreferences.h"
 #include "framework/util/VestrelColorTools.h"
@@ -16,7 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class StoreContentionTest : public modeltest::AppFixture {
+class StoreContentionTest : public modeltest::StartedAppFixture<HalcyraApp> {
 protected:
     StoreContentionTest()
     {

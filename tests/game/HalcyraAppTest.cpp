@@ -1,15 +1,19 @@
 // The game's application object: keys, tutorial flags, first start and hook answers.
-#include "ModelTestSupport.h"
+#include "model/ModelTestSupport.h"
 
 #include "framework/app/MakerSettings.h"
 #include "game/AppSettings.h"
+#include "game/HalcyraApp.h"
 #include "framework/text/TextProvider.h"
 #include "game/HalcyraAppFeatures.h"
 #include "model/catalogue/AppTextProvider.h"
 
 namespace {
 
-class HalcyraAppTest : public modeltest::AppFixture { };
+class HalcyraAppTest : public modeltest::StartedAppFixture<HalcyraApp> {
+protected:
+    modeltest::RecordingListener screen;
+};
 
 TEST_F(HalcyraAppTest, KeysOfTheGamesPreferences)
 {
@@ -128,6 +132,122 @@ TEST_F(HalcyraAppTest, MakersAddressInTheFrameworksTextsIsTheGames)
     StartApp();
     EXPECT_EQ(TextProvider::GetText("AppEmail"), "halcyra@vestrel.com");
     EXPECT_NE(TextProvider::GetText("AboutHelpUs").find("halcyra@vestrel.com"), std::string::npos);
+}
+
+TEST_F(HalcyraAppTest, FirstStartOnAnEmptyStoreLeavesTheTutorialFlagUnwritten)
+{
+    StartApp();
+    EXPECT_FALSE(app->GetTutorialDone());
+    EXPECT_FALSE(prefs.HasKey("misc/tutorialdone"));
+}
+
+// The game is the model's host: the configuration it loads and stores goes
+// under the game's own keys.
+TEST_F(HalcyraAppTest, IsTheModelsHostWithTheGamesKeys)
+{
+    prefs.SetString("players/0/name", "Ann");
+    prefs.SetString("players/0/color", "2ECC71");
+    prefs.SetString("categories/war/selected", "no");
+    StartApp();
+    EXPECT_EQ(ModelHost::Instance(), app.get());
+    ASSERT_EQ(Config().GetPlayers().size(), 1u);
+    EXPECT_EQ(Config().GetPlayers()[0].GetName(), "Ann");
+    EXPECT_EQ(std::count(Config().GetCategories().begin(), Config().GetCategories().end(), Category::Id::WarAndPeace), 0);
+    Config().SetNumRounds(7);
+    EXPECT_EQ(prefs.GetInt("settings/numrounds"), 7);
+    app->SetLanguage(VestrelLanguage::French);
+    EXPECT_EQ(app->GetCatalogueLanguage(), VestrelLanguage::French);
+    // A copy placed in a later scene is discarded and does not take over.
+    HalcyraApp copy;
+    EXPECT_FALSE(copy.Awake());
+    EXPECT_EQ(ModelHost::Instance(), app.get());
+}
+
+TEST_F(HalcyraAppTest, MultiplayerMatchNeitherStoresNorConsultsAHighScore)
+{
+    StartApp();
+    Config().SetMultiplayerMode();
+    Config().AddPlayer(Player("P0", Player::GetAvailableColor(0)));
+    Config().AddPlayer(Player("P1", Player::GetAvailableColor(1)));
+    Config().SetNumRounds(1);
+    prefs.reads.clear();
+    Match match(Config(), screen);
+    match.SetState(Match::State::ChangePlayer);
+    modeltest::PlayTurn(match, true);
+    modeltest::PlayTurn(match, true);
+    ASSERT_EQ(match.GetState(), Match::State::Finish);
+    EXPECT_FALSE(prefs.HasKey("hiscores/multistandard"));
+    EXPECT_FALSE(prefs.HasKey("hiscores/solostandard"));
+    EXPECT_EQ(prefs.reads.count("hiscores/solostandard"), 0u);
+    EXPECT_EQ(prefs.reads.count("hiscores/multistandard"), 0u);
+}
+
+TEST_F(HalcyraAppTest, TutorialAndEmptyMatchesKeepNoRecord)
+{
+    StartApp();
+    Config().SetCategories({ Category::Id::User }); // no user card: finished at once with 0
+    { Match empty(Config(), screen); }
+    EXPECT_FALSE(prefs.HasKey("hiscores/solostandard"));
+    Config().SetCategories({ Category::Id::WarAndPeace });
+    app->SetTutorialMode(HalcyraApp::TutorialType::SinglePlayer);
+    Match tutorial(Config(), screen);
+    tutorial.SetState(Match::State::ChangePlayer);
+    modeltest::PlayTurn(tutorial, true);
+    modeltest::PlayTurn(tutorial, true);
+    EXPECT_EQ(tutorial.GetState(), Match::State::Finish);
+    EXPECT_FALSE(prefs.HasKey("hiscores/solostandard"));
+    app->SetTutorialMode(HalcyraApp::TutorialType::None);
+}
+
+struct HiScoreCase {
+    int stored; // -1: nothing stored
+    int correctTurns;
+    int storedAfter;
+};
+
+class HiScoreTest : public HalcyraAppTest, public ::testing::WithParamInterface<HiScoreCase> { };
+
+TEST_P(HiScoreTest, SinglePlayerRecord)
+{
+    const HiScoreCase& c = GetParam();
+    if (c.stored >= 0)
+        prefs.SetInt("hiscores/solostandard", c.stored);
+    StartApp();
+    Config().SetNumRounds(3);
+    Match match(Config(), screen);
+    match.SetState(Match::State::ChangePlayer);
+    for (int turn = 0; turn < 3; ++turn)
+        modeltest::PlayTurn(match, turn < c.correctTurns);
+    ASSERT_EQ(match.GetState(), Match::State::Finish);
+    EXPECT_EQ(match.GetSinglePlayerScore(), c.correctTurns);
+    EXPECT_EQ(prefs.GetInt("hiscores/solostandard", -1), c.storedAfter);
+    EXPECT_EQ(HalcyraApp::GetHiScore(GameMode::Id::SoloStandard), std::max(c.storedAfter, 0));
+    // Asking again after the write finds the record equalled, not beaten.
+    EXPECT_FALSE(HalcyraApp::UpdateHiScores(match));
+    EXPECT_EQ(std::count(screen.calls.begin(), screen.calls.end(), "handover"), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HiScoreTest,
+                         ::testing::Values(HiScoreCase { 3, 3, 3 }, HiScoreCase { 2, 3, 3 },
+                                           HiScoreCase { -1, 3, 3 }, HiScoreCase { -1, 0, -1 },
+                                           HiScoreCase { 5, 1, 5 }));
+
+TEST_F(HalcyraAppTest, UpdateHiScoresAnswers)
+{
+    StartApp();
+    Config().SetNumRounds(1);
+    Match match(Config(), screen);
+    Config().GetSinglePlayer().SetScore(4);
+    prefs.SetInt("hiscores/solostandard", 4);
+    EXPECT_FALSE(HalcyraApp::UpdateHiScores(match));
+    prefs.SetInt("hiscores/solostandard", 3);
+    EXPECT_TRUE(HalcyraApp::UpdateHiScores(match));
+    EXPECT_EQ(prefs.GetInt("hiscores/solostandard"), 4);
+    Config().SetMultiplayerMode();
+    Config().GetSinglePlayer().SetScore(9);
+    EXPECT_FALSE(HalcyraApp::UpdateHiScores(match));
+    EXPECT_EQ(prefs.GetInt("hiscores/solostandard"), 4);
+    EXPECT_EQ(HalcyraApp::GetHiScore(GameMode::Id::MultiStandard), 0);
 }
 
 TEST_F(HalcyraAppTest, NoMatchConfigBeforeFirstStart)
