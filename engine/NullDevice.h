@@ -3,6 +3,8 @@
 #pragma once
 
 #include "engine/Device.h"
+#include "engine/Services.h"
+#include "engine/ToastPresenter.h"
 
 namespace engine {
 
@@ -22,7 +24,13 @@ public:
     }
     void SetClipboardText(const std::string& text) override { clipboard = text; }
     std::string GetClipboardText() const override { return clipboard; }
-    void ShowToast(const std::string& text) override { toasts.push_back(text); }
+    // Recorded, and shown by the app's toast when one is installed.
+    void ShowToast(const std::string& text) override
+    {
+        toasts.push_back(text);
+        if (ToastPresenter* presenter = Services::Toasts())
+            presenter->PresentToast(text, true);
+    }
     std::string DataDirectory() const override { return dataDirectory; }
     void Quit() override { quitRequested = true; }
     LocalDateTime Now() const override { return now; }

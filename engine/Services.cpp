@@ -1,8 +1,10 @@
 // Holds the installed platform services and their defaults.
 #include "engine/Services.h"
 
+#include "engine/Log.h"
 #include "engine/MemoryPreferences.h"
 #include "engine/NullDevice.h"
+#include "engine/ToastPresenter.h"
 
 #include <random>
 
@@ -28,6 +30,7 @@ Preferences* installedPrefs = nullptr;
 RandomSource* installedRandom = nullptr;
 Device* installedDevice = nullptr;
 FrameCapture* installedCapture = nullptr;
+ToastPresenter* installedToasts = nullptr;
 
 }
 
@@ -55,5 +58,17 @@ void Services::InstallPrefs(Preferences* store) { installedPrefs = store; }
 void Services::InstallRandom(RandomSource* source) { installedRandom = source; }
 void Services::InstallDevice(engine::Device* device) { installedDevice = device; }
 void Services::InstallCapture(FrameCapture* capture) { installedCapture = capture; }
+
+ToastPresenter* Services::Toasts() { return installedToasts; }
+
+void Services::InstallToasts(ToastPresenter* presenter) { installedToasts = presenter; }
+
+void Services::ShowToast(const std::string& message, bool shortToast)
+{
+    if (installedToasts)
+        installedToasts->PresentToast(message, shortToast);
+    else
+        Log("Toast: " + message);
+}
 
 }

@@ -7,9 +7,12 @@
 #include "engine/Preferences.h"
 #include "engine/Random.h"
 
+#include <string>
+
 namespace engine {
 
 class FrameCapture;
+class ToastPresenter;
 
 class Services {
 public:
@@ -26,12 +29,19 @@ public:
     // the backend draws no pixels (the headless test backend).
     static FrameCapture* Capture();
 
+    // What shows the device's toasts (see ToastPresenter.h); nullptr until the
+    // app's toast component installs itself.
+    static ToastPresenter* Toasts();
+    // The device's toast: shown by the installed presenter; logged either way.
+    static void ShowToast(const std::string& message, bool shortToast = true);
+
     // Installing does not take ownership; the caller keeps the object alive
     // while it is installed. Passing nullptr restores the default.
     static void InstallPrefs(Preferences* store);
     static void InstallRandom(RandomSource* source);
     static void InstallDevice(engine::Device* device);
     static void InstallCapture(FrameCapture* capture);
+    static void InstallToasts(ToastPresenter* presenter);
 };
 
 }

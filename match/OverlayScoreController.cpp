@@ -5,16 +5,30 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
 #include "framework/text/TextProvider.h"
+#include "framework/util/VestrelShare.h"
 #include "game/HalcyraApp.h"
 #include "match/OverlayScoreLook.h"
 #include "match/PlayerScoreController.h"
 #include "model/Match.h"
 #include "model/MatchConfig.h"
 #include "model/Player.h"
+#include "model/catalogue/AppTextProvider.h"
 
 #include <string>
 
 namespace {
+
+// The text with "{0}", "{1}"... replaced by the values, each once.
+std::string Fill(std::string text, const std::vector<std::string>& values)
+{
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        std::string mark = "{" + std::to_string(i) + "}";
+        std::size_t at = text.find(mark);
+        if (at != std::string::npos)
+            text.replace(at, mark.size(), values[i]);
+    }
+    return text;
+}
 
 void Show(engine::Node* node, bool show)
 {
@@ -46,6 +60,8 @@ void OverlayScoreController::CreateLines(const std::vector<Player>& players)
 void OverlayScoreController::InitializeScores(const Match& match, bool finish, std::function<void()> onOkCallback)
 {
     onOk = std::move(onOkCallback);
+    shareResult = finish ? ShareResultOf(match) : std::string();
+    Show(buttonShare, finish);
     const MatchConfig& config = match.GetMatchConfig();
     if (!linesCreated)
         CreateLines(config.GetPlayers());
@@ -105,6 +121,36 @@ void OverlayScoreController::OnOk()
         onOk();
 }
 
+std::string OverlayScoreController::ShareResultOf(const Match& match)
+{
+    const MatchConfig& config = match.GetMatchConfig();
+    if (config.GetGameMode() != GameMode::Id::MultiStandard)
+        return Fill(AppTextProvider::GetAppSpecificText("ShareResultSolo"), { std::to_string(match.GetSinglePlayerScore()) });
+    // Every top scorer, ties included, as the table's trophies show them.
+    int maximum = config.GetMaxScore();
+    const std::vector<Player>& players = config.GetPlayers();
+    std::string winners;
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        if (players[i].GetScore() != maximum)
+            continue;
+        if (!winners.empty())
+            winners += ", ";
+        winners += Player::ShownName(players[i].GetName(), static_cast<int>(i));
+    }
+    return Fill(AppTextProvider::GetAppSpecificText("ShareResultMulti"),
+                { winners, std::to_string(players.size()), std::to_string(maximum) });
+}
+
+void OverlayScoreController::OnShare()
+{
+    if (shareResult.empty())
+        return;
+    VestrelShare* share = GetNode().GetComponent<VestrelShare>();
+    if (!share)
+        share = &GetNode().AddComponent<VestrelShare>();
+    share->ShareScreenshot(shareResult);
+}
+
 void OverlayScoreController::RemapReferences(const engine::CloneMap& map)
 {
     map.Remap(lineContainer);
@@ -116,4 +162,5 @@ void OverlayScoreController::RemapReferences(const engine::CloneMap& map)
     map.Remap(textSinglePlayerCurrentScore);
     map.Remap(textSinglePlayerMaxScore);
     map.Remap(textWinner);
+    map.Remap(buttonShare);
 }

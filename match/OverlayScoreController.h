@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -30,6 +31,8 @@ public:
     engine::Text* textSinglePlayerMaxScore = nullptr;
     // "Ana wins!" under the lines of a finished multiplayer match.
     engine::Text* textWinner = nullptr;
+    // Shown on the final table only.
+    engine::Node* buttonShare = nullptr;
 
     // Fills the overlay for `match`; `finish` for the final table. The
     // player lines are built on the first call and kept; `onOk` runs when
@@ -37,6 +40,13 @@ public:
     void InitializeScores(const Match& match, bool finish, std::function<void()> onOk);
     // Bound to the OK button.
     void OnOk();
+    // Bound to the share button: a picture of the table with the result text.
+    void OnShare();
+
+    // The result told with the shared picture: the solo score, or who won a
+    // multiplayer match with how many points; "" before a final table.
+    const std::string& GetShareResult() const { return shareResult; }
+    static std::string ShareResultOf(const Match& match);
 
     const std::vector<PlayerScoreController*>& GetPlayerScoreControllers() const { return playerScoreControllers; }
 
@@ -50,6 +60,7 @@ private:
     void CreateLines(const std::vector<Player>& players);
 
     std::function<void()> onOk;
+    std::string shareResult;
     std::vector<PlayerScoreController*> playerScoreControllers;
     bool linesCreated = false;
 };

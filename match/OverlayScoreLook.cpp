@@ -115,6 +115,11 @@ OverlayScoreController& Build(Node& parent)
         image->SetColor(Palette().accent);
         image->SetShape(Image::Shape::RoundedRectangle, 65);
     }
+    // The final table can be shared as a picture; shown only then.
+    engine::Button& share = PillButton(p, "Share", "ShareResultButton", Palette().secondary, 400, 130,
+                                       [&controller] { controller.OnShare(); });
+    share.GetNode().SetActive(false);
+    controller.buttonShare = &share.GetNode();
     FitPanel(p, 0);
     root.SetActive(false);
     return controller;
@@ -141,8 +146,15 @@ void FitPanel(Node& panel, int numLines, bool winnerLine)
         if (Node* child = panel.FindByName(name))
             child->SetAnchoredPosition({ 0, height / 2 - offset });
     }
-    if (Node* ok = panel.FindByName("Ok"))
-        ok->SetAnchoredPosition({ 0, -height / 2 + 110 });
+    // OK alone in the middle, or beside Share on the final table.
+    Node* share = panel.FindByName("Share");
+    bool sharing = share && share->IsActiveSelf();
+    if (Node* ok = panel.FindByName("Ok")) {
+        ok->SetSizeDelta({ sharing ? 400.0f : 440.0f, ok->GetSizeDelta().y });
+        ok->SetAnchoredPosition({ sharing ? -220.0f : 0.0f, -height / 2 + 110 });
+    }
+    if (share)
+        share->SetAnchoredPosition({ 220, -height / 2 + 110 });
 }
 
 }

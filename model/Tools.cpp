@@ -5,6 +5,7 @@
 
 #include "engine/Log.h"
 #include "framework/util/VestrelColorTools.h"
+#include "framework/util/VestrelTextureTools.h"
 #include "model/Card.h"
 
 engine::Sprite Tools::LoadIcon(std::string_view iconName)
@@ -18,7 +19,7 @@ engine::Sprite Tools::LoadPicture(const std::string& path)
     engine::Resources* resources = engine::Resources::Instance();
     if (!resources || path.empty())
         return {};
-    return resources->LoadSprite(path, { 0, 0 });
+    return VestrelTextureTools::TextureToSprite(resources->LoadTexture(path), { 0, 0 });
 }
 
 std::optional<engine::AsyncOperation> Tools::UnloadResources()

@@ -66,13 +66,11 @@ public:
         backend.UpdateTextInput(engine);
         if (backend.window.Headless())
             return; // off screen nothing is seen between shots
-        bool toastNow = backend.device->ToastAlpha() > 0;
-        if (!backend.minimized && (backend.forceDraw || engine.NeedsRedraw() || toastNow || toastShown)) {
+        if (!backend.minimized && (backend.forceDraw || engine.NeedsRedraw())) {
             backend.TracedDraw(engine);
             backend.TracedPresent();
             backend.forceDraw = false;
         }
-        toastShown = toastNow;
         // The frame in which the first scene comes to rest shows nothing new:
         // the start is over at once, not a frame's pause later.
         if (!backend.restReported && !engine.NeedsRedraw())
@@ -97,7 +95,6 @@ private:
     SdlBackend& backend;
     Engine& engine;
     const std::function<void()>& afterFrame;
-    bool toastShown = false;
     bool firstFrame = true;
 };
 
@@ -230,8 +227,6 @@ void SdlBackend::Render(Engine& engine)
 {
     window.BeginFrame();
     renderer->Draw(engine.GetDrawList());
-    const SDL_Rect& v = window.Viewport();
-    renderer->DrawToast(device->ToastText(), device->ToastAlpha(), v.w, v.h);
 }
 
 void SdlBackend::TracedDraw(Engine& engine)
@@ -312,10 +307,8 @@ int SdlBackend::Run(Engine& engine, RunOptions options)
 
     bool sleptLast = false;
     bool firstFrame = true;
-    bool toastShown = false;
     while (!quit) {
-        bool toastVisible = device->ToastAlpha() > 0;
-        bool busy = firstFrame || engine.NeedsRedraw() || input.HasPending() || toastVisible || forceDraw;
+        bool busy = firstFrame || engine.NeedsRedraw() || input.HasPending() || forceDraw;
         SDL_Event e;
         if (minimized) {
             // Nobody sees the game: let it run slowly until it is shown again.
@@ -350,15 +343,13 @@ int SdlBackend::Run(Engine& engine, RunOptions options)
         if (device->QuitRequested())
             break;
 
-        bool toastNow = device->ToastAlpha() > 0;
-        if (!minimized && (forceDraw || engine.NeedsRedraw() || toastNow || toastShown)) {
+        if (!minimized && (forceDraw || engine.NeedsRedraw())) {
             TracedDraw(engine);
             TracedPresent();
             forceDraw = false;
         } else if (!engine.NeedsRedraw() && !input.HasPending()) {
             ReportRest(engine, false);
         }
-        toastShown = toastNow;
         // The present waits for vsync on most screens; otherwise hold the pace here.
         Uint32 spent = SDL_GetTicks() - frameStart;
         if (!window.Headless() && spent < FRAME_MS && (window.Software() || engine.NeedsRedraw()))

@@ -3,6 +3,7 @@
 
 #include "engine/Log.h"
 #include "engine/PosixLocale.h"
+#include "engine/Services.h"
 
 #include <algorithm>
 #include <ctime>
@@ -77,20 +78,9 @@ std::string SdlDevice::GetClipboardText() const
 
 void SdlDevice::ShowToast(const std::string& text)
 {
-    Log("Toast: " + text);
-    toastText = text;
-    toastUntil = realtime + TOAST_SECONDS;
-}
-
-float SdlDevice::ToastAlpha() const
-{
-    if (toastText.empty())
-        return 0;
-    double left = toastUntil - realtime;
-    if (left <= 0)
-        return 0;
-    // Fade out over the last quarter second.
-    return float(std::min(1.0, left / 0.25));
+    // The engine draws it (the app's toast over every scene); without one it
+    // is only logged.
+    Services::ShowToast(text, true);
 }
 
 LocalDateTime SdlDevice::Now() const
@@ -121,8 +111,6 @@ void SdlDevice::BeginFrame(bool afterIdle)
         deltaTime = float(std::clamp(elapsed, 0.0, afterIdle ? 1.0 / 60.0 : 0.1));
     }
     realtime += fixedStep > 0 ? double(fixedStep) : elapsed;
-    if (!toastText.empty() && realtime >= toastUntil)
-        toastText.clear();
 }
 
 }

@@ -1,5 +1,5 @@
 // The desktop device: screen size of the canvas area, display density, the
-// user's locales, URL opener, clipboard, toasts drawn over the game, and the
+// user's locales, URL opener, clipboard, toasts (handed to the engine's), and the
 // clocks. In scripted runs the clocks advance by a fixed step per frame so
 // a script plays the same way on any machine.
 #pragma once
@@ -14,7 +14,6 @@ namespace engine {
 
 class SdlDevice : public Device {
 public:
-    static constexpr float TOAST_SECONDS = 2.5f;
 
     explicit SdlDevice(SDL_Window* window = nullptr);
 
@@ -47,9 +46,6 @@ public:
     void BeginFrame(bool afterIdle);
 
     bool QuitRequested() const { return quitRequested; }
-    // The toast on screen now and its opacity; empty when none.
-    const std::string& ToastText() const { return toastText; }
-    float ToastAlpha() const;
 
 private:
     SDL_Window* window;
@@ -60,8 +56,6 @@ private:
     std::string productName = "Halcyra";
     std::string clipboardFallback;
     std::string dataDirectory;
-    std::string toastText;
-    double toastUntil = 0;
     bool quitRequested = false;
     float fixedStep = 0;
     Uint64 lastCounter = 0;

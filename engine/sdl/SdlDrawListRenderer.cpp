@@ -262,25 +262,4 @@ void SdlDrawListRenderer::ApplyClip()
         SDL_RenderSetClipRect(renderer, &clips.back());
 }
 
-void SdlDrawListRenderer::DrawToast(const std::string& text, float alpha, int viewportWidth, int viewportHeight)
-{
-    if (text.empty() || alpha <= 0)
-        return;
-    int pixelSize = std::max(12, viewportHeight / 48);
-    const TextTextureCache::Entry& line = texts.Get(text, pixelSize);
-    float padX = pixelSize * 1.2f, padY = pixelSize * 0.6f;
-    float maxWidth = viewportWidth * 0.9f;
-    float w = std::min(maxWidth, line.width + 2 * padX), h = line.height + 2 * padY;
-    Rect box { (viewportWidth - w) * 0.5f, viewportHeight * 0.86f - h * 0.5f, w, h };
-    FillRoundedRect(box, h * 0.5f, Color(0.1f, 0.1f, 0.12f, 0.88f * alpha), 0, {});
-    SDL_FRect dest { std::round(box.x + padX), std::round(box.y + padY), float(line.width), float(line.height) };
-    SDL_Rect clip { int(box.x + padX * 0.5f), int(box.y), int(w - padX), int(h) };
-    SDL_RenderSetClipRect(renderer, &clip);
-    if (line.ink)
-        Blit({ line.ink, nullptr, dest }, Color(1, 1, 1, alpha), 0, {});
-    if (line.colour)
-        Blit({ line.colour, nullptr, dest }, Color(1, 1, 1, alpha), 0, {});
-    SDL_RenderSetClipRect(renderer, nullptr);
-}
-
 }

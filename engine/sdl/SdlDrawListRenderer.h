@@ -22,9 +22,6 @@ public:
     // and does not present.
     void Draw(const DrawList& list);
 
-    // A message box over everything near the bottom of the viewport (toasts).
-    void DrawToast(const std::string& text, float alpha, int viewportWidth, int viewportHeight);
-
     // Largest font size drawn from a texture of its own size; larger text is
     // rendered at this size and stretched.
     static constexpr int MAX_TEXT_PIXEL_SIZE = 400;

@@ -3,6 +3,7 @@
 
 #include "engine/scene/Node.h"
 #include "framework/app/ClickCorrector.h"
+#include "framework/util/VestrelToast.h"
 #include "framework/app/ShellPlatform.h"
 #include "framework/app/VestrelApp.h"
 
@@ -33,6 +34,9 @@ void AppHost::Awake()
     ShellPlatform::Get().KeepAcrossSceneLoads(GetNode());
     if (!ClickCorrector::Instance() && !GetNode().GetComponent<ClickCorrector>())
         GetNode().AddComponent<ClickCorrector>();
+    // The one toast of the process, so every toast asked for from now on (the
+    // device's too) shows over the scenes.
+    VestrelToast::GetOrCreate();
 }
 
 void AppHost::Start()

@@ -2,7 +2,7 @@
 // node kept across scene loads and runs the object's creation, first start
 // and per-frame steps; the object's scene changes reach the engine's scene
 // service through the shell platform. It also makes sure the one click
-// corrector of the process exists.
+// corrector and the one toast of the process exist.
 //
 //   engine::Node& host = sceneRoot.AddChild("App");
 //   host.AddComponent<AppHost>(std::make_unique<MyGameApp>());

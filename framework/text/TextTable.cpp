@@ -67,6 +67,7 @@ constexpr TextKeyDefinition KEYS[] = {
       "Do you enjoy {AppName}? Rate it in {StoreName} or write to us: your opinion helps us make it better.",
       TEMPLATE },
     { "ShareApp", "I'm playing {AppName}! ", TEMPLATE },
+    { "SharePictureSaved", "Picture saved. Its place and the text to share are on the clipboard:" },
 
     // Consent and privacy texts.
     { "AboutAds",
@@ -147,6 +148,7 @@ constexpr TextRow SPANISH[] = {
     { "AboutConflict", "En caso de discrepancia prevalecerán los términos redactados en inglés." },
     { "FeedbackDesc", "¿Te gusta {AppName}? Valóralo en {StoreName} o escríbenos: tu opinión nos ayuda a mejorarlo." },
     { "ShareApp", "¡Estoy jugando a {AppName}! " },
+    { "SharePictureSaved", "Imagen guardada. Su ubicación y el texto para compartir están en el portapapeles:" },
     { "AboutAds",
       "Ocasionalmente se mostrarán anuncios de redes publicitarias de terceros. Los anunciantes pueden recopilar "
       "datos sobre tu dispositivo móvil y sobre cómo usas la aplicación para mostrarte anuncios. Algunos ejemplos de "
@@ -212,6 +214,7 @@ constexpr TextRow FRENCH[] = {
     { "FeedbackDesc",
       "Vous aimez {AppName}\u00A0? Notez-le sur {StoreName} ou écrivez-nous\u00A0: votre avis nous aide à l’améliorer." },
     { "ShareApp", "Je joue à {AppName}\u00A0! " },
+    { "SharePictureSaved", "Image enregistrée. Son emplacement et le texte à partager sont dans le presse-papiers\u00A0:" },
     { "AboutAds",
       "Des publicités de réseaux publicitaires tiers seront affichées de temps en temps. Les annonceurs peuvent "
       "collecter des données sur votre appareil mobile et sur votre utilisation de l’application afin de diffuser des "
@@ -277,6 +280,7 @@ constexpr TextRow SIMPLIFIED_CHINESE[] = {
     { "AboutWarranty", "除非适用法律要求或书面同意，根据本许可证分发的软件均按“原样”分发，不附带任何明示或暗示的担保或条件。" },
     { "FeedbackDesc", "喜欢{AppName}吗？欢迎在{StoreName}上为它评分或给我们写信，你的意见能帮助我们改进。" },
     { "ShareApp", "我正在玩{AppName}！" },
+    { "SharePictureSaved", "图片已保存。它的位置和分享文字已复制到剪贴板：" },
     { "AboutAds",
       "本应用会不时显示第三方广告网络的广告。广告商可能会收集有关你的移动设备以及你如何使用本应用的数据，以便投放广告。"
       "可能收集的数据包括：IP地址、与你的移动设备或设备上的应用相关的标识符。" },

@@ -70,6 +70,10 @@ struct ThemePalette {
     engine::Color shade = engine::Color(0, 0, 0, 0.16f);
     // Links in framework texts.
     engine::Color link = engine::Color::FromBytes(0x15, 0x58, 0xB0);
+    // The toast's pill, its text and the light edge that sets it off a dark page.
+    engine::Color toast = engine::Color::FromBytes(0x20, 0x21, 0x26, 0xEB);
+    engine::Color inkOnToast = engine::Color::White();
+    engine::Color toastEdge = engine::Color(1, 1, 1, 0.22f);
 };
 
 struct ThemeTextStyles {

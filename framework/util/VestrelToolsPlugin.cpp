@@ -1,5 +1,7 @@
-// The device plug-in's language detection.
+// The device plug-in's calls and the clipboard.
 #include "framework/util/VestrelToolsPlugin.h"
+
+#include "engine/Services.h"
 
 namespace {
 
@@ -13,10 +15,10 @@ std::function<std::string()>& DeviceLanguageSource()
 
 VestrelLanguage VestrelToolsPlugin::GetExtendedSystemLanguage()
 {
-    auto& source = DeviceLanguageSource();
-    if (!source)
+    std::string code = GetDeviceLanguage();
+    if (code.empty())
         return VestrelLanguage::Unknown;
-    return LanguageFromDeviceLanguageCode(source());
+    return LanguageFromDeviceLanguageCode(code);
 }
 
 VestrelLanguage VestrelToolsPlugin::LanguageFromDeviceLanguageCode(std::string_view threeLetterCode)
@@ -32,3 +34,19 @@ void VestrelToolsPlugin::SetDeviceLanguageSource(std::function<std::string()> so
 {
     DeviceLanguageSource() = std::move(source);
 }
+
+void VestrelToolsPlugin::CopyToClipboard(const std::string& text) { engine::Services::Device().SetClipboardText(text); }
+
+std::string VestrelToolsPlugin::GetDeviceLanguage()
+{
+    auto& source = DeviceLanguageSource();
+    return source ? source() : std::string();
+}
+
+// No plug-in on this platform: every question answers false.
+bool VestrelToolsPlugin::IsHmsAvailable() { return false; }
+bool VestrelToolsPlugin::DisableDeathOnFileUriExposure() { return false; }
+bool VestrelToolsPlugin::IsAutoRotateEnabled() { return false; }
+bool VestrelToolsPlugin::IsCurrentlyPortrait() { return false; }
+bool VestrelToolsPlugin::IsCurrentlyLandscape() { return false; }
+void VestrelToolsPlugin::Vibrate(int) { }

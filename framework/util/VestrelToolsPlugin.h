@@ -1,6 +1,8 @@
-// The app's native device plug-in. On Android it answers the device language
-// as a three-letter code; the desktop has no plug-in, so unless a source is
-// installed (tests, a future port) the extended detection answers Unknown.
+// The app's native device plug-in, and the clipboard. On Android the plug-in
+// answers the device language as a three-letter code and a few questions about
+// the phone; the desktop has no plug-in, so unless a language source is
+// installed (tests, a future port) the language call fails and every question
+// answers false. The clipboard is the device's (SDL's on the desktop).
 #pragma once
 
 #include "framework/text/VestrelLanguage.h"
@@ -18,4 +20,18 @@ public:
 
     // Installs what answers GetDeviceLanguage; an empty function removes it.
     static void SetDeviceLanguageSource(std::function<std::string()> source);
+
+    // The device's clipboard receives `text`.
+    static void CopyToClipboard(const std::string& text);
+
+    // The plug-in's calls. GetDeviceLanguage: the three-letter code, "" when
+    // there is no plug-in (a failure). The questions answer false without one.
+    static std::string GetDeviceLanguage();
+    static bool IsHmsAvailable();
+    static bool DisableDeathOnFileUriExposure();
+    static bool IsAutoRotateEnabled();
+    static bool IsCurrentlyPortrait();
+    static bool IsCurrentlyLandscape();
+    // Nothing to shake on the desktop: does nothing, whatever the duration.
+    static void Vibrate(int milliseconds);
 };

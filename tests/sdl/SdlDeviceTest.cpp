@@ -1,5 +1,8 @@
-// The desktop device's clocks in scripted runs and its toasts.
+// The desktop device's clocks in scripted runs, its screen and its toasts.
 #include "engine/sdl/SdlDevice.h"
+
+#include "engine/Services.h"
+#include "engine/ToastPresenter.h"
 
 #include <gtest/gtest.h>
 
@@ -17,26 +20,23 @@ TEST(SdlDeviceTest, FixedStepClocksAdvanceExactly)
     EXPECT_DOUBLE_EQ(device.RealtimeSinceStartup(), 2.0);
 }
 
-TEST(SdlDeviceTest, ToastShowsThenFadesAndGoes)
+// The engine draws toasts (the app's toast component, tested with it); the
+// desktop device hands each one to whatever presents them.
+TEST(SdlDeviceTest, ToastGoesToTheInstalledPresenter)
 {
+    struct Recording : engine::ToastPresenter {
+        void PresentToast(const std::string& message, bool shortToast) override
+        {
+            shown.push_back(message + (shortToast ? " (short)" : " (long)"));
+        }
+        std::vector<std::string> shown;
+    } presenter;
     SdlDevice device;
-    device.SetFixedStep(0.05f);
+    device.ShowToast("nobody presents this"); // logged only, no crash
+    engine::Services::InstallToasts(&presenter);
     device.ShowToast("Copied · 已复制 📋");
-    EXPECT_EQ(device.ToastText(), "Copied · 已复制 📋");
-    EXPECT_FLOAT_EQ(device.ToastAlpha(), 1.0f);
-    float last = 1.0f;
-    bool faded = false;
-    for (float t = 0; t < SdlDevice::TOAST_SECONDS - 0.01f; t += 0.05f) {
-        device.BeginFrame(false);
-        float a = device.ToastAlpha();
-        EXPECT_LE(a, last);
-        faded = faded || (a > 0 && a < 1);
-        last = a;
-    }
-    EXPECT_TRUE(faded) << "the toast should fade out, not vanish";
-    device.BeginFrame(false);
-    EXPECT_EQ(device.ToastAlpha(), 0.0f);
-    EXPECT_TRUE(device.ToastText().empty());
+    engine::Services::InstallToasts(nullptr);
+    EXPECT_EQ(presenter.shown, std::vector<std::string> { "Copied · 已复制 📋 (short)" });
 }
 
 TEST(SdlDeviceTest, ScreenIsTheCanvasArea)

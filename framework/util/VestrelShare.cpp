@@ -1,0 +1,104 @@
+// The screenshot sequence and the desktop's way of sharing a file.
+#include "framework/util/VestrelShare.h"
+
+#include "engine/Log.h"
+#include "engine/Services.h"
+#include "engine/render/FrameCapture.h"
+#include "framework/app/VestrelApp.h"
+#include "framework/text/TextProvider.h"
+#include "framework/util/VestrelToast.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+double Now() { return engine::Services::Device().RealtimeSinceStartup(); }
+
+bool FileExists(const std::string& path)
+{
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) > 0 && !ec;
+}
+
+}
+
+std::string VestrelShare::GetScreenshotPath()
+{
+    const std::string folder = engine::Services::Device().DataDirectory();
+    return folder.empty() ? ScreenshotName : (std::filesystem::path(folder) / ScreenshotName).string();
+}
+
+void VestrelShare::ShareScreenshot(const std::string& text)
+{
+    shareText.clear();
+    appName.clear();
+    if (VestrelApp* app = VestrelApp::Instance())
+        app->GetShareInfo(text, shareText, appName);
+    // 1. The time, no old picture (so the one shared is always the new one),
+    // and the capture asked for: it is taken once this frame has been drawn.
+    path = GetScreenshotPath();
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
+    startedAt = Now();
+    nextPollAt = startedAt;
+    sequenceRunning = true;
+    captureAsked = true;
+}
+
+void VestrelShare::CaptureNow()
+{
+    captureAsked = false;
+    std::string error;
+    if (!engine::SaveFramePng(path, error) && !captureFailureLogged) {
+        // The sequence goes on looking for the file, as it would for a slow
+        // capture; the reason is told once.
+        captureFailureLogged = true;
+        engine::Log(engine::LogLevel::Warning, "VestrelShare. No screenshot at " + path + ": " + error);
+    }
+}
+
+void VestrelShare::Update()
+{
+    if (!sequenceRunning)
+        return;
+    if (captureAsked)
+        CaptureNow();
+    // 2. + 3. Every 0.1 s until the timeout, then every frame: never given up,
+    // the sequence ends with its screen.
+    double now = Now();
+    bool beforeTimeout = now - startedAt < SCREENSHOT_TIMEOUT_SECONDS;
+    if (beforeTimeout && now < nextPollAt)
+        return;
+    nextPollAt = now + POLL_SECONDS;
+    if (!FileExists(path))
+        return;
+    sequenceRunning = false;
+    InternalShareFile(path, shareText, appName, false);
+}
+
+void VestrelShare::ShareFile(const std::string& text, const std::string& filePath)
+{
+    InternalShareFile(filePath, text, TextProvider::GetText("AppName"), false);
+}
+
+void VestrelShare::InternalShareFile(const std::string& filePath, const std::string& text, const std::string& name,
+                                     bool)
+{
+    if (!FileExists(filePath)) {
+        engine::Log(engine::LogLevel::Warning, "VestrelShare. Nothing to share at " + filePath);
+        return;
+    }
+    ++sharedCount;
+    // No share sheet on the desktop: the file stays where it is, and what a
+    // share sheet would carry goes to the clipboard.
+    std::string absolute = std::filesystem::absolute(filePath).string();
+    std::string clip = text.empty() ? absolute : text + "\n" + absolute;
+    engine::Services::Device().SetClipboardText(clip);
+    engine::Log("VestrelShare. " + (name.empty() ? std::string("Picture") : name) + " shared as " + absolute);
+    std::string message = TextProvider::GetText("SharePictureSaved") + "\n" + absolute;
+    if (VestrelToast* toast = VestrelToast::GetOrCreate())
+        toast->ShowToast(message, false);
+    else
+        engine::Services::ShowToast(message, false);
+}

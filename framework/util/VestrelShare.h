@@ -1,0 +1,54 @@
+// Sharing a picture of the game: ShareScreenshot captures the screen into the
+// app's data folder and hands the file to the platform with the app's share
+// texts. On the desktop there is no share sheet: the picture stays in the data
+// folder, its path and the share text go to the clipboard, and a toast says
+// where it is. Put the component on a node of the screen that shares; the
+// screenshot sequence runs over frames and ends with that screen.
+//
+//   node.AddComponent<VestrelShare>().ShareScreenshot("12");
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <string>
+
+class VestrelShare : public engine::ComponentOf<VestrelShare> {
+public:
+    static inline const std::string ScreenshotName = "screenshot.png";
+    static constexpr double SCREENSHOT_TIMEOUT_SECONDS = 5.0;
+    // How often the file is looked for until the timeout.
+    static constexpr double POLL_SECONDS = 0.1;
+
+    // Asks the app for its share texts (VestrelApp::GetShareInfo) and starts
+    // the screenshot sequence into the data folder; a sequence under way is
+    // replaced.
+    void ShareScreenshot(const std::string& text);
+    // Shares an existing file at once, with `text` and the app's name.
+    void ShareFile(const std::string& text, const std::string& filePath);
+    // Hands the file to the platform. Failures are logged once and otherwise
+    // ignored. deleteAtEnd has no effect.
+    void InternalShareFile(const std::string& filePath, const std::string& shareText, const std::string& appName,
+                           bool deleteAtEnd);
+
+    void Update() override;
+    bool IsAnimating() const override { return sequenceRunning; }
+
+    // The file the screenshot sequence writes.
+    static std::string GetScreenshotPath();
+    bool IsSequenceRunning() const { return sequenceRunning; }
+    // The files handed to the platform so far (for the screen and its tests).
+    int GetSharedCount() const { return sharedCount; }
+
+private:
+    void CaptureNow();
+
+    bool sequenceRunning = false;
+    bool captureAsked = false;
+    double startedAt = 0;
+    double nextPollAt = 0;
+    std::string path;
+    std::string shareText;
+    std::string appName;
+    int sharedCount = 0;
+    bool captureFailureLogged = false;
+};

@@ -1,0 +1,120 @@
+// The screenshot sequence: the old picture goes first, the capture is taken
+// after the frame, the file is looked for every 0.1 s and after the timeout on
+// every frame, and the new file alone is handed over (path and text to the
+// clipboard, a toast saying where it is).
+#include "engine/Services.h"
+#include "engine/headless/HeadlessBackend.h"
+#include "engine/headless/TestDriver.h"
+#include "engine/render/FrameCapture.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Widgets.h"
+#include "framework/util/VestrelShare.h"
+#include "framework/util/VestrelToast.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A capture that writes fixed bytes, or nothing while `fail` is set.
+class FakeCapture : public engine::FrameCapture {
+public:
+    bool CapturePng(std::vector<unsigned char>& png, std::string& error) override
+    {
+        ++calls;
+        if (fail) {
+            error = "no pixels yet";
+            return false;
+        }
+        png = { 0x89, 'P', 'N', 'G', 'n', 'e', 'w' };
+        return true;
+    }
+    bool fail = false;
+    int calls = 0;
+};
+
+std::string ReadFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class VestrelShareTest : public ::testing::Test {
+protected:
+    VestrelShareTest() : driver(backend)
+    {
+        std::string pattern = (fs::temp_directory_path() / "halcyra-share-XXXXXX").string();
+        std::vector<char> buffer(pattern.begin(), pattern.end());
+        buffer.push_back('\0');
+        dir = mkdtemp(buffer.data());
+        backend.Device().dataDirectory = dir.string();
+        engine::Services::InstallCapture(&capture);
+        engine::SceneManager::Register("ShareScene", [this](engine::Node& root) {
+            share = &engine::Widgets::CreateCanvas(root).AddComponent<VestrelShare>();
+        });
+        backend.LoadScene("ShareScene");
+        VestrelToast::GetOrCreate();
+        backend.Frame();
+    }
+    ~VestrelShareTest() override
+    {
+        engine::Services::InstallCapture(nullptr);
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+
+    engine::HeadlessBackend backend;
+    engine::TestDriver driver;
+    FakeCapture capture;
+    fs::path dir;
+    VestrelShare* share = nullptr;
+};
+
+TEST_F(VestrelShareTest, TheOldPictureGoesAndOnlyTheNewOneIsShared)
+{
+    const fs::path file = dir / VestrelShare::ScreenshotName;
+    std::ofstream(file) << "old picture";
+    share->ShareScreenshot("12");
+    EXPECT_FALSE(fs::exists(file)) << "deleted before the capture";
+    EXPECT_EQ(capture.calls, 0) << "taken once the frame is drawn";
+    driver.AdvanceTime(0.3f);
+    EXPECT_EQ(capture.calls, 1);
+    EXPECT_EQ(share->GetSharedCount(), 1);
+    EXPECT_FALSE(share->IsSequenceRunning());
+    EXPECT_EQ(ReadFile(file), std::string("\x89PNGnew"));
+    // The desktop's share: the path on the clipboard, and a toast telling where.
+    const std::string absolute = fs::absolute(file).string();
+    EXPECT_NE(backend.Device().GetClipboardText().find(absolute), std::string::npos);
+    ASSERT_NE(VestrelToast::Instance(), nullptr);
+    EXPECT_NE(VestrelToast::Instance()->GetToastString().find(absolute), std::string::npos);
+}
+
+TEST_F(VestrelShareTest, KeepsLookingAfterTheTimeoutOnEveryFrame)
+{
+    capture.fail = true;
+    share->ShareScreenshot("12");
+    driver.AdvanceTime(float(VestrelShare::SCREENSHOT_TIMEOUT_SECONDS) + 1);
+    EXPECT_TRUE(share->IsSequenceRunning()) << "never gives up by itself";
+    EXPECT_EQ(share->GetSharedCount(), 0);
+    // A slow capture lands at last: found on the very next frame.
+    std::ofstream(dir / VestrelShare::ScreenshotName, std::ios::binary) << "late";
+    backend.Frame();
+    EXPECT_EQ(share->GetSharedCount(), 1);
+    EXPECT_FALSE(share->IsSequenceRunning());
+}
+
+TEST_F(VestrelShareTest, SharingAMissingFileIsLoggedAndChangesNothing)
+{
+    backend.Device().SetClipboardText("kept");
+    share->ShareFile("text", (dir / "nothing.png").string());
+    EXPECT_EQ(share->GetSharedCount(), 0);
+    EXPECT_EQ(backend.Device().GetClipboardText(), "kept");
+}
+
+}
