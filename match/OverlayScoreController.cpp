@@ -3,7 +3,9 @@
 
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/ui/Theme.h"
 #include "framework/text/TextProvider.h"
 #include "framework/util/VestrelShare.h"
 #include "game/HalcyraApp.h"
@@ -148,7 +150,26 @@ void OverlayScoreController::OnShare()
     VestrelShare* share = GetNode().GetComponent<VestrelShare>();
     if (!share)
         share = &GetNode().AddComponent<VestrelShare>();
+    // The picture is taken from this frame's drawing: hide what lies behind
+    // the panel first.
+    if (dimmer && !hidingTimeline) {
+        dimmerColor = dimmer->GetColor();
+        dimmer->SetColor(Theme::Current().palette.background);
+        hidingTimeline = true;
+    }
     share->ShareScreenshot(shareResult);
+}
+
+void OverlayScoreController::Update()
+{
+    if (!hidingTimeline)
+        return;
+    VestrelShare* share = GetNode().GetComponent<VestrelShare>();
+    if (share && share->IsSequenceRunning())
+        return;
+    hidingTimeline = false;
+    if (dimmer)
+        dimmer->SetColor(dimmerColor);
 }
 
 void OverlayScoreController::RemapReferences(const engine::CloneMap& map)
@@ -163,4 +184,5 @@ void OverlayScoreController::RemapReferences(const engine::CloneMap& map)
     map.Remap(textSinglePlayerMaxScore);
     map.Remap(textWinner);
     map.Remap(buttonShare);
+    map.Remap(dimmer);
 }

@@ -2,6 +2,7 @@
 // of a finished multiplayer match, or the solo score with the best one.
 #pragma once
 
+#include "engine/Color.h"
 #include "engine/scene/Component.h"
 
 #include <functional>
@@ -9,6 +10,7 @@
 #include <vector>
 
 namespace engine {
+class Image;
 class Node;
 class Text;
 }
@@ -33,6 +35,9 @@ public:
     engine::Text* textWinner = nullptr;
     // Shown on the final table only.
     engine::Node* buttonShare = nullptr;
+    // The layer behind the panel; opaque while a shared picture is taken, so
+    // the picture shows the table and none of the timeline's years.
+    engine::Image* dimmer = nullptr;
 
     // Fills the overlay for `match`; `finish` for the final table. The
     // player lines are built on the first call and kept; `onOk` runs when
@@ -55,12 +60,16 @@ public:
     static std::string WinnerLine(const std::vector<std::string>& names);
 
     void RemapReferences(const engine::CloneMap& map) override;
+    // Gives the dimmer its colour back once the picture is shared.
+    void Update() override;
 
 private:
     void CreateLines(const std::vector<Player>& players);
 
     std::function<void()> onOk;
     std::string shareResult;
+    engine::Color dimmerColor;
+    bool hidingTimeline = false;
     std::vector<PlayerScoreController*> playerScoreControllers;
     bool linesCreated = false;
 };

@@ -69,7 +69,7 @@ OverlayScoreController& Build(Node& parent)
 {
     Node& root = engine::Widgets::CreateStretched(parent, ROOT_NAME);
     auto& controller = root.AddComponent<OverlayScoreController>();
-    Dimmer(root);
+    controller.dimmer = &Dimmer(root);
     Image& panel = Shape(root, "Panel", Palette().surface, 920, PANEL_HEIGHT, Image::Shape::RoundedRectangle, 56);
     Node& p = panel.GetNode();
     p.SetAnchoredPosition({ 0, -40 });

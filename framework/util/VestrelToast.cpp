@@ -22,7 +22,7 @@ constexpr float MAX_WIDTH = 920;
 constexpr float PADDING_X = 44;
 constexpr float PADDING_Y = 26;
 constexpr float EDGE = 3;
-constexpr float BOTTOM_OFFSET = 260;
+constexpr float BOTTOM_OFFSET = 150;
 
 double Now() { return engine::Services::Device().RealtimeSinceStartup(); }
 
