@@ -44,6 +44,7 @@ void VestrelShare::ShareScreenshot(const std::string& text)
     nextPollAt = startedAt;
     sequenceRunning = true;
     captureAsked = true;
+    framesBeforeCapture = 1;
 }
 
 void VestrelShare::CaptureNow()
@@ -62,8 +63,11 @@ void VestrelShare::Update()
 {
     if (!sequenceRunning)
         return;
-    if (captureAsked)
+    if (captureAsked) {
+        if (framesBeforeCapture-- > 0)
+            return;
         CaptureNow();
+    }
     // 2. + 3. Every 0.1 s until the timeout, then every frame: never given up,
     // the sequence ends with its screen.
     double now = Now();

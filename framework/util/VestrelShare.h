@@ -44,6 +44,9 @@ private:
 
     bool sequenceRunning = false;
     bool captureAsked = false;
+    // Frames to let pass before the capture, so what the screen changed for
+    // the picture has been drawn.
+    int framesBeforeCapture = 0;
     double startedAt = 0;
     double nextPollAt = 0;
     std::string path;

@@ -12,6 +12,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 
 using namespace gamescreentest;
@@ -30,6 +31,29 @@ public:
         for (const engine::DrawCommand& c : backend.GetDrawList().Commands())
             if (c.kind == engine::DrawCommand::Kind::Text)
                 texts.push_back(c.text);
+        // The drawing itself: the timeline's years are drawn, but all of them
+        // under an opaque layer over the whole window.
+        const engine::Vec2 window { float(backend.WindowWidth()), float(backend.WindowHeight()) };
+        auto isYear = [](const std::string& t) {
+            return t.size() == 4 && std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+        };
+        for (const engine::DrawCommand& c : backend.GetDrawList().Commands())
+            if (c.kind == engine::DrawCommand::Kind::Text && isYear(c.text))
+                ++yearsDrawn;
+        // Walking back from the top: every year met before the topmost opaque
+        // layer shows in the picture.
+        bool covered = false;
+        const auto& commands = backend.GetDrawList().Commands();
+        for (auto it = commands.rbegin(); it != commands.rend(); ++it) {
+            if (it->kind == engine::DrawCommand::Kind::Rect && it->color.a == 1.0f && it->rect.width >= window.x
+                && it->rect.height >= window.y) {
+                covered = true;
+                break;
+            }
+            if (it->kind == engine::DrawCommand::Kind::Text && isYear(it->text))
+                ++yearsShowing;
+        }
+        opaqueLayers = covered ? 1 : 0;
         dimmerAlpha = dimmer ? dimmer->GetColor().a : -1;
         png = { 0x89, 'P', 'N', 'G' };
         return true;
@@ -38,6 +62,9 @@ public:
     engine::Image* dimmer = nullptr;
     std::vector<std::string> texts;
     float dimmerAlpha = -1;
+    int opaqueLayers = 0;
+    int yearsDrawn = 0;
+    int yearsShowing = 0;
     int calls = 0;
 };
 
@@ -87,6 +114,8 @@ TEST_F(ShareResultTest, TheFinalSoloTableSharesAPictureOfItselfWithTheScore)
     EXPECT_EQ(capture.calls, 1);
     // Taken with an opaque layer behind the panel: no year of the timeline shows.
     EXPECT_EQ(capture.dimmerAlpha, 1.0f);
+    EXPECT_GT(capture.yearsDrawn, 0) << "the timeline is there, behind";
+    EXPECT_EQ(capture.yearsShowing, 0) << "no year drawn over the last opaque layer";
     EXPECT_NE(std::find(capture.texts.begin(), capture.texts.end(), "2"), capture.texts.end()) << "the score";
     EXPECT_TRUE(fs::exists(dir / VestrelShare::ScreenshotName));
     EXPECT_EQ(table.GetShareResult(), "I scored 2 points in a solo match.");
