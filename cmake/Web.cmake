@@ -17,6 +17,10 @@ add_compile_options(-fno-exceptions -Wno-deprecated-experimental-coroutine)
 # allocator (the game allocates little after its start).
 set(CMAKE_CXX_FLAGS_MINSIZEREL "-Oz -DNDEBUG")
 set(CMAKE_C_FLAGS_MINSIZEREL "-Oz -DNDEBUG")
+# Link-time optimisation across the game and the system libraries (whose LTO
+# builds the frozen cache carries): about 13 KB less gzip.
+add_compile_options(-flto)
+add_link_options(-flto)
 include_directories(BEFORE SYSTEM ${HALCYRA_WEB_DIR}/compat)
 
 halcyra_folder_library(halcyra_engine engine sdl web headless SqlitePreferences.cpp)
