@@ -126,8 +126,12 @@ void OverlayScoreController::OnOk()
 std::string OverlayScoreController::ShareResultOf(const Match& match)
 {
     const MatchConfig& config = match.GetMatchConfig();
-    if (config.GetGameMode() != GameMode::Id::MultiStandard)
-        return Fill(AppTextProvider::GetAppSpecificText("ShareResultSolo"), { std::to_string(match.GetSinglePlayerScore()) });
+    // A single point reads in the singular ("1 point"), every other score in the plural.
+    if (config.GetGameMode() != GameMode::Id::MultiStandard) {
+        int score = match.GetSinglePlayerScore();
+        return Fill(AppTextProvider::GetAppSpecificText(score == 1 ? "ShareResultSoloOne" : "ShareResultSolo"),
+                    { std::to_string(score) });
+    }
     // Every top scorer, ties included, as the table's trophies show them.
     int maximum = config.GetMaxScore();
     const std::vector<Player>& players = config.GetPlayers();
@@ -139,7 +143,7 @@ std::string OverlayScoreController::ShareResultOf(const Match& match)
             winners += ", ";
         winners += Player::ShownName(players[i].GetName(), static_cast<int>(i));
     }
-    return Fill(AppTextProvider::GetAppSpecificText("ShareResultMulti"),
+    return Fill(AppTextProvider::GetAppSpecificText(maximum == 1 ? "ShareResultMultiOne" : "ShareResultMulti"),
                 { winners, std::to_string(players.size()), std::to_string(maximum) });
 }
 

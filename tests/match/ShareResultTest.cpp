@@ -142,4 +142,17 @@ TEST_F(ShareResultTest, AMultiplayerResultNamesEveryTopScorerInThePlayersLanguag
     app->SetLanguage(VestrelLanguage::English);
 }
 
+TEST_F(ShareResultTest, ASinglePointReadsInTheSingular)
+{
+    SetUpMultiplayer({ "Ana", "Ben" }, 1);
+    StartGame();
+    Config().GetPlayers()[0].SetScore(1);
+    Config().GetPlayers()[1].SetScore(0);
+    EXPECT_EQ(OverlayScoreController::ShareResultOf(CurrentMatch()), "Ana won our 2-player match with 1 point.");
+    app->SetLanguage(VestrelLanguage::Spanish);
+    EXPECT_EQ(OverlayScoreController::ShareResultOf(CurrentMatch()),
+              "Victoria para Ana en nuestra partida de 2 jugadores, con 1 punto.");
+    app->SetLanguage(VestrelLanguage::English);
+}
+
 }
