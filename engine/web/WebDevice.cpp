@@ -2,6 +2,7 @@
 #include "engine/web/WebDevice.h"
 
 #include "engine/Log.h"
+#include "engine/Services.h"
 #include "engine/web/WebPlatform.h"
 
 #include <algorithm>
@@ -91,8 +92,9 @@ void WebDevice::SetClipboardText(const std::string& text)
 
 void WebDevice::ShowToast(const std::string& text)
 {
-    Log("Toast: " + text);
-    WebPlatform::ShowToast(text);
+    // The engine draws it (the app's toast over every scene); without one it
+    // is only logged.
+    Services::ShowToast(text, true);
 }
 
 void WebDevice::Quit()

@@ -1,6 +1,6 @@
 // The browser device: the canvas' size and pixel ratio, the languages of
-// navigator.languages, links opened in a new tab, the clipboard, toasts as a
-// page element over the canvas, and the clocks of the animation frames.
+// navigator.languages, links opened in a new tab, the clipboard, toasts (drawn
+// by the engine over every scene), and the clocks of the animation frames.
 #pragma once
 
 #include "engine/Device.h"

@@ -10,7 +10,6 @@
 EM_JS(char*, hw_js_languages, (), { return Module.hw.newString(Module.hw.languages()); });
 EM_JS(int, hw_js_open_url, (const char* url), { return Module.hw.openUrl(UTF8ToString(url)) ? 1 : 0; });
 EM_JS(void, hw_js_copy_text, (const char* text), { Module.hw.copyText(UTF8ToString(text)); });
-EM_JS(void, hw_js_show_toast, (const char* text), { Module.hw.showToast(UTF8ToString(text)); });
 EM_JS(void, hw_js_share_file, (const char* name, const char* type, const char* data, int length), {
     Module.hw.shareFile(UTF8ToString(name), UTF8ToString(type), HEAPU8.slice(data, data + length));
 });
@@ -61,8 +60,6 @@ std::string Languages() { return Take(hw_js_languages()); }
 bool OpenUrl(const std::string& url) { return hw_js_open_url(url.c_str()) != 0; }
 
 void CopyText(const std::string& text) { hw_js_copy_text(text.c_str()); }
-
-void ShowToast(const std::string& text) { hw_js_show_toast(text.c_str()); }
 
 void ShareFile(const std::string& fileName, const std::string& mimeType, std::string_view content)
 {

@@ -13,7 +13,6 @@ namespace engine::WebPlatform {
 std::string Languages();
 bool OpenUrl(const std::string& url);
 void CopyText(const std::string& text);
-void ShowToast(const std::string& text);
 // Offers a file to the player: the Web Share API where the browser has it,
 // else a download.
 void ShareFile(const std::string& fileName, const std::string& mimeType, std::string_view content);

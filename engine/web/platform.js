@@ -1,7 +1,7 @@
 // The page's side of the browser backend, bundled ahead of the compiled game
 // (emcc --pre-js): the canvas and its 2D drawing, text measuring, emoji
 // pictures, pointer / key / text input, the HTML input over the focused text
-// field, the browser store, sound through an AudioWorklet, toasts and links.
+// field, the browser store, sound through an AudioWorklet, and links.
 // The C++ side calls the `Module.hw` functions; these call the exported
 // `_hw_*` functions back.
 
@@ -597,15 +597,6 @@ Module.hw = (function () {
     if (navigator.clipboard && navigator.clipboard.writeText) {
       navigator.clipboard.writeText(value).catch(function () { /* the game keeps its own copy */ });
     }
-  };
-
-  let toastTimer = 0;
-  hw.showToast = function (value) {
-    const t = document.getElementById('toast');
-    t.textContent = value;
-    t.classList.add('shown');
-    clearTimeout(toastTimer);
-    toastTimer = setTimeout(function () { t.classList.remove('shown'); }, 2500);
   };
 
   hw.shareFile = function (name, type, bytes) {
