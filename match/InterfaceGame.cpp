@@ -172,6 +172,8 @@ void InterfaceGame::KeepTimelineClearOfCard()
 void InterfaceGame::Update()
 {
     KeepTimelineClearOfCard();
+    if (holdingForMark && !IsTimelineMarkHeld())
+        GoOnAfterCardExit();
     bool popUpShown = IsPopUpVisible();
     InterfaceScene::Update();
     // Keys that pressed a button this frame are not the match's.
@@ -436,8 +438,19 @@ void InterfaceGame::OnTouchOverlay()
         break;
     case Match::State::Correct:
     case Match::State::Incorrect:
+        // A touch while the mark is held moves on at once.
+        if (holdingForMark) {
+            GoOnAfterCardExit();
+            break;
+        }
         overlay->SetTrigger(OverlayCardController::TRIGGER_EXIT);
         HalcyraAudioManager::PlayCardExit();
+        // The mark a short timeline could not show beside the card: the
+        // card's exit uncovers it.
+        if (rightGapAfterExit >= 0 && parts.timelineMark && parts.slotContainer
+            && rightGapAfterExit < parts.slotContainer->GetChildCount())
+            parts.timelineMark->ShowAt(parts.slotContainer->GetChild(rightGapAfterExit));
+        rightGapAfterExit = -1;
         break;
     case Match::State::ChangePlayer:
         overlay->SetTrigger(OverlayCardController::TRIGGER_HIDE_CHANGE_PLAYER);
@@ -464,10 +477,34 @@ void InterfaceGame::OnCardExit()
         return;
     if (parts.rightGapMark)
         parts.rightGapMark->Hide();
-    if (rightGapAfterExit >= 0 && parts.timelineMark && parts.slotContainer
-        && rightGapAfterExit < parts.slotContainer->GetChildCount())
-        parts.timelineMark->ShowAt(parts.slotContainer->GetChild(rightGapAfterExit));
     rightGapAfterExit = -1;
+    // The next card (or the hand-over) would cover the mark the exit has
+    // just uncovered: it waits for the mark, less than the mark's own second
+    // from the touch that sent the card away (Enter goes on at once).
+    if (state == Match::State::Incorrect && IsTimelineMarkHeld()) {
+        holdingForMark = true;
+        return;
+    }
+    GoOnAfterCardExit();
+}
+
+bool InterfaceGame::IsTimelineMarkHeld() const
+{
+    if (!parts.timelineMark)
+        return false;
+    // The next card may come in over the mark's last fading tenths.
+    float shown = parts.timelineMark->GetShownTime();
+    return shown > 0 && shown < RightGapMark::DURATION - 0.2f;
+}
+
+void InterfaceGame::GoOnAfterCardExit()
+{
+    holdingForMark = false;
+    if (!match)
+        return;
+    Match::State state = match->GetState();
+    if (state != Match::State::InitialCard && state != Match::State::Correct && state != Match::State::Incorrect)
+        return;
     if (state == Match::State::Correct)
         PlaceCorrectCard(&match->GetCurrentPlayer());
     match->SetState(Match::State::ChangePlayer);

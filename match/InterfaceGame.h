@@ -179,6 +179,10 @@ protected:
     void RemapReferences(const engine::CloneMap& map) override;
 
 private:
+    // The short timeline's mark is still to be seen before the turn goes on.
+    bool IsTimelineMarkHeld() const;
+    // Lays a right card and hands over once the initial or verdict card has left.
+    void GoOnAfterCardExit();
     SceneParts parts;
     std::unique_ptr<Match> match;
     // Set while the Match constructor runs: the match may already finish
@@ -186,6 +190,9 @@ private:
     bool finishedDuringCreation = false;
     bool freeingResources = false;
     std::vector<std::shared_ptr<Card>> misses;
+    // The gap a short timeline marks once the verdict card leaves.
     int rightGapAfterExit = -1;
+    // The card has left and the turn waits for the mark to be seen.
+    bool holdingForMark = false;
     std::uint64_t freeSequence = 0;
 };

@@ -77,6 +77,13 @@ Node* RightGapMark::Slot(int index) const
 
 Node* RightGapMark::GetTarget() const { return Slot(target); }
 
+float RightGapMark::GetShownTime() const
+{
+    if (!GetNode().IsActiveSelf() || !animator || !animator->IsPlaying())
+        return 0;
+    return animator->GetTime();
+}
+
 void RightGapMark::Awake()
 {
     // A fading mark is done with its clip.

@@ -34,6 +34,8 @@ public:
     void Hide();
     // The slot marked now (nullptr when none or gone).
     engine::Node* GetTarget() const;
+    // Seconds since the mark popped in (0 when hidden).
+    float GetShownTime() const;
 
     void Awake() override;
     void Update() override;

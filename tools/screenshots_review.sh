@@ -30,7 +30,8 @@ for lang in ${LANGS:-en}; do
   common=("settings/language|0|$lang" "misc/tutorialdone|0|yes" "misc/numappstarts|1|3" "misc/version|0|1.0.0")
 
   # Solo, four rounds, each card placed in the gap nearest the line; every
-  # verdict and the moment its card leaves are shot, the last wrong one kept.
+  # verdict and the moment its card has left are shot (on a short timeline
+  # the mark shows then), the last wrong one kept.
   {
     echo "key Enter"
     for n in 1 2 3 4; do
@@ -42,8 +43,9 @@ for lang in ${LANGS:-en}; do
       echo "wait 0.75"
       echo "shot $work/verdict-$n.png"
       echo "key Enter"
-      echo "wait 0.3"
+      echo "wait 0.5"
       echo "shot $work/exit-$n.png"
+      echo "wait 0.6"
     done
     echo "shot $work/final.png"
     echo "key Enter"

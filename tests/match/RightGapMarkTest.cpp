@@ -68,29 +68,92 @@ TEST_F(RightGapMarkTest, AWrongPlacementMarksTheRightGapAboveTheCard)
     EXPECT_EQ(mark->GetTarget(), nullptr);
 }
 
-TEST_F(RightGapMarkTest, ATimelineTooShortToScrollShowsTheMarkAsTheCardLeaves)
+// Frame by frame from the touch that sends the verdict card away: the time
+// the short timeline's mark is shown strongly, with nothing drawn over it
+// (the card, the dimming, the next card or the hand-over, the header).
+float SecondsMarkSeenInTheOpen(engine::TestDriver& driver, const std::string& markPath,
+    float seconds, engine::Node*& target)
+{
+    auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
+        return a.x < b.x + b.width - 1 && b.x < a.x + a.width - 1 && a.y < b.YMax() - 1 && b.y < a.YMax() - 1;
+    };
+    auto* mark = driver.Find<RightGapMark>(markPath);
+    if (!mark)
+        return 0;
+    float seen = 0;
+    const float step = engine::HeadlessBackend::FRAME_TIME;
+    for (float t = 0; t < seconds; t += step) {
+        driver.AdvanceFrames(1);
+        engine::Node& node = mark->GetNode();
+        if (!node.IsActiveInHierarchy() || node.GetWorldAlpha() < 0.5f)
+            continue;
+        if (mark->GetTarget())
+            target = mark->GetTarget();
+        engine::Rect ring = node.GetWorldRect();
+        bool covered = false;
+        for (const char* path : { "Canvas/CardOverlay/Card", "Canvas/CardOverlay/ChangePlayer", "Canvas/Header" }) {
+            engine::Node* over = driver.Find(path);
+            if (over && over->IsActiveInHierarchy() && over->GetWorldAlpha() > 0.05f && overlap(ring, over->GetWorldRect()))
+                covered = true;
+        }
+        if (engine::Node* dim = driver.Find(TOUCH_AREA); dim && dim->IsActiveInHierarchy() && dim->GetWorldAlpha() > 0.3f)
+            covered = true;
+        if (!covered)
+            seen += step;
+    }
+    return seen;
+}
+
+TEST_F(RightGapMarkTest, ATimelineTooShortToScrollShowsTheMarkInTheOpenAsTheCardLeaves)
+{
+    // Solo (the next card comes at once) and two players (the hand-over comes).
+    for (bool solo : { true, false }) {
+        SCOPED_TRACE(solo ? "solo" : "two players");
+        if (!solo)
+            SetUpMultiplayer({ "Ana", "Bo" }, 3);
+        StartGame();
+        PlaceInitialCard();
+        if (!solo) {
+            TouchOverlay(); // the hand-over to the first player
+            Settle();
+        }
+        TouchOverlay();
+        Settle();
+        SlotSelectorController* right = FindGap(true);
+        ASSERT_NE(right, nullptr);
+        TapGap(*FindGap(false));
+        driver.AdvanceTime(0.5f);
+        ASSERT_EQ(State(), Match::State::Incorrect);
+        // Both gaps sit behind the large card: nothing is marked under it.
+        EXPECT_FALSE(IsShown("Canvas/CardOverlay/RightGapMark"));
+        const std::string MARK = "Canvas/TimelineArea/Timeline/TimelineGapMark";
+        EXPECT_FALSE(IsShown(MARK));
+        TouchOverlay();
+        engine::Node* target = nullptr;
+        float seen = SecondsMarkSeenInTheOpen(driver, MARK, 1.5f, target);
+        EXPECT_EQ(target, &right->GetNode());
+        EXPECT_GE(seen, 0.5f * RightGapMark::DURATION) << "seen in the open for " << seen << " s";
+        EXPECT_FALSE(IsShown(MARK)) << "gone within its second";
+        // The turn went on by itself: the next card or the hand-over.
+        EXPECT_EQ(State(), solo ? Match::State::ShowingCard : Match::State::ChangePlayer);
+    }
+}
+
+TEST_F(RightGapMarkTest, EnterWhileTheMarkIsHeldMovesOnAtOnce)
 {
     StartGame();
     PlaceInitialCard();
     TouchOverlay();
     Settle();
-    SlotSelectorController* right = FindGap(true);
-    ASSERT_NE(right, nullptr);
     TapGap(*FindGap(false));
     driver.AdvanceTime(0.5f);
     ASSERT_EQ(State(), Match::State::Incorrect);
-    // Both gaps sit behind the large card: nothing is marked under it.
-    EXPECT_FALSE(IsShown("Canvas/CardOverlay/RightGapMark"));
-    const std::string MARK = "Canvas/TimelineArea/Timeline/TimelineGapMark";
-    EXPECT_FALSE(IsShown(MARK));
     TouchOverlay();
-    driver.AdvanceTime(0.5f);
-    ASSERT_TRUE(IsShown(MARK));
-    auto* mark = driver.Find<RightGapMark>(MARK);
-    EXPECT_EQ(mark->GetTarget(), &right->GetNode());
-    EXPECT_GT(mark->GetNode().GetWorldAlpha(), 0.5f);
-    driver.AdvanceTime(RightGapMark::DURATION);
-    EXPECT_FALSE(IsShown(MARK));
+    // Just past the card's exit, while the mark is still shown.
+    driver.AdvanceTime(0.45f);
+    ASSERT_EQ(State(), Match::State::Incorrect) << "the turn waits for the mark";
+    driver.PressKey(engine::Key::Enter);
+    EXPECT_EQ(State(), Match::State::ShowingCard);
 }
 
 TEST_F(RightGapMarkTest, ARightPlacementMarksNothing)

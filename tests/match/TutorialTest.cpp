@@ -69,8 +69,10 @@ public:
 
 class TutorialTest : public ::testing::Test {
 protected:
-    // Longer than any animation of the card overlay or of a gap.
-    static constexpr float SETTLE = 1.0f;
+    // Longer than any animation of the card overlay or of a gap, and than
+    // a wrong card's exit with the wait for the mark it uncovers and the
+    // next card's entrance.
+    static constexpr float SETTLE = 1.5f;
 
     TutorialTest()
     {
@@ -176,6 +178,23 @@ protected:
     }
 
     // Closes the hand-over between turns when the match shows one.
+    // The one-card timeline cannot scroll the right gap clear of the large
+    // card: the card's exit uncovers the mark, and the next card waits for it.
+    void TouchCardAndSeeTheRightGapMarked()
+    {
+        ASSERT_TRUE(driver.Tap(CARD_BACK)) << driver.LastError();
+        driver.AdvanceTime(0.45f);
+        auto* mark = driver.Find("Canvas/TimelineArea/Timeline/TimelineGapMark");
+        ASSERT_TRUE(mark && mark->IsActiveInHierarchy()) << "no mark as the wrong card leaves";
+        EXPECT_GT(mark->GetWorldAlpha(), 0.9f);
+        EXPECT_EQ(State(), Match::State::Incorrect) << "the next card waits for the mark";
+        engine::Node* card = driver.Find("Canvas/CardOverlay/Card");
+        if (card && card->IsActiveInHierarchy() && card->GetWorldAlpha() > 0.05f)
+            EXPECT_TRUE(mark->GetWorldRect().Intersect(card->GetWorldRect()).Empty()) << "the mark under the card";
+        EXPECT_LT(driver.Find(TOUCH_AREA)->GetWorldAlpha(), 0.3f) << "the mark under the dimming";
+        Settle();
+    }
+
     void CloseHandOver()
     {
         if (State() != Match::State::ChangePlayer || !IsShown(CHANGE_PLAYER))
@@ -236,7 +255,7 @@ protected:
         ExpectUncovered(Gap(0).GetNode(), "the top gap");
         TapGap(Gap(0));
         ExpectStep(6, Match::State::Incorrect);
-        TouchCard();
+        TouchCardAndSeeTheRightGapMarked();
         CloseHandOver();
         ExpectStep(7, Match::State::ShowingCard);
         EXPECT_EQ(game->GetNumPlacedCards(), 1) << "the wrong card was dropped";
