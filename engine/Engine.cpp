@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 
 namespace engine {
 
@@ -33,6 +34,38 @@ void CollectUpdates(Node& node, std::vector<Component*>& out)
         out.push_back(c.get());
     for (int i = 0; i < node.GetChildCount(); ++i)
         CollectUpdates(node.GetChild(i), out);
+}
+
+// A ring `thickness` wide just outside `inner`, its corners rounded around
+// `radius` (the inner corner radius, window pixels): four straight bars, and
+// each corner an arc of overlapping dots.
+void AddRing(DrawList& list, const Rect& inner, float radius, float thickness, Color color)
+{
+    float t = thickness;
+    Rect o { inner.x - t, inner.y - t, inner.width + 2 * t, inner.height + 2 * t };
+    float r = radius > 0 ? std::min(radius + t, std::min(o.width, o.height) / 2) : 0;
+    list.AddRect({ o.x + r, o.y, o.width - 2 * r, t }, color);
+    list.AddRect({ o.x + r, o.YMax() - t, o.width - 2 * r, t }, color);
+    list.AddRect({ o.x, o.y + std::max(r, t), t, o.height - 2 * std::max(r, t) }, color);
+    list.AddRect({ o.XMax() - t, o.y + std::max(r, t), t, o.height - 2 * std::max(r, t) }, color);
+    if (r <= 0) {
+        // Square corners: the side bars leave them to the top and bottom bars.
+        return;
+    }
+    // The dots' centres run on the ring's middle line, a quarter of the
+    // thickness apart, so they join into one smooth band.
+    float middle = std::max(0.0f, r - t / 2);
+    int steps = std::max(2, int(std::ceil(1.5708f * middle / (t / 4))));
+    const Vec2 corners[] = { { o.x + r, o.y + r }, { o.XMax() - r, o.y + r }, { o.XMax() - r, o.YMax() - r },
+        { o.x + r, o.YMax() - r } };
+    for (int c = 0; c < 4; ++c) {
+        float start = 3.14159265f + c * 1.5707963f;
+        for (int i = 0; i <= steps; ++i) {
+            float a = start + 1.5707963f * float(i) / float(steps);
+            Vec2 p { corners[c].x + middle * std::cos(a), corners[c].y + middle * std::sin(a) };
+            list.AddCircle({ p.x - t / 2, p.y - t / 2, t, t }, color);
+        }
+    }
 }
 
 bool AnyAnimating(const Node& node)
@@ -139,15 +172,17 @@ void Engine::Frame(const InputState& input)
         s.drawList.Clear();
         DrawContext ctx(s.drawList, s.canvas, s.measurer);
         s.scenes.ForEachRoot([&](Node& root) { Renderer::DrawTree(root, ctx); });
-        // The keyboard's focus ring over everything: four bars around the widget.
+        // The keyboard's focus ring over everything, around the widget's shape.
         Rect r;
         if (s.events.GetKeyFocusRect(s.canvas, r)) {
-            float t = std::max(3.0f, 8 * s.canvas.scale);
-            Color c = s.events.GetFocusRingColor();
-            s.drawList.AddRect({ r.x - t, r.y - t, r.width + 2 * t, t }, c);
-            s.drawList.AddRect({ r.x - t, r.YMax(), r.width + 2 * t, t }, c);
-            s.drawList.AddRect({ r.x - t, r.y, t, r.height }, c);
-            s.drawList.AddRect({ r.XMax(), r.y, t, r.height }, c);
+            const EventSystem::FocusRingStyle& style = s.events.GetFocusRingStyle();
+            float t = std::max(3.0f, style.thickness * s.canvas.scale);
+            float gap = std::max(0.0f, style.gap * s.canvas.scale);
+            float radius = s.events.GetKeyFocusRadius(s.canvas);
+            if (gap > 0 && style.halo.a > 0)
+                AddRing(s.drawList, r, radius, gap, style.halo);
+            Rect around { r.x - gap, r.y - gap, r.width + 2 * gap, r.height + 2 * gap };
+            AddRing(s.drawList, around, radius > 0 ? radius + gap : 0, t, style.color);
         }
         s.drawnStamp = Node::ChangeStamp();
         s.drawnFocusStamp = s.events.GetKeyFocusStamp();

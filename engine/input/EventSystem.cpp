@@ -5,6 +5,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/Toggle.h"
 
@@ -301,6 +302,24 @@ bool EventSystem::GetKeyFocusRect(const CanvasTransform& canvas, Rect& rect) con
         return false;
     rect = canvas.ToWindow(keyFocus->GetNode().GetWorldRect());
     return true;
+}
+
+float EventSystem::GetKeyFocusRadius(const CanvasTransform& canvas) const
+{
+    float radius = focusRing.radius;
+    if (keyFocus) {
+        Node& node = keyFocus->GetNode();
+        Rect rect = node.GetWorldRect();
+        float half = std::min(rect.width, rect.height) / 2;
+        if (const Image* image = node.GetComponent<Image>()) {
+            if (image->GetShape() == Image::Shape::Circle)
+                radius = half;
+            else if (image->GetShape() == Image::Shape::RoundedRectangle)
+                radius = std::min(image->GetCornerRadius(), half);
+        }
+        radius = std::min(radius, half);
+    }
+    return std::max(0.0f, radius) * canvas.scale;
 }
 
 void EventSystem::NavigateKeys(const InputState& input, const CanvasTransform& canvas, SceneManager& scenes)

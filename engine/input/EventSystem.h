@@ -50,13 +50,30 @@ public:
     void SetKeyFocus(Selectable* widget);
     // The focused widget's rect in window pixels; false when there is none.
     bool GetKeyFocusRect(const CanvasTransform& canvas, Rect& rect) const;
+    // The focused widget's corner radius in window pixels: its own rounded
+    // or round shape, else the ring style's radius.
+    float GetKeyFocusRadius(const CanvasTransform& canvas) const;
     // Changes whenever the key focus moves (the drawing follows it).
     unsigned GetKeyFocusStamp() const { return keyFocusStamp; }
     // True when this frame's keys moved the key focus or pressed a widget:
     // screens then leave those keys alone.
     bool KeysUsedThisFrame() const { return keysUsed; }
-    void SetFocusRingColor(Color color) { focusRingColor = color; }
-    Color GetFocusRingColor() const { return focusRingColor; }
+    // How the key focus ring is drawn (sizes in canvas units): `color`
+    // `thickness` wide, `gap` outside the widget, with an optional `halo`
+    // line between them so the ring reads on any fill. Its corners follow the
+    // widget's own shape (a rounded or round Image on the widget's node);
+    // a widget without one gets `radius`.
+    struct FocusRingStyle {
+        Color color = Color::FromBytes(0x1E, 0x6F, 0xD9);
+        Color halo = Color::Clear();
+        float thickness = 8;
+        float gap = 0;
+        float radius = 0;
+    };
+    void SetFocusRingStyle(const FocusRingStyle& style) { focusRing = style; }
+    const FocusRingStyle& GetFocusRingStyle() const { return focusRing; }
+    void SetFocusRingColor(Color color) { focusRing.color = color; }
+    Color GetFocusRingColor() const { return focusRing.color; }
 
     // Routes one frame of input over the trees of `scenes`.
     void Process(const InputState& input, const CanvasTransform& canvas, SceneManager& scenes);
@@ -95,7 +112,7 @@ private:
     bool keyNavigation = true;
     bool keysUsed = false;
     unsigned keyFocusStamp = 0;
-    Color focusRingColor = Color::FromBytes(0x1E, 0x6F, 0xD9);
+    FocusRingStyle focusRing;
 };
 
 }

@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/Services.h"
 #include "engine/StartupTrace.h"
+#include "engine/input/EventSystem.h"
 #include "framework/app/AppFeatures.h"
 #include "framework/app/MakerSettings.h"
 #include "framework/app/InterfaceScene.h"
@@ -72,12 +73,31 @@ void VestrelApp::Start()
 {
     if (destroyed || initialized)
         return;
+    ApplyFocusRingStyle();
     // The first start writes a handful of keys; one commit puts them all in
     // the file with one wait for the disk instead of one wait each.
     engine::PreferencesTransaction writes(engine::Services::Prefs());
     FirstTimeInitialization();
     writes.Commit();
     initialized = true;
+}
+
+void VestrelApp::ApplyFocusRingStyle()
+{
+    engine::EventSystem* events = engine::EventSystem::Instance();
+    if (!events)
+        return;
+    // The keyboard's focus ring in the theme's accent, with a line of the
+    // surface between it and the widget so it reads on the accent's own
+    // fills and on dark backdrops alike; round buttons get a round ring.
+    const Theme& theme = GetTheme();
+    engine::EventSystem::FocusRingStyle style;
+    style.color = theme.palette.accent;
+    style.halo = theme.palette.surface;
+    style.thickness = 8;
+    style.gap = 6;
+    style.radius = theme.metrics.radiusSmall;
+    events->SetFocusRingStyle(style);
 }
 
 void VestrelApp::Update()

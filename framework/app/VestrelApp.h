@@ -69,6 +69,8 @@ public:
     virtual bool Awake();
     // First frame: runs FirstTimeInitialization() once per process.
     virtual void Start();
+    // Hands the theme's look of the keyboard focus ring to the engine.
+    void ApplyFocusRingStyle();
     // Every frame: reports width changes through ResolutionChanged(), and
     // tells the player once when changes stop being saved and once when
     // saving works again.

@@ -6,6 +6,7 @@
 #include "engine/input/EventSystem.h"
 #include "engine/input/InputState.h"
 #include "engine/ui/Selectable.h"
+#include "framework/ui/Theme.h"
 #include "match/MatchOverBar.h"
 
 using namespace gamescreentest;
@@ -97,6 +98,15 @@ TEST_F(KeyboardPlayTest, TheMenuByKeys)
     engine::Selectable* first = engine::EventSystem::Instance()->GetKeyFocus();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->GetNode().GetPath(), "Canvas/MenuOverlay/Panel/Resume");
+    // The ring is the theme's: drawn last, over everything, in the accent,
+    // its corners rounded like the pill button's.
+    const engine::EventSystem::FocusRingStyle& ring = engine::EventSystem::Instance()->GetFocusRingStyle();
+    EXPECT_EQ(ring.color, Theme::Current().palette.accent);
+    EXPECT_EQ(ring.halo, Theme::Current().palette.surface);
+    const auto& drawn = backend.GetDrawList().Commands();
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_EQ(drawn.back().kind, engine::DrawCommand::Kind::Circle);
+    EXPECT_EQ(drawn.back().color, Theme::Current().palette.accent);
     // Enter resumes, and the same key does not also touch the card.
     Press(Key::Enter);
     EXPECT_FALSE(game->IsMenuShown());
