@@ -122,8 +122,9 @@ std::set<std::string> CreditedPackages()
 
 TEST(HalcyraCredits, EveryFontTheGameDrawsWithHasAnEntry)
 {
-    if (TTF_WasInit() == 0)
+    if (TTF_WasInit() == 0) {
         ASSERT_EQ(TTF_Init(), 0);
+    }
     engine::FontStack fonts;
     ASSERT_TRUE(fonts.Open());
     std::set<std::string> credited = CreditedPackages();

@@ -3,6 +3,7 @@
 // picture shows the stand-in, the hand-over, menu and score texts fit, and
 // every animation of the overlay is quick.
 #include "GameScreenTestSupport.h"
+#include "TextChecks.h"
 
 #include "framework/ui/Theme.h"
 #include "match/OverlayCardLook.h"
@@ -22,26 +23,8 @@ namespace {
 const VestrelLanguage LANGUAGES[] = { VestrelLanguage::English, VestrelLanguage::Spanish, VestrelLanguage::French,
     VestrelLanguage::SimplifiedChinese };
 
-void ExpectFits(const engine::Text& text, float minSize, const std::string& what)
-{
-    engine::Vec2 box = text.GetNode().GetRectSize();
-    engine::TextBlock block = text.GetLayout();
-    EXPECT_GE(text.GetShownFontSize(), minSize) << what;
-    EXPECT_LE(block.width, box.x + 0.5f) << what;
-    EXPECT_LE(block.height, box.y + 0.5f) << what;
-}
-
-double Luminance(engine::Color c)
-{
-    auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
-}
-
-double Contrast(engine::Color a, engine::Color b)
-{
-    double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+using textchecks::Contrast;
+using textchecks::ExpectFits;
 
 std::shared_ptr<Card> CardOf(const CatalogueRecord& record, int language)
 {

@@ -1,6 +1,7 @@
 // The timeline's look: every catalogue card's description fits its panel in
 // each of the four languages at a readable size, the year fits its circle,
 // the end labels fit, and the description reads on every category colour.
+#include "TextChecks.h"
 #include "TimelineTestSupport.h"
 
 #include "engine/ui/Image.h"
@@ -15,26 +16,8 @@ namespace {
 
 using TimelineLookTest = TimelineFixture;
 
-void ExpectFits(const engine::Text& text, float minSize, const std::string& what)
-{
-    engine::Vec2 box = text.GetNode().GetRectSize();
-    engine::TextBlock block = text.GetLayout();
-    EXPECT_GE(text.GetShownFontSize(), minSize) << what;
-    EXPECT_LE(block.width, box.x + 0.5f) << what;
-    EXPECT_LE(block.height, box.y + 0.5f) << what;
-}
-
-double Luminance(engine::Color c)
-{
-    auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
-}
-
-double Contrast(engine::Color a, engine::Color b)
-{
-    double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+using textchecks::Contrast;
+using textchecks::ExpectFits;
 
 struct WindowSize {
     int width, height;
@@ -164,8 +147,9 @@ TEST_F(TimelineLookTest, EndLabelsCoverNoCardOrGapAtEitherEnd)
                 continue;
             for (const char* part : { "Panel", "Ring", "Selector" }) {
                 engine::Node* node = slot.Find(part);
-                if (node && node->IsActiveInHierarchy())
+                if (node && node->IsActiveInHierarchy()) {
                     EXPECT_FALSE(Overlap(label, node->GetWorldRect())) << slot.GetName() << " " << i << "/" << part;
+                }
             }
         }
     }

@@ -189,8 +189,9 @@ protected:
         EXPECT_GT(mark->GetWorldAlpha(), 0.9f);
         EXPECT_EQ(State(), Match::State::Incorrect) << "the next card waits for the mark";
         engine::Node* card = driver.Find("Canvas/CardOverlay/Card");
-        if (card && card->IsActiveInHierarchy() && card->GetWorldAlpha() > 0.05f)
+        if (card && card->IsActiveInHierarchy() && card->GetWorldAlpha() > 0.05f) {
             EXPECT_TRUE(mark->GetWorldRect().Intersect(card->GetWorldRect()).Empty()) << "the mark under the card";
+        }
         EXPECT_LT(driver.Find(TOUCH_AREA)->GetWorldAlpha(), 0.3f) << "the mark under the dimming";
         Settle();
     }

@@ -199,8 +199,9 @@ protected:
     void StartApp()
     {
         app = std::make_unique<App>();
-        if constexpr (requires(App& a) { a.Awake(); })
+        if constexpr (requires(App& a) { a.Awake(); }) {
             ASSERT_TRUE(app->Awake());
+        }
         app->Start();
         ASSERT_NE(app->GetBagManager(), nullptr);
     }

@@ -383,8 +383,9 @@ TEST_F(UserCardScreensTest, BrokenStoredCardsAreListedAndCanBeMendedOrDeleted)
     EXPECT_EQ(prefs.GetInt("usercards/1/year"), 1);
     EXPECT_EQ(prefs.GetString("usercards/1/icon"), "adn");
     for (const auto& [key, value] : before) {
-        if (key.rfind("usercards/1/", 0) != 0)
+        if (key.rfind("usercards/1/", 0) != 0) {
             EXPECT_EQ(prefs.Entries().at(key), value) << key;
+        }
     }
     // Deleting it keeps the rest in order.
     Tap(Row(1) + "/Edit");

@@ -39,8 +39,9 @@ TEST_F(TextTest, AboutEntryTapOpensDetailsFirstThenTheAddressElseNothing)
         device.openedUrls.clear();
         entry.OnClick();
         EXPECT_EQ(shown.has_value(), c.shownDetails != nullptr) << c.details << "|" << c.url;
-        if (shown && c.shownDetails)
+        if (shown && c.shownDetails) {
             EXPECT_EQ(*shown, c.shownDetails);
+        }
         EXPECT_EQ(device.openedUrls, c.opened ? std::vector<std::string> { c.opened } : std::vector<std::string> {});
     }
 }
