@@ -98,8 +98,15 @@ void BagManager::AddCatalogueRecords(BagList& bagList, std::span<const Catalogue
 
 void BagManager::AddCards_user(BagList& bagList)
 {
-    for (const std::shared_ptr<Card>& card : Tools::ReadAllUserCardsFromPreferences())
-        bagList.AddCards(card->GetYear(), { card });
+    std::vector<std::shared_ptr<Card>> cards = Tools::ReadAllUserCardsFromPreferences();
+    for (std::size_t index = 0; index < cards.size(); ++index) {
+        // A card whose stored year is no number has no place on the timeline.
+        if (!Card::IsUserCardYearReadable(static_cast<int>(index))) {
+            Tools::Log("User card " + std::to_string(index) + " has no readable year and is not dealt");
+            continue;
+        }
+        bagList.AddCards(cards[index]->GetYear(), { cards[index] });
+    }
 }
 
 int BagManager::GetNumCards(Category::Id id, bool onlySelectedForPlay) const

@@ -6,6 +6,8 @@
 #include "model/Tools.h"
 #include "model/catalogue/AppTextProvider.h"
 
+#include <limits>
+
 namespace {
 
 std::string UserCardKey(int index, std::string_view field)
@@ -131,6 +133,15 @@ int Card::GetNumUserCardsFromPreferences()
     while (IsUserCardInPreferences(count))
         ++count;
     return count;
+}
+
+bool Card::IsUserCardYearReadable(int index)
+{
+    // A key that reads as the default whatever the default is holds no integer.
+    const engine::Preferences& prefs = engine::Services::Prefs();
+    std::string key = GetUserCardKeyYear(index);
+    return prefs.GetInt(key, std::numeric_limits<int>::min()) != std::numeric_limits<int>::min()
+        || prefs.GetInt(key, std::numeric_limits<int>::max()) != std::numeric_limits<int>::max();
 }
 
 std::shared_ptr<Card> Card::ReadFromPreferences(int index)

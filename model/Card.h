@@ -91,6 +91,9 @@ public:
     static bool IsUserCardInPreferences(int index);
     // The number of stored user cards: the first index with a missing key.
     static int GetNumUserCardsFromPreferences();
+    // Whether a stored user card's year holds a whole number: a broken one
+    // reads as the default year, and such a card is listed but never dealt.
+    static bool IsUserCardYearReadable(int index);
     // A new User card from the store; nullptr when any of its five keys is missing.
     static std::shared_ptr<Card> ReadFromPreferences(int index);
 

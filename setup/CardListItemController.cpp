@@ -28,7 +28,7 @@ void CardListItemController::InitializeCardListItem(Card& card, int index)
     // A stored year that is no number reads as 1; the row says it is unknown
     // rather than show a year the player never chose.
     if (textYear)
-        textYear->SetText(IsYearReadable(index) ? card.GetYearAsString() : "?");
+        textYear->SetText(Card::IsUserCardYearReadable(index) ? card.GetYearAsString() : "?");
     if (textSubcategory)
         textSubcategory->SetText(card.GetSubcategoryName());
     if (imageIcon) {
@@ -41,15 +41,6 @@ void CardListItemController::InitializeCardListItem(Card& card, int index)
         markNotDealt->SetActive(!UserCardHints::IsDealtYear(card.GetYear()));
     if (toggleSelectedForPlay)
         toggleSelectedForPlay->SetIsOn(UserCardStore::GetSelectedForPlay(index), false);
-}
-
-bool CardListItemController::IsYearReadable(int index)
-{
-    // A key that reads as the default whatever the default is holds no integer.
-    const engine::Preferences& prefs = engine::Services::Prefs();
-    std::string key = Card::GetUserCardKeyYear(index);
-    return prefs.GetInt(key, std::numeric_limits<int>::min()) != std::numeric_limits<int>::min()
-        || prefs.GetInt(key, std::numeric_limits<int>::max()) != std::numeric_limits<int>::max();
 }
 
 void CardListItemController::OnClickEdit()

@@ -33,9 +33,6 @@ public:
     // The tick's change handler: stores "yes" or "no" at once.
     void OnToggleSelectForPlay();
 
-    // Whether card `index`'s stored year is an integer (a broken store may
-    // hold text there).
-    static bool IsYearReadable(int index);
 
     void RemapReferences(const engine::CloneMap& map) override;
 };

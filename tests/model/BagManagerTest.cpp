@@ -153,6 +153,22 @@ TEST_F(BagManagerTest, UserCardsJoinTheCatalogueWhenTheirYearHasABag)
     EXPECT_EQ(Bags().GetNumberOfUserCards(), 3);
 }
 
+TEST_F(BagManagerTest, AUserCardWithoutAReadableYearIsNeverDealt)
+{
+    StoreUserCard(0, "Good", 1950);
+    StoreUserCard(1, "Year as text", 1960);
+    StoreUserCard(2, "Also good", 1970);
+    prefs.SetString("usercards/1/year", "1960");
+    StartApp();
+    EXPECT_FALSE(Card::IsUserCardYearReadable(1));
+    EXPECT_TRUE(Card::IsUserCardYearReadable(0));
+    EXPECT_EQ(Bags().GetNumberOfUserCards(), 2);
+    EXPECT_EQ(Bags().GetUserCardAt(0)->GetDescription(), "Good");
+    EXPECT_EQ(Bags().GetUserCardAt(1)->GetDescription(), "Also good");
+    // It stays in the store, listed for mending.
+    EXPECT_EQ(Card::GetNumUserCardsFromPreferences(), 3);
+}
+
 TEST_F(BagManagerTest, SelectedCategoriesCountIncludesUserWithoutUserCards)
 {
     StartApp();
