@@ -10,15 +10,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out="${1:-build/screenshots/readable}"
-build="${BUILD_DIR:-build/readable-shots}"
 size="${SIZE:-360x640}"
-if [ ! -x "$build/halcyra" ] || [ -z "${BUILD_DIR:-}" ]; then
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DHALCYRA_TESTS=OFF -DHALCYRA_BENCH=OFF >/dev/null
-  cmake --build "$build" --target halcyra >/dev/null
-fi
-mkdir -p "$out"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+source tools/shots_common.sh
+shots_prepare build/readable-shots "$out"
 
 FIRST_GAP="Canvas/TimelineArea/Timeline/Scroll/Viewport/Content/SlotSelector/Selector"
 CARD_FRONT="Canvas/CardOverlay/Card/Flipper/CardFront"

@@ -10,14 +10,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out="${1:-build/screenshots/review}"
-build="${BUILD_DIR:-build/match-shots}"
-if [ ! -x "$build/halcyra" ] || [ -z "${BUILD_DIR:-}" ]; then
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DHALCYRA_TESTS=OFF -DHALCYRA_BENCH=OFF >/dev/null
-  cmake --build "$build" --target halcyra >/dev/null
-fi
-mkdir -p "$out"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+source tools/shots_common.sh
+shots_prepare build/match-shots "$out"
 source tools/seed_store.sh
 
 # run DIR SCENE SCRIPT SHOT LOG
