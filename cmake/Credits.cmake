@@ -10,13 +10,16 @@
 # paragraph only names the licence ("OFL": the Open Font License of
 # fonts-noto-cjk; "-": none).
 # The browser build draws Chinese and emoji with the platform's own fonts and
-# links no SDL or SQLite: of what it ships only the Open Sans subset needs
-# an entry, and that is the framework's own.
-# FIXME: emscripten's runtime libraries (MIT / NCSA, musl MIT) are compiled
-# into the browser build, but its copyright file writes "Files:" on a line
-# of its own, which debian_copyright_files does not read yet.
+# links no SDL or SQLite; the Open Sans subset is the framework's own entry.
+# What it does ship is emscripten's runtime (its JavaScript, malloc and libc
+# glue) and musl's C library, each under a licence that asks for its notice.
+# libc++, libc++abi and compiler-rt are compiled in too, under Apache-2.0
+# with the LLVM exception, which lets compiled-in portions go without it.
 if(HALCYRA_CREDITS_FOR STREQUAL "web")
-  set(HALCYRA_CREDITS "")
+  set(HALCYRA_CREDITS
+    "· Emscripten runtime|emscripten|*|-"
+    "· musl C library|emscripten|system/lib/libc/musl/*|-"
+  )
 else()
   set(HALCYRA_CREDITS
     "· Noto Sans CJK font|fonts-noto-cjk|*|-"

@@ -4,10 +4,13 @@
 
 # The file's text with every field name followed by exactly one blank
 # ("License:   SIL-1.1" and "Copyright:\n 1997-…" read like the rest).
+# A paragraph is found by the first pattern of its "Files:" field.
 function(debian_copyright_read out file)
   file(READ ${file} _text)
   string(REPLACE "\r\n" "\n" _text "${_text}")
   string(REGEX REPLACE "\n(Files|Copyright|License):[ \t]*" "\n\\1: " _text "\n${_text}")
+  # "Files:" with its patterns on the lines below reads as "Files: <first pattern>".
+  string(REGEX REPLACE "\nFiles: \n[ \t]+" "\nFiles: " _text "${_text}")
   set(${out} "${_text}" PARENT_SCOPE)
 endfunction()
 

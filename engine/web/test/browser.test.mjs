@@ -306,3 +306,22 @@ describe('the engine script player in the page', () => {
     });
   });
 });
+
+describe('the about screen', () => {
+  test('credits the runtime libraries compiled into the page, with their licence texts', async () => {
+    await withGame({ device: 'phone', store: PLAYED, path: '/?scene=About' }, async (game) => {
+      const list = 'Canvas/List/Viewport/Content';
+      const entries = [];
+      for (let i = 0; (await game.find(`${list}/Entry${i}`)).status !== 'missing'; i++) {
+        entries.push(await game.text(`${list}/Entry${i}/Label`));
+      }
+      assert.ok(entries.some((t) => t.startsWith('· Emscripten runtime')), entries.join('\n'));
+      const musl = entries.findIndex((t) => t.startsWith('· musl C library'));
+      assert.ok(musl >= 0, entries.join('\n'));
+      await game.tap(`${list}/Entry${musl}`);
+      const details = (await game.textsUnder('Canvas/Details')).join('\n');
+      assert.match(details, /Rich Felker/);
+      assert.match(details, /Permission is hereby granted, free of charge/);
+    });
+  });
+});
