@@ -4,7 +4,6 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <ostream>
 
 namespace engine {
 
@@ -120,25 +119,25 @@ std::vector<StartupTrace::Line> StartupTrace::Lines()
     return TheRecorder().lines;
 }
 
-void StartupTrace::Finish(std::ostream& out)
+std::string StartupTrace::Finish()
 {
     if (!enabled)
-        return;
+        return "";
     std::vector<Line> lines = Lines();
     enabled = false;
     double wall = 0, cpu = 0;
     char text[160];
-    out << "Start-up trace (wall ms, CPU ms of the whole process):\n";
+    std::string out = "Start-up trace (wall ms, CPU ms of the whole process):\n";
     for (const Line& line : lines) {
         std::snprintf(text, sizeof text, "  %-24s %8.2f %8.2f\n", (line.nested ? "  " + line.name : line.name).c_str(),
                       line.wallSeconds * 1e3, line.cpuSeconds * 1e3);
-        out << text;
+        out += text;
         wall += line.wallSeconds;
         cpu += line.cpuSeconds;
     }
     std::snprintf(text, sizeof text, "  %-24s %8.2f %8.2f\n", "total", wall * 1e3, cpu * 1e3);
-    out << text;
-    out.flush();
+    out += text;
+    return out;
 }
 
 void StartupTrace::Reset()

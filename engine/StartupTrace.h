@@ -9,12 +9,11 @@
 //   StartupTrace::Enable();                 // at the very start of main
 //   StartupTrace::Phase("store open");      // ends the phase before it
 //   { StartupTrace::Span fonts("fonts"); OpenFonts(); }
-//   StartupTrace::Finish(std::cerr);        // prints once, then records nothing
+//   std::cerr << StartupTrace::Finish();    // the report once, then records nothing
 //
 // While it is not enabled every call is a test of one flag.
 #pragma once
 
-#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -63,9 +62,9 @@ public:
     // at this moment; the total is the sum of their wall times.
     static std::vector<Line> Lines();
 
-    // Prints one line per phase and a total, then stops recording. Nothing
-    // when recording never started or has already finished.
-    static void Finish(std::ostream& out);
+    // The report, one line per phase and a total, then stops recording.
+    // Empty when recording never started or has already finished.
+    static std::string Finish();
 
     // Stops recording and forgets everything (tests and benchmarks).
     static void Reset();

@@ -3,6 +3,7 @@
 
 #include "engine/Preferences.h"
 #include "engine/Services.h"
+#include "engine/resources/WholeFile.h"
 #include "model/Card.h"
 #include "model/CardIcon.h"
 #include "model/UserCardStore.h"
@@ -12,7 +13,6 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 #include <thread>
 
@@ -323,15 +323,13 @@ UserCardDeckFile::ReadResult UserCardDeckFile::ImportFile(const std::string& pat
     if (size > MAX_FILE_BYTES)
         return Refuse(Problem::TooLarge, 0,
                       "the file is larger than " + std::to_string(MAX_FILE_BYTES / (1024 * 1024)) + " MiB");
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return Refuse(Problem::Unreadable, 0, "\"" + path + "\" cannot be opened");
     // Read at most one byte past the limit, in case the file grew since.
-    std::string text(static_cast<size_t>(size) + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    if (in.bad())
+    std::string text;
+    const engine::WholeFile::Status status = engine::WholeFile::Read(path, text, static_cast<size_t>(size) + 1);
+    if (status == engine::WholeFile::Status::CannotOpen)
+        return Refuse(Problem::Unreadable, 0, "\"" + path + "\" cannot be opened");
+    if (status != engine::WholeFile::Status::Done)
         return Refuse(Problem::Unreadable, 0, "\"" + path + "\" could not be read to the end");
-    text.resize(static_cast<size_t>(in.gcount()));
     ReadResult result = Parse(text);
     if (result.Ok())
         AppendToPreferences(result.cards);
@@ -343,20 +341,15 @@ std::optional<int> UserCardDeckFile::ExportFile(const std::string& path, std::st
     std::vector<UserCardRecord> cards = ReadFromPreferences();
     std::string text = Write(cards);
     std::string temporary = path + ".part";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            error = "\"" + path + "\" cannot be written";
-            return std::nullopt;
-        }
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::remove(temporary.c_str());
-            error = "\"" + path + "\" could not be written to the end";
-            return std::nullopt;
-        }
+    const engine::WholeFile::Status written = engine::WholeFile::Write(temporary, text);
+    if (written == engine::WholeFile::Status::CannotOpen) {
+        error = "\"" + path + "\" cannot be written";
+        return std::nullopt;
+    }
+    if (written != engine::WholeFile::Status::Done) {
+        std::remove(temporary.c_str());
+        error = "\"" + path + "\" could not be written to the end";
+        return std::nullopt;
     }
     std::error_code ec;
     fs::rename(temporary, path, ec);

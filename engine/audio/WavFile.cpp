@@ -3,11 +3,11 @@
 
 #include "engine/Log.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/resources/WholeFile.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <fstream>
 
 namespace engine {
 
@@ -132,22 +132,21 @@ std::shared_ptr<AudioClip> WavFile::Parse(const std::vector<std::uint8_t>& bytes
 }
 
 std::shared_ptr<AudioClip> WavFile::Load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) {
+    std::string read;
+    const WholeFile::Status status = WholeFile::Read(path, read, MAX_FILE_BYTES + 1);
+    if (status == WholeFile::Status::CannotOpen) {
         Log("[Audio] Cannot open sound file \"" + path + "\"");
         return nullptr;
     }
-    const std::streamoff size = in.tellg();
-    if (size < 0 || size_t(size) > MAX_FILE_BYTES) {
+    if (status == WholeFile::Status::Done && read.size() > MAX_FILE_BYTES) {
         Log("[Audio] Sound file \"" + path + "\" is too large to load");
         return nullptr;
     }
-    std::vector<std::uint8_t> bytes(static_cast<size_t>(size));
-    in.seekg(0);
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) {
+    if (status != WholeFile::Status::Done) {
         Log("[Audio] Cannot read sound file \"" + path + "\"");
         return nullptr;
     }
+    const std::vector<std::uint8_t> bytes(read.begin(), read.end());
     std::string error;
     auto clip = Parse(bytes, path, error);
     if (!clip) {
@@ -182,8 +181,8 @@ std::vector<std::uint8_t> WavFile::Encode(const AudioClip& clip) {
 
 bool WavFile::Save(const AudioClip& clip, const std::string& path) {
     const auto bytes = Encode(clip);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()))) {
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (WholeFile::Write(path, text) != WholeFile::Status::Done) {
         Log("[Audio] Cannot write sound file \"" + path + "\"");
         return false;
     }

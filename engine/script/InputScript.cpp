@@ -1,11 +1,12 @@
 // Parsing of scripted runs.
 #include "engine/script/InputScript.h"
 
+#include "engine/resources/WholeFile.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cctype>
 #include <cmath>
-#include <fstream>
 
 namespace engine {
 
@@ -154,18 +155,11 @@ std::optional<InputScript> InputScript::Parse(std::string_view source, std::stri
 
 std::optional<InputScript> InputScript::Load(const std::string& path, std::string& error)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string text;
+    if (WholeFile::Read(path, text, MAX_BYTES + 1) != WholeFile::Status::Done) {
         error = "Script " + path + " could not be read";
         return std::nullopt;
     }
-    std::string text(MAX_BYTES + 1, '\0');
-    in.read(text.data(), std::streamsize(text.size()));
-    if (in.bad()) {
-        error = "Script " + path + " could not be read";
-        return std::nullopt;
-    }
-    text.resize(size_t(in.gcount()));
     if (text.size() > MAX_BYTES) {
         error = "Script " + path + " is longer than " + std::to_string(MAX_BYTES) + " bytes";
         return std::nullopt;

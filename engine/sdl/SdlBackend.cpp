@@ -255,7 +255,7 @@ bool SdlBackend::ReportRest(Engine& engine, bool quitAtRest)
         TracedDraw(engine);
         TracedPresent();
     }
-    StartupTrace::Finish(std::cerr);
+    std::cerr << StartupTrace::Finish() << std::flush;
     return quitAtRest;
 }
 

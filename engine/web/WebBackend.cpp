@@ -17,7 +17,6 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
-#include <sstream>
 
 namespace engine {
 
@@ -119,9 +118,7 @@ bool WebBackend::Frame(double nowSeconds)
             EM_ASM({ setTimeout(function() { Module._hw_after_first_frame(); }, 0); });
         if (StartupTrace::Enabled()) {
             StartupTrace::Phase("first canvas drawing");
-            std::ostringstream out;
-            StartupTrace::Finish(out);
-            Log(out.str());
+            Log(StartupTrace::Finish());
         }
     }
     bool more = engine->NeedsRedraw() || input.HasPending() || textPending;

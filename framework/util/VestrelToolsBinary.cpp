@@ -2,11 +2,10 @@
 // hexadecimal and Base64 texts, and files as Base64.
 #include "framework/util/VestrelTools.h"
 
+#include "engine/resources/WholeFile.h"
 #include "framework/app/VestrelApp.h"
 
 #include <array>
-#include <fstream>
-#include <iterator>
 
 namespace {
 
@@ -196,13 +195,10 @@ std::string VestrelTools::FileToBase64(const std::string& path)
 {
     if (path.empty())
         return "";
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
+    std::string text;
+    if (engine::WholeFile::Read(path, text) != engine::WholeFile::Status::Done)
         return "";
-    Bytes bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad())
-        return "";
-    return BytesToBase64(bytes);
+    return BytesToBase64(Bytes(text.begin(), text.end()));
 }
 
 bool VestrelTools::SaveFileFromBase64String(std::string_view data, const std::string& path)
@@ -212,10 +208,6 @@ bool VestrelTools::SaveFileFromBase64String(std::string_view data, const std::st
         VestrelApp::AddLineToLog("VestrelTools. Not Base64, nothing written to " + path);
         return false;
     }
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (!file)
-        return false;
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    file.close();
-    return !file.fail();
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    return engine::WholeFile::Write(path, text) == engine::WholeFile::Status::Done;
 }

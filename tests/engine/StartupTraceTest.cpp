@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 
 namespace {
 
@@ -92,26 +91,20 @@ TEST_F(StartupTraceTest, PrintsOnceWithATotalAndRecordsNothingWhenOff)
         Pass(3);
     }
     EXPECT_TRUE(StartupTrace::Lines().empty());
-    std::ostringstream silent;
-    StartupTrace::Finish(silent);
-    EXPECT_EQ(silent.str(), "");
+    EXPECT_EQ(StartupTrace::Finish(), "");
 
     StartupTrace::Enable();
     StartupTrace::Phase("store open");
     Pass(2.5);
     StartupTrace::Span open("fonts");
     Pass(1.25);
-    std::ostringstream out;
-    StartupTrace::Finish(out);
+    const std::string text = StartupTrace::Finish();
     // A span still open when the trace ends closes quietly, and adds nothing more.
     EXPECT_FALSE(StartupTrace::Enabled());
-    std::string text = out.str();
     EXPECT_NE(text.find("  store open                   2.50     2.50\n"), std::string::npos) << text;
     EXPECT_NE(text.find("    fonts                      1.25     1.25\n"), std::string::npos) << text;
     EXPECT_NE(text.find("  total                        3.75     3.75\n"), std::string::npos) << text;
-    std::ostringstream again;
-    StartupTrace::Finish(again);
-    EXPECT_EQ(again.str(), "");
+    EXPECT_EQ(StartupTrace::Finish(), "");
 }
 
 }
