@@ -51,6 +51,8 @@ target_link_libraries(halcyra PRIVATE
   halcyra_setup halcyra_match halcyra_game halcyra_model halcyra_framework halcyra_engine)
 target_link_options(halcyra PRIVATE
   -sENVIRONMENT=web
+  # wasm-opt repeats its -Oz passes until they stop finding savings (~1 KB).
+  -sBINARYEN_EXTRA_PASSES=--converge
   -sMALLOC=emmalloc
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=33554432

@@ -35,10 +35,17 @@ auto Evaluate(const std::vector<K>& keys, float t, Lerp lerp) -> decltype(keys.f
     return keys.back().value;
 }
 
+// Keys in time order, keys of the same time in the order given. A clip has
+// a handful of keys: an insertion sort does it with a fraction of the code
+// of std::stable_sort (which the browser build downloads once per key type).
 template <class K>
 void SortKeys(std::vector<K>& keys)
 {
-    std::stable_sort(keys.begin(), keys.end(), [](const K& a, const K& b) { return a.time < b.time; });
+    for (auto next = keys.begin(); next != keys.end(); ++next) {
+        auto place = std::upper_bound(keys.begin(), next, next->time,
+                                      [](float time, const K& key) { return time < key.time; });
+        std::rotate(place, next, next + 1);
+    }
 }
 
 }
@@ -63,8 +70,10 @@ AnimationClip& AnimationClip::AddColor(std::string path, std::vector<ColorKey> k
 
 AnimationClip& AnimationClip::AddActive(std::string path, float time, bool active)
 {
-    activeKeys.push_back({ std::move(path), time, active });
-    std::stable_sort(activeKeys.begin(), activeKeys.end(), [](auto& a, auto& b) { return a.time < b.time; });
+    // After every key of the same time or earlier: the list stays in time order.
+    auto place = std::upper_bound(activeKeys.begin(), activeKeys.end(), time,
+                                  [](float t, const ActiveKey& key) { return t < key.time; });
+    activeKeys.insert(place, { std::move(path), time, active });
     return *this;
 }
 

@@ -128,6 +128,31 @@ TEST_F(AnimationTest, CopyOfAFadeTemplatePlaysByItself)
     EXPECT_FLOAT_EQ(overlay.GetAlpha(), 1);
 }
 
+TEST(AnimationClipTest, KeysPlayInTimeOrderAndKeysOfOneTimeInTheOrderGiven)
+{
+    Node root("Root");
+    Node& child = root.AddChild(std::make_unique<Node>("Child"));
+    AnimationClip clip;
+    // Given out of order; the two keys at 0.5 s jump from 100 to 200 there.
+    clip.Add("", AnimationClip::Property::PositionY, { { 0.5f, 100 }, { 1, 300 }, { 0, 0 }, { 0.5f, 200 } });
+    clip.AddActive("Child", 0.6f, true);
+    clip.AddActive("Child", 0.2f, false);
+    clip.AddActive("Child", 0.6f, false);
+    clip.AddActive("Child", 0.1f, true);
+    struct Case {
+        float t;
+        float y;
+        bool childActive;
+    } cases[] = { { 0.15f, 30, true }, { 0.25f, 50, false }, { 0.75f, 250, false }, { 1, 300, false } };
+    for (const Case& c : cases) {
+        child.SetActive(!c.childActive);
+        clip.Sample(root, c.t);
+        EXPECT_NEAR(root.GetAnchoredPosition().y, c.y, 0.01f) << c.t;
+        EXPECT_EQ(child.IsActiveSelf(), c.childActive) << c.t;
+    }
+    EXPECT_FLOAT_EQ(clip.GetDuration(), 1);
+}
+
 TEST(EasingTest, CurvesStartAtZeroAndEndAtOne)
 {
     for (Ease e : { Ease::Linear, Ease::InQuad, Ease::OutQuad, Ease::InOutQuad, Ease::InCubic, Ease::OutCubic,
