@@ -20,8 +20,10 @@ namespace {
 constexpr float ROW_WIDTH = 1000;
 constexpr float ICON_SIZE = 150;
 constexpr float TEXT_LEFT = 200;
-constexpr float TEXT_WIDTH = 540;
 constexpr float BUTTON_SIZE = 120;
+// Where the tick (right of the texts) begins: the texts end 20 short of it.
+constexpr float TICK_LEFT = ROW_WIDTH - 30 - BUTTON_SIZE - 24 - BUTTON_SIZE;
+constexpr float TEXT_WIDTH = TICK_LEFT - 20 - TEXT_LEFT;
 // Between the list's foot and the page's: the drop hint and the buttons.
 constexpr float FOOT_HEIGHT = 330;
 
