@@ -9,6 +9,7 @@
 #include "engine/input/EventSystem.h"
 #include "engine/scene/Node.h"
 #include "engine/text/Utf8.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/TextInput.h"
 #include "engine/web/WebPlatform.h"
 
@@ -180,8 +181,9 @@ void WebBackend::UpdateTextInput()
     inputShown = true;
     std::copy(rect, rect + 4, inputRect);
     inputValue = focus->GetText();
+    const Text* shown = focus->GetTextComponent();
     WebPlatform::PlaceTextInput(true, r.x, r.y, r.width, r.height, r.height * INPUT_TEXT_RATIO, inputValue,
-                                focus->GetCharacterLimit());
+                                focus->GetCharacterLimit(), shown && shown->GetWrap());
 }
 
 bool WebBackend::PumpAudio(bool audible)

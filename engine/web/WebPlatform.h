@@ -31,9 +31,11 @@ void DeletePicture(std::uint32_t handle);
 void Draw(const void* commands, int count);
 
 // The HTML input over the focused text input: shown at the rect (window
-// pixels), or hidden when `visible` is false. `value` is the input's text.
+// pixels), or hidden when `visible` is false. `value` is the input's text;
+// `sentences` (a field whose text wraps: a description) has a phone keyboard
+// capitalise the first word of each sentence instead of every word (names).
 void PlaceTextInput(bool visible, float x, float y, float width, float height, float fontSize,
-                    const std::string& value, int characterLimit);
+                    const std::string& value, int characterLimit, bool sentences = false);
 
 // Asks for one more animation frame.
 void RequestFrame();

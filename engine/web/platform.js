@@ -140,6 +140,7 @@ Module.hw = (function () {
       canvas.height = bh;
     }
     exported('hw_resize')(bw, bh, dpr);
+    if (input) positionInput();
   }
 
   hw.start = function () {
@@ -468,20 +469,35 @@ Module.hw = (function () {
     });
   }
 
-  hw.placeInput = function (visible, x, y, w, h, size, value, limit) {
-    if (!visible) {
-      input.style.display = 'none';
-      if (document.activeElement === input) input.blur();
-      return;
-    }
+  // The focused field's place on the canvas (backing-store pixels), kept so
+  // that a canvas which only moves in the window (its size the same, so the
+  // game sees nothing change) takes the field along.
+  let inputPlace = null;
+
+  function positionInput() {
+    if (!inputPlace) return;
     const rect = canvas.getBoundingClientRect();
     const k = rect.width / canvas.width;
-    input.style.display = 'block';
+    // (No destructuring here: the toolchain's script minifier drops it.)
+    const x = inputPlace[0], y = inputPlace[1], w = inputPlace[2], h = inputPlace[3], size = inputPlace[4];
     input.style.left = (rect.left + x * k) + 'px';
     input.style.top = (rect.top + y * k) + 'px';
     input.style.width = Math.max(1, w * k) + 'px';
     input.style.height = Math.max(1, h * k) + 'px';
     input.style.fontSize = Math.max(1, size * k) + 'px';
+  }
+
+  hw.placeInput = function (visible, x, y, w, h, size, value, limit, sentences) {
+    if (!visible) {
+      inputPlace = null;
+      input.style.display = 'none';
+      if (document.activeElement === input) input.blur();
+      return;
+    }
+    inputPlace = [x, y, w, h, size];
+    input.autocapitalize = sentences ? 'sentences' : 'words';
+    input.style.display = 'block';
+    positionInput();
     // maxLength counts UTF-16 units; the engine cuts by code points itself.
     input.maxLength = limit > 0 ? limit * 2 : 524288;
     if (input.value !== value && !composing) input.value = value;

@@ -160,6 +160,31 @@ for (const device of Object.keys(DEVICES)) {
         assert.equal(await game.scene(), 'Players', 'and the page stayed');
       });
     });
+
+    test('the page text field stays over the focused field when the window changes size', async () => {
+      await withGame({ device, store: PLAYED }, async (game) => {
+        await game.tap(MULTI);
+        await game.tap(ADD_PLAYER);
+        const offset = async () => {
+          const field = await game.find(NAME_FIELD);
+          const input = await game.page.evaluate(() => {
+            const r = document.getElementById('text-input').getBoundingClientRect();
+            return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
+          });
+          return Math.hypot(field.x - input.x, field.y - input.y);
+        };
+        const before = await offset();
+        assert.ok(before < 2, `over the field at first (${before.toFixed(1)} px away)`);
+        // A phone's keyboard takes the lower part of the window; a desktop
+        // window is made narrower, so the canvas only moves.
+        const { width, height, ...rest } = DEVICES[device];
+        await game.page.setViewport(device === 'phone' ? { width, height: 480, ...rest } : { width: 1000, height, ...rest });
+        await game.page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+        await game.rest();
+        const after = await offset();
+        assert.ok(after < 2, `still over the field (${after.toFixed(1)} px away)`);
+      });
+    });
   });
 }
 
