@@ -75,9 +75,12 @@ bool HoldableButton::OnPointerEnter(const engine::PointerEvent& e)
     return false;
 }
 
-bool HoldableButton::OnPointerExit(const engine::PointerEvent&)
+bool HoldableButton::OnPointerExit(const engine::PointerEvent& e)
 {
-    StopPressing();
+    // A hover ending is no finger leaving: it ends in the very frame a mouse
+    // that moved onto the button presses it.
+    if (e.touchId >= 0)
+        StopPressing();
     return false;
 }
 

@@ -234,7 +234,9 @@ void EventSystem::Process(const InputState& input, const CanvasTransform& canvas
         PointerEvent e { -1, at, at, {}, false };
         UpdateHover(mouseHovered, Raycast(scenes, at), e);
     } else if (!mouseHovered.empty()) {
+        // The hover ends as the hovering mouse (-1), as it began.
         PointerEvent e;
+        e.touchId = -1;
         UpdateHover(mouseHovered, nullptr, e);
     }
 

@@ -1,6 +1,6 @@
 // Hold-to-repeat: the first event at once, then one per interval with the
-// time held, nothing while disabled, the enabled and disabled tints, and a
-// hovering mouse that is no press.
+// time held, nothing while disabled, the enabled and disabled tints, a
+// hovering mouse that is no press, and a mouse press after a hover.
 #include "engine/headless/HeadlessBackend.h"
 #include "engine/headless/TestDriver.h"
 #include "engine/input/InputState.h"
@@ -122,6 +122,29 @@ TEST_F(HoldableButtonTest, SlidingOffStopsAndAHoveringMouseIsNoPress)
         backend.Frame(hover);
     EXPECT_FALSE(button->IsPressed());
     EXPECT_EQ(events.size(), count);
+}
+
+TEST_F(HoldableButtonTest, AMouseThatHoveredFirstPressesAndRepeats)
+{
+    // A mouse moves onto the button, then its button goes down there: the
+    // hover ends in the press's frame, which must not end the press.
+    engine::InputState hover;
+    hover.hoverPresent = true;
+    hover.hoverPosition = { 540, 960 };
+    for (int i = 0; i < 5; ++i)
+        backend.Frame(hover);
+    engine::InputState input;
+    input.touches.push_back({ 0, { 540, 960 }, engine::TouchPhase::Began });
+    backend.Frame(input);
+    EXPECT_TRUE(button->IsPressed());
+    EXPECT_EQ(events.size(), 1u) << "the press fires at once";
+    input.touches[0].phase = engine::TouchPhase::Stationary;
+    for (int i = 0; i < 30; ++i)
+        backend.Frame(input);
+    EXPECT_GE(events.size(), 4u) << "and repeats while held";
+    input.touches[0].phase = engine::TouchPhase::Ended;
+    backend.Frame(input);
+    EXPECT_FALSE(button->IsPressed());
 }
 
 }
