@@ -12,6 +12,10 @@ set(HALCYRA_WEB_DIR ${CMAKE_SOURCE_DIR}/engine/web)
 # Its libc++ predates <coroutine> and the float overloads of <charconv>: the
 # shims in engine/web/compat stand in for them, in this build only.
 add_compile_options(-fno-exceptions -Wno-deprecated-experimental-coroutine)
+# No run-time type information (the code has no dynamic_cast: components say
+# their classes through engine::ComponentCast): the type names and records of
+# every class and callback lambda were about 11 KB of the gzip download.
+add_compile_options(-fno-rtti)
 # The bundle is what a phone downloads: optimised for size (-Oz compiles and
 # links about as fast a game as -Os, some kilobytes smaller), with the small
 # allocator (the game allocates little after its start).

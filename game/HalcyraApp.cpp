@@ -14,17 +14,42 @@
 #include "model/MatchConfig.h"
 #include "model/catalogue/AppTextProvider.h"
 
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// Every HalcyraApp that exists, so Instance() can tell one from another kind of app.
+std::vector<HalcyraApp*>& Live()
+{
+    static std::vector<HalcyraApp*> apps;
+    return apps;
+}
+
+}
+
 HalcyraApp::HalcyraApp()
 {
     // The framework asks for the game's feature class at first start.
     VestrelTools::RegisterAppFeaturesFactory([] { return std::make_unique<HalcyraAppFeatures>(); });
+    Live().push_back(this);
 }
 
-HalcyraApp::~HalcyraApp() = default;
+HalcyraApp::~HalcyraApp()
+{
+    std::vector<HalcyraApp*>& apps = Live();
+    apps.erase(std::remove(apps.begin(), apps.end(), this), apps.end());
+}
 
 HalcyraApp* HalcyraApp::Instance()
 {
-    return dynamic_cast<HalcyraApp*>(VestrelApp::Instance());
+    // The application object is one of the live HalcyraApps, or another kind.
+    VestrelApp* app = VestrelApp::Instance();
+    for (HalcyraApp* candidate : Live()) {
+        if (static_cast<VestrelApp*>(candidate) == app)
+            return candidate;
+    }
+    return nullptr;
 }
 
 bool HalcyraApp::Awake()

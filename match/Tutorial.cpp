@@ -34,11 +34,14 @@ Tutorial::~Tutorial()
 {
     if (observing)
         engine::Node::RemoveFlushObserver(this);
+    if (installed == this)
+        installed = nullptr;
 }
 
 Tutorial* Tutorial::Instance()
 {
-    return dynamic_cast<Tutorial*>(InterfaceGameTutorial::Instance());
+    // The installed tutorial when it is one of these (tests install others).
+    return installed && InterfaceGameTutorial::Instance() == installed ? installed : nullptr;
 }
 
 void Tutorial::Register()
@@ -69,6 +72,7 @@ void Tutorial::Awake()
         return;
     }
     InterfaceGameTutorial::Install(this);
+    installed = this;
     ShellPlatform::Get().KeepAcrossSceneLoads(GetNode());
     // The screen and its gaps belong to a scene that a load tears down while
     // the steps may still be waiting; their pointers go before the nodes do.

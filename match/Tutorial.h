@@ -92,6 +92,8 @@ private:
         bool Tutorial::*flag;
     };
     static const Step STEPS[NUM_STEPS];
+    // The last one that installed itself as the match screen's tutorial.
+    static inline Tutorial* installed = nullptr;
 
     engine::Sequence Steps();
     // The screen while it lives (nullptr once its scene is being torn down).

@@ -366,9 +366,9 @@ void EventSystem::NavigateKeys(const InputState& input, const CanvasTransform& c
         } else if ((k == Key::Enter || k == Key::Space) && keyFocus) {
             keysUsed = true;
             Selectable* pressed = keyFocus;
-            if (auto* button = dynamic_cast<Button*>(pressed))
+            if (auto* button = ComponentCast<Button>(pressed))
                 button->Click();
-            else if (auto* toggle = dynamic_cast<Toggle*>(pressed))
+            else if (auto* toggle = ComponentCast<Toggle>(pressed))
                 toggle->OnPointerClick(PointerEvent {});
         }
     }

@@ -13,7 +13,7 @@ namespace engine {
 
 class Node;
 
-class LayoutGroup : public Component {
+class LayoutGroup : public ComponentBase<LayoutGroup> {
 public:
     const Padding& GetPadding() const { return padding; }
     void SetPadding(Padding p);

@@ -7,8 +7,16 @@
 
 #include <memory>
 #include <optional>
+#include <type_traits>
 
 namespace engine {
+
+// One key per component class: the address of a variable of its own. Lets a
+// component say which classes it is without run-time type information (the
+// browser build is compiled without it: type names and type records of every
+// class and every callback lambda would be a good part of its download).
+template <class T>
+inline char componentTypeKey = 0;
 
 class Node;
 class CloneMap;
@@ -26,6 +34,13 @@ struct PointerEvent {
 class Component {
 public:
     virtual ~Component() = default;
+
+    // This component as the class whose key is `key` (componentTypeKey<T>),
+    // nullptr when it is not one of its classes. ComponentBase and
+    // ComponentOf (below) answer for each class between Component and the
+    // concrete one; ComponentCast<T> is the way to ask.
+    virtual void* CastTo(const void* key) { return key == &componentTypeKey<Component> ? this : nullptr; }
+    using ComponentClass = Component;
 
     Node& GetNode() const { return *node; }
     bool IsEnabled() const { return enabled; }
@@ -95,15 +110,47 @@ private:
     bool started = false;
 };
 
-// Gives a component class its Clone through its copy constructor:
+// A class of components that is itself abstract (a screen's base, the base
+// of the selectable widgets), so that GetComponent<Selectable> finds a button:
+//   class Selectable : public ComponentBase<Selectable> { ... };
+template <class Self, class Base = Component>
+class ComponentBase : public Base {
+public:
+    using ComponentClass = Self;
+    void* CastTo(const void* key) override
+    {
+        if (key == &componentTypeKey<Self>)
+            return static_cast<Self*>(this);
+        return Base::CastTo(key);
+    }
+};
+
+// Gives a component class its Clone through its copy constructor, and lets
+// GetComponent find it by its class:
 //   class SlotCardController : public engine::ComponentOf<SlotCardController> { ... };
 template <class Derived, class Base = Component>
-class ComponentOf : public Base {
+class ComponentOf : public ComponentBase<Derived, Base> {
 public:
     std::unique_ptr<Component> Clone() const override
     {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
     }
 };
+
+// The component as a T, or nullptr: what dynamic_cast would answer, for a T
+// declared through ComponentOf<T> or ComponentBase<T> (checked when compiled).
+template <class T>
+T* ComponentCast(Component* component)
+{
+    using Class = std::remove_cv_t<T>;
+    static_assert(std::is_same_v<typename Class::ComponentClass, Class>,
+                  "a component class is found by type only when declared through ComponentOf<T> or ComponentBase<T>");
+    return component ? static_cast<T*>(component->CastTo(&componentTypeKey<Class>)) : nullptr;
+}
+template <class T>
+const T* ComponentCast(const Component* component)
+{
+    return ComponentCast<const T>(const_cast<Component*>(component));
+}
 
 }

@@ -102,7 +102,7 @@ public:
     T* GetComponent() const
     {
         for (auto& c : components)
-            if (auto* t = dynamic_cast<T*>(c.get()))
+            if (auto* t = ComponentCast<T>(c.get()))
                 return t;
         return nullptr;
     }

@@ -10,7 +10,7 @@ namespace engine {
 
 class Image;
 
-class Selectable : public Component {
+class Selectable : public ComponentBase<Selectable> {
 public:
     bool IsInteractable() const { return interactable; }
     void SetInteractable(bool on);

@@ -14,7 +14,7 @@
 
 class VestrelApp;
 
-class AppHost : public engine::Component {
+class AppHost : public engine::ComponentBase<AppHost> {
 public:
     explicit AppHost(std::unique_ptr<VestrelApp> app);
     ~AppHost() override;

@@ -10,7 +10,7 @@
 #include <algorithm>
 
 InterfaceScene::InterfaceScene(const InterfaceScene& other)
-    : engine::Component(other)
+    : engine::ComponentBase<InterfaceScene>(other)
     , mainCanvas(other.mainCanvas)
 {
 }

@@ -19,7 +19,7 @@ class Node;
 
 class PopUpController;
 
-class InterfaceScene : public engine::Component {
+class InterfaceScene : public engine::ComponentBase<InterfaceScene> {
 public:
     ~InterfaceScene() override;
 

@@ -7,7 +7,7 @@
 #include "framework/app/VestrelApp.h"
 
 PopUpController::PopUpController(const PopUpController& other)
-    : engine::Component(other)
+    : engine::ComponentBase<PopUpController>(other)
     , destroyWhenClosed(other.destroyWhenClosed)
 {
 }

@@ -7,7 +7,7 @@
 
 class InterfaceScene;
 
-class PopUpController : public engine::Component {
+class PopUpController : public engine::ComponentBase<PopUpController> {
 public:
     ~PopUpController() override;
 

@@ -377,7 +377,7 @@ namespace {
 void CollectLabels(const engine::Node& node, std::vector<TextProvider*>& found)
 {
     for (const auto& component : node.GetComponents()) {
-        if (auto* label = dynamic_cast<TextProvider*>(component.get()))
+        if (auto* label = engine::ComponentCast<TextProvider>(component.get()))
             found.push_back(label);
     }
     for (int i = 0; i < node.GetChildCount(); ++i)

@@ -42,6 +42,18 @@ struct SlotLike : ComponentOf<SlotLike> {
     }
 };
 
+// A small class tree: an abstract base, two concrete classes of it, one of
+// them with a subclass, and a class that also implements an interface.
+struct Shape : ComponentBase<Shape> { };
+struct Round : ComponentOf<Round, Shape> { };
+struct Oval : ComponentOf<Oval, Round> { };
+struct Square : ComponentOf<Square, Shape> { };
+struct Listener {
+    virtual ~Listener() = default;
+    int heard = 0;
+};
+struct Heard : Listener, ComponentOf<Heard> { };
+
 class NodeTest : public ::testing::Test {
 protected:
     void TearDown() override { Node::FlushDestroyed(); }
@@ -196,6 +208,29 @@ struct Single : ComponentOf<Single> {
     }
 };
 
+}
+
+TEST_F(NodeTest, FindsAComponentByItsClassOrAnyClassAboveIt)
+{
+    Node& node = root.AddChild("Node");
+    Heard& heard = node.AddComponent<Heard>();
+    Oval& oval = node.AddComponent<Oval>();
+    heard.heard = 3;
+    EXPECT_EQ(node.GetComponent<Oval>(), &oval);
+    EXPECT_EQ(node.GetComponent<Round>(), &oval);
+    EXPECT_EQ(node.GetComponent<Shape>(), &oval);
+    EXPECT_EQ(node.GetComponent<Square>(), nullptr);
+    // The first one in the node's order that is of the class.
+    EXPECT_EQ(node.GetComponent<Component>(), &heard);
+    Heard* found = node.GetComponent<Heard>();
+    ASSERT_EQ(found, &heard);
+    EXPECT_EQ(found->heard, 3) << "the pointer is adjusted to the class, before its component part";
+
+    const Component& asComponent = oval;
+    EXPECT_EQ(ComponentCast<Round>(&asComponent), &oval);
+    EXPECT_EQ(ComponentCast<Heard>(&asComponent), nullptr);
+    EXPECT_EQ(ComponentCast<Shape>(static_cast<Component*>(nullptr)), nullptr);
+    EXPECT_EQ(root.GetComponentInChildren<Shape>(), &oval);
 }
 
 TEST_F(NodeTest, ASecondInstanceDestroysItselfInAwake)
