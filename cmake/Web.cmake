@@ -62,6 +62,8 @@ target_link_options(halcyra PRIVATE
   -sINITIAL_MEMORY=33554432
   -sTOTAL_STACK=1048576
   -sFILESYSTEM=0
+  # Every browser the game runs in has TextDecoder: no fallback decoder in JS.
+  -sTEXTDECODER=2
   -sEXIT_RUNTIME=0
   -sINCOMING_MODULE_JS_API=[canvas,preRun,postRun,print,printErr,onAbort,locateFile]
   -sEXPORTED_FUNCTIONS=[_main,_malloc,_free]

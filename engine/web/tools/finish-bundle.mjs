@@ -7,6 +7,7 @@ import { readFile, writeFile, readdir } from 'node:fs/promises';
 import { join, dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { drawIcons } from './icons.mjs';
+import { BUNDLE_BUDGET_KIB, bundleSizes, kib } from './bundle-size.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const dir = process.argv[2];
@@ -43,3 +44,9 @@ const worker = (await readFile(join(here, 'sw.js'), 'utf8'))
   .replace('@FILES@', JSON.stringify(['./', ...files.map((f) => './' + f)]));
 await writeFile(join(dir, 'sw.js'), worker);
 console.log(`Service worker cache halcyra-${version}, ${files.length} files`);
+
+// The download's size against its budget: a report, never a failed build.
+const sizes = await bundleSizes(dir);
+const parts = sizes.files.map((f) => `${f.name} ${kib(f.gzip)}`).join(', ');
+const verdict = sizes.total <= BUNDLE_BUDGET_KIB * 1024 ? 'within' : 'OVER';
+console.log(`Bundle ${kib(sizes.total)} KiB gzip, ${verdict} its ${BUNDLE_BUDGET_KIB} KiB budget (${parts}; font ${kib(sizes.font)} KiB aside)`);

@@ -5,9 +5,7 @@
 // timeline while it is dragged. Nothing here is a test: the figures depend
 // on the machine.
 //   node engine/web/tools/measure.mjs [RUNS]
-import { readFile, readdir } from 'node:fs/promises';
-import { gzipSync } from 'node:zlib';
-import { join } from 'node:path';
+import { bundleSizes, kib } from './bundle-size.mjs';
 import { BUNDLE, Game, launchBrowser, serveBundle } from '../test/harness.mjs';
 
 const runs = Number(process.argv[2] || 7);
@@ -15,16 +13,9 @@ const median = (v) => { const s = [...v].sort((a, b) => a - b); return s[Math.fl
 const fmt = (v) => v.toFixed(1);
 
 // Sizes.
-const files = (await readdir(BUNDLE)).filter((f) => !f.endsWith('.png')).sort();
-let bundle = 0;
-const sizes = [];
-for (const f of files) {
-  const gz = gzipSync(await readFile(join(BUNDLE, f)), { level: 9 }).length;
-  sizes.push(`${f} ${gz}`);
-  if (f !== 'open-sans.woff2') bundle += gz;
-}
-console.log(`gzip sizes (bytes): ${sizes.join(', ')}`);
-console.log(`bundle without fonts: ${(bundle / 1024).toFixed(1)} KiB gzip; font ${(((await readFile(join(BUNDLE, 'open-sans.woff2'))).length) / 1024).toFixed(1)} KiB`);
+const sizes = await bundleSizes(BUNDLE);
+console.log(`gzip sizes (bytes): ${sizes.files.map((f) => `${f.name} ${f.gzip}`).join(', ')}`);
+console.log(`bundle without fonts: ${kib(sizes.total)} KiB gzip; font ${kib(sizes.font)} KiB`);
 
 const server = await serveBundle();
 const browser = await launchBrowser();
