@@ -169,6 +169,21 @@ bool StartsListEntry(std::string_view line)
     return i > start && i + 1 < line.size() && (line[i] == '.' || line[i] == ')') && line[i + 1] == ' ';
 }
 
+// A line that goes on with the sentence of the line above: the line above
+// ends in a comma, or this one starts with a small letter, or with "(" and
+// one ("(the \"Software\")"); never after a colon, which brings what follows
+// on lines of its own.
+bool ContinuesSentence(std::string_view previous, std::string_view line)
+{
+    previous = Trim(previous);
+    line = Trim(line);
+    if (previous.empty() || previous.back() == ':' || line.empty())
+        return false;
+    auto small = [](char c) { return c >= 'a' && c <= 'z'; };
+    return previous.back() == ',' || small(line[0])
+        || (line[0] == '(' && line.size() > 1 && (small(line[1]) || line[1] == '"'));
+}
+
 }
 
 std::string AboutBlockManager::Reflow(std::string_view text)
@@ -203,9 +218,12 @@ std::string AboutBlockManager::Reflow(std::string_view text)
     std::vector<bool> joined;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         std::string_view line = lines[i];
-        bool joinsPrevious = i > 0 && !Trim(line).empty() && !Trim(lines[i - 1]).empty() && longest[i] >= WRAPPED_LEAST
-            && Trim(lines[i - 1]).size() >= WRAPPED_SHARE * float(longest[i]) && !IsRule(lines[i - 1]) && !IsRule(line)
-            && !StartsListEntry(line);
+        // Joined: a line cut by the wrapping, or one that goes on with the
+        // sentence above (licences written one clause to a line).
+        bool joinsPrevious = i > 0 && !Trim(line).empty() && !Trim(lines[i - 1]).empty() && !IsRule(lines[i - 1])
+            && !IsRule(line) && !StartsListEntry(line)
+            && ((longest[i] >= WRAPPED_LEAST && Trim(lines[i - 1]).size() >= WRAPPED_SHARE * float(longest[i]))
+                || ContinuesSentence(lines[i - 1], line));
         if (joinsPrevious) {
             std::string& previous = flowed.back();
             while (!previous.empty() && previous.back() == ' ')

@@ -108,15 +108,16 @@ const GROUPS = {
     await game.tap(`Canvas/Languages/Language_${lang}`);
     await game.tap('Canvas/About');
     await shot(game, 'about');
-    for (const entry of ['Entry1', 'Entry3']) {
-      if (!(await game.shown(`Canvas/List/Viewport/Content/${entry}`))) continue;
-      await game.tap(`Canvas/List/Viewport/Content/${entry}`);
-      await shot(game, `about-${entry.toLowerCase()}`);
-      if (entry === 'Entry3') {
-        const from = await game.pagePoint(540, 1500), to = await game.pagePoint(540, 600);
-        await game.drag(from.x, from.y, to.x - from.x, to.y - from.y);
-        await shot(game, 'about-licence-scrolled');
-      }
+    // Each credit's licence text (the entries after "This app uses:"; the
+    // bug line above them opens the mail program instead).
+    for (let i = 3; i < 12; i++) {
+      const entry = `Canvas/List/Viewport/Content/Entry${i}`;
+      if (!(await game.shown(entry)) || !(await game.text(entry)).includes('<color')) continue;
+      await game.tap(entry);
+      await shot(game, `about-licence${i}`);
+      const from = await game.pagePoint(540, 1500), to = await game.pagePoint(540, 600);
+      await game.drag(from.x, from.y, to.x - from.x, to.y - from.y);
+      await shot(game, `about-licence${i}-scrolled`);
       await game.back();
     }
     // The list's end (the licences further down).

@@ -101,6 +101,13 @@ TEST(AboutDetails, HandWrappedParagraphsFlowButShortLinesListsAndRulesStay)
     const ReflowCase cases[] = {
         { wrapped, "Permission is hereby granted, free of charge, to any person obtaining a copy of this software and "
                    "associated documentation files (the \"Software\"), to deal in the Software without restriction." },
+        // One clause to a line: a line going on with the sentence joins it.
+        { "Permission is hereby granted, free of charge,\nto any person obtaining a copy\nof this software\n"
+          "(the \"Software\"),\nto deal in it, subject to the following conditions:\n\n"
+          "THE SOFTWARE IS PROVIDED \"AS IS\",\nWITHOUT WARRANTY OF ANY KIND.\nIN NO EVENT",
+          "Permission is hereby granted, free of charge, to any person obtaining a copy of this software (the \"Software\"), "
+          "to deal in it, subject to the following conditions:\n\n"
+          "THE SOFTWARE IS PROVIDED \"AS IS\", WITHOUT WARRANTY OF ANY KIND.\nIN NO EVENT" },
         // Copyright holders, one to a line.
         { "Copyright:\n1997-2023 Sam Lantinga\n2012 Raspberry Pi Foundation", "Copyright:\n1997-2023 Sam Lantinga\n2012 Raspberry Pi Foundation" },
         // A title between rules, and list entries, keep their lines.
