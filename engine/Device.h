@@ -1,16 +1,40 @@
 // What the game asks of the device it runs on: screen, safe area, version,
 // the user's languages, the URL opener, clipboard, toasts, the data folder,
-// time and quitting.
+// time and quitting; where the system keeps no files of the game's, handing
+// files to the player and taking files from them.
 // The SDL backend and the headless test backend each provide one.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
 
 struct SafeArea {
     float x = 0, y = 0, width = 0, height = 0; // in screen pixels, origin bottom-left
+};
+
+// A file handed to the player (Device::OfferFile).
+struct OfferedFile {
+    std::string name;     // the file name the player sees ("screenshot.png")
+    std::string mimeType; // "image/png"
+    std::string_view bytes;
+    // With `share`, the system's share sheet is offered first, carrying
+    // `text` and `title`; otherwise, or without one, the file is downloaded.
+    bool share = false;
+    std::string text;
+    std::string title;
+};
+
+// What became of an offered file.
+enum class FileOffer {
+    Shared,           // the share sheet took it
+    Cancelled,        // the player closed the share sheet
+    Downloaded,       // saved as a download
+    DownloadedCopied, // saved as a download, and `text` is on the clipboard
+    Failed,
 };
 
 struct LocalDateTime {
@@ -41,6 +65,25 @@ public:
     // The folder that holds the user's files (the store, exported card
     // files); empty when the run keeps nothing on disk.
     virtual std::string DataDirectory() const = 0;
+
+    // True where files reach the player through OfferFile rather than a
+    // folder of DataDirectory() (the browser).
+    virtual bool OffersFiles() const { return false; }
+    // Hands a file to the player. `done` runs later, at the start of a frame,
+    // with what became of it (a share sheet answers after the player chose);
+    // it is never run where OffersFiles() is false. The bytes are copied at
+    // once.
+    virtual void OfferFile(const OfferedFile& file, std::function<void(FileOffer)> done)
+    {
+        (void)file;
+        (void)done;
+    }
+    // True where the system has a file chooser the game can open.
+    virtual bool CanChooseFiles() const { return false; }
+    // Opens the file chooser for files ending in `extension` (".tsv", or ""
+    // for any); what the player chooses arrives as received files
+    // (InputState::receivedFiles) in a later frame.
+    virtual void ChooseFiles(const std::string& extension) { (void)extension; }
     virtual void Quit() = 0;
 
     virtual LocalDateTime Now() const = 0;

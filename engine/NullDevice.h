@@ -1,10 +1,14 @@
 // A device without a window: fixed screen, settable fields, and a record of
-// what it was asked to open, copy or show. Tests drive it directly.
+// what it was asked to open, copy, show or hand over. Tests drive it directly;
+// with `offersFiles` set it stands for a device that keeps no files (the
+// browser): offered files are recorded and answered when a test says so.
 #pragma once
 
 #include "engine/Device.h"
 #include "engine/Services.h"
 #include "engine/ToastPresenter.h"
+
+#include <utility>
 
 namespace engine {
 
@@ -36,6 +40,24 @@ public:
     LocalDateTime Now() const override { return now; }
     double RealtimeSinceStartup() const override { return realtime; }
     float DeltaTime() const override { return deltaTime; }
+    bool OffersFiles() const override { return offersFiles; }
+    void OfferFile(const OfferedFile& file, std::function<void(FileOffer)> done) override
+    {
+        Offer offer { file, std::string(file.bytes), std::move(done) };
+        offer.file.bytes = {};
+        offers.push_back(std::move(offer));
+    }
+    bool CanChooseFiles() const override { return offersFiles; }
+    void ChooseFiles(const std::string& extension) override { chooserExtensions.push_back(extension); }
+
+    // Gives every offer not yet answered the answer `outcome`.
+    void AnswerOffers(FileOffer outcome)
+    {
+        for (Offer& offer : offers) {
+            if (offer.done)
+                std::exchange(offer.done, nullptr)(outcome);
+        }
+    }
 
     int screenWidth = 1080;
     int screenHeight = 1920;
@@ -52,6 +74,15 @@ public:
     LocalDateTime now;
     double realtime = 0.0;
     float deltaTime = 1.0f / 60.0f;
+
+    struct Offer {
+        OfferedFile file; // its `bytes` are in `bytes`
+        std::string bytes;
+        std::function<void(FileOffer)> done;
+    };
+    bool offersFiles = false;
+    std::vector<Offer> offers;
+    std::vector<std::string> chooserExtensions;
 };
 
 }

@@ -330,6 +330,11 @@ UserCardDeckFile::ReadResult UserCardDeckFile::ImportFile(const std::string& pat
         return Refuse(Problem::Unreadable, 0, "\"" + path + "\" cannot be opened");
     if (status != engine::WholeFile::Status::Done)
         return Refuse(Problem::Unreadable, 0, "\"" + path + "\" could not be read to the end");
+    return ImportText(text);
+}
+
+UserCardDeckFile::ReadResult UserCardDeckFile::ImportText(std::string_view text)
+{
     ReadResult result = Parse(text);
     if (result.Ok())
         AppendToPreferences(result.cards);
@@ -405,16 +410,20 @@ int UserCardDeckFile::RunImportCommand(const std::string& path, std::ostream& ou
     return 0;
 }
 
-std::string UserCardDeckFile::NewExportPath(const std::string& dir)
+std::string UserCardDeckFile::ExportFileName(int n)
 {
     engine::LocalDateTime now = engine::Services::Device().Now();
     char date[32];
     std::snprintf(date, sizeof date, "%04d-%02d-%02d", now.year, now.month, now.day);
+    return std::string("halcyra-cards-") + date + (n > 1 ? "-" + std::to_string(n) : "") + std::string(FILE_EXTENSION);
+}
+
+std::string UserCardDeckFile::NewExportPath(const std::string& dir)
+{
     fs::path base = dir.empty() ? fs::path(".") : fs::path(dir);
     std::error_code ec;
     for (int n = 1;; ++n) {
-        std::string name = std::string("halcyra-cards-") + date + (n > 1 ? "-" + std::to_string(n) : "") + ".tsv";
-        fs::path candidate = base / name;
+        fs::path candidate = base / ExportFileName(n);
         if (!fs::exists(candidate, ec))
             return candidate.string();
     }

@@ -37,6 +37,8 @@ class UserCardDeckFile {
 public:
     static constexpr std::string_view MAGIC = "halcyra-user-cards";
     static constexpr int FORMAT_VERSION = 1;
+    static constexpr std::string_view FILE_EXTENSION = ".tsv";
+    static constexpr std::string_view MIME_TYPE = "text/tab-separated-values";
     // Files above this size are refused before they are read.
     static constexpr std::size_t MAX_FILE_BYTES = 8 * 1024 * 1024;
     // Longest texts, in code points; the editor's inputs use the same limits.
@@ -96,6 +98,8 @@ public:
     // it is good, appends its cards to the store. The store is untouched when
     // anything is wrong.
     static ReadResult ImportFile(const std::string& path);
+    // The same for a deck already in memory (a file the browser handed over).
+    static ReadResult ImportText(std::string_view text);
     // Writes every stored card to `path`, through a temporary file renamed
     // into place so a failed write never leaves half a deck. Returns the
     // number of cards written, or nothing with `error` set.
@@ -111,6 +115,9 @@ public:
     // A file name in `dir` that does not exist yet:
     // "halcyra-cards-YYYY-MM-DD.tsv", then "-2", "-3", … on the same day.
     static std::string NewExportPath(const std::string& dir);
+    // The n-th name of today's export: "halcyra-cards-YYYY-MM-DD.tsv" for
+    // n = 1, then "halcyra-cards-YYYY-MM-DD-n.tsv".
+    static std::string ExportFileName(int n = 1);
 
 private:
     static ReadResult Refuse(Problem problem, int line, std::string message);

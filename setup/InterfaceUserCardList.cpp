@@ -12,7 +12,6 @@
 #include "game/Scenes.h"
 #include "model/Card.h"
 #include "model/Tools.h"
-#include "model/UserCardDeckFile.h"
 #include "setup/AddUserCardButtonController.h"
 #include "setup/CardListItemController.h"
 
@@ -72,6 +71,8 @@ void InterfaceUserCardList::Update()
     // A file dropped onto the window while the list shows is a deck to add.
     for (const std::string& path : engine::Input::GetDroppedFiles())
         ImportDeckFile(path);
+    for (const engine::ReceivedFile& file : engine::Input::GetReceivedFiles())
+        ImportReceivedFile(file);
 }
 
 void InterfaceUserCardList::OnAddNewCard()
@@ -90,6 +91,28 @@ void InterfaceUserCardList::OnClickOk()
 void InterfaceUserCardList::OnClickExport()
 {
     engine::Device& device = engine::Services::Device();
+    if (device.OffersFiles()) {
+        // No folder of ours: the same file goes to the player as a download.
+        std::vector<UserCardRecord> records = UserCardDeckFile::ReadFromPreferences();
+        std::string text = UserCardDeckFile::Write(records);
+        engine::OfferedFile file;
+        file.name = UserCardDeckFile::ExportFileName();
+        file.mimeType = std::string(UserCardDeckFile::MIME_TYPE);
+        file.bytes = text;
+        std::string count = std::to_string(records.size());
+        // The answer may come after this screen is gone: it holds nothing of it.
+        device.OfferFile(file, [count, name = file.name](engine::FileOffer outcome) {
+            engine::Device& answered = engine::Services::Device();
+            if (outcome == engine::FileOffer::Downloaded || outcome == engine::FileOffer::DownloadedCopied) {
+                engine::Log("User cards: " + count + " offered as the download " + name);
+                answered.ShowToast(Fill(TextProvider::GetText("UserCardsDownloaded"), { count, name }));
+            } else {
+                engine::Log("User cards: the download of " + name + " failed");
+                answered.ShowToast(TextProvider::GetText("UserCardsExportFailed"));
+            }
+        });
+        return;
+    }
     std::string dir = device.DataDirectory();
     std::string error = "this run keeps no files";
     std::optional<int> written;
@@ -107,10 +130,36 @@ void InterfaceUserCardList::OnClickExport()
     device.ShowToast(Fill(TextProvider::GetText("UserCardsExported"), { std::to_string(*written), path }));
 }
 
-void InterfaceUserCardList::ImportDeckFile(const std::string& path)
+void InterfaceUserCardList::OnClickChooseFile()
 {
     engine::Device& device = engine::Services::Device();
-    UserCardDeckFile::ReadResult result = UserCardDeckFile::ImportFile(path);
+    if (device.CanChooseFiles())
+        device.ChooseFiles(std::string(UserCardDeckFile::FILE_EXTENSION) + ",.txt,text/plain,"
+                           + std::string(UserCardDeckFile::MIME_TYPE));
+}
+
+void InterfaceUserCardList::ImportDeckFile(const std::string& path)
+{
+    ReportImport(path, UserCardDeckFile::ImportFile(path));
+}
+
+void InterfaceUserCardList::ImportReceivedFile(const engine::ReceivedFile& file)
+{
+    if (file.unreadable) {
+        UserCardDeckFile::ReadResult result;
+        result.problem = UserCardDeckFile::Problem::Unreadable;
+        result.message = "the file could not be read";
+        ReportImport(file.name, result);
+        return;
+    }
+    // The bytes go through the same checks as a file read from a folder
+    // (size, header, every line) before anything is stored.
+    ReportImport(file.name, UserCardDeckFile::ImportText(file.bytes));
+}
+
+void InterfaceUserCardList::ReportImport(const std::string& path, const UserCardDeckFile::ReadResult& result)
+{
+    engine::Device& device = engine::Services::Device();
     for (const UserCardDeckFile::Warning& warning : result.warnings)
         engine::Log("User cards: " + path + ":" + std::to_string(warning.line) + ": " + warning.message);
     if (!result.Ok()) {

@@ -1,11 +1,14 @@
 // The user card list's controller: a row per stored card (built only while
 // it is in view, so a list of thousands opens and scrolls at full speed),
 // the add button after the last row, the OK button back to the categories,
-// and the deck file actions: Export writes every card into the data folder,
-// a card file dropped onto the window is added.
+// and the deck file actions: Export writes every card into the data folder
+// (where the device keeps no files, the browser, it downloads the same file),
+// a card file dropped onto the window, or chosen where the device has a file
+// chooser, is added.
 #pragma once
 
 #include "framework/app/InterfaceScene.h"
+#include "model/UserCardDeckFile.h"
 
 #include <functional>
 #include <memory>
@@ -13,6 +16,7 @@
 #include <vector>
 
 namespace engine {
+struct ReceivedFile;
 class Node;
 class ScrollView;
 }
@@ -47,11 +51,16 @@ public:
     void OnAddNewCard();
     // Bound to the OK button: back to the categories, which rebuild the catalogue.
     void OnClickOk();
-    // Writes every card to a new file in the data folder and says where.
+    // Writes every card to a new file in the data folder and says where, or
+    // hands the file to the device where it keeps no files.
     void OnClickExport();
+    // Opens the device's file chooser; the chosen deck files are added.
+    void OnClickChooseFile();
     // Adds the cards of a deck file (dropped onto the window) and shows the
     // list again with them; a refused file changes nothing and says why.
     void ImportDeckFile(const std::string& path);
+    // The same for a file the device handed over by content.
+    void ImportReceivedFile(const engine::ReceivedFile& file);
 
     // The row showing card `index`, or nullptr while that card is out of view.
     CardListItemController* GetRow(int index) const;
@@ -61,6 +70,8 @@ public:
     void UpdateVisibleRows();
 
 private:
+    // Logs and tells the player what became of an import from `source`.
+    void ReportImport(const std::string& source, const UserCardDeckFile::ReadResult& result);
     float Pitch() const { return ROW_HEIGHT + ROW_SPACING; }
     void PlaceRow(CardListItemController& row, int index);
 

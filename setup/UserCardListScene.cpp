@@ -1,6 +1,7 @@
 // Builds the user card list.
 #include "setup/UserCardListScene.h"
 
+#include "engine/Services.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Widgets.h"
@@ -26,6 +27,9 @@ constexpr float TICK_LEFT = ROW_WIDTH - 30 - BUTTON_SIZE - 24 - BUTTON_SIZE;
 constexpr float TEXT_WIDTH = TICK_LEFT - 20 - TEXT_LEFT;
 // Between the list's foot and the page's: the drop hint and the buttons.
 constexpr float FOOT_HEIGHT = 330;
+// Where the device has a file chooser (the browser), its button stands
+// where the drop hint would: a phone has nothing to drop.
+constexpr float FOOT_HEIGHT_CHOOSER = 410;
 
 }
 
@@ -111,6 +115,8 @@ void UserCardListScene::Build(Node& sceneRoot)
     const ThemePalette& colors = Theme::Current().palette;
     Node& page = Page(sceneRoot);
     auto& screen = page.AddComponent<InterfaceUserCardList>();
+    bool chooser = engine::Services::Device().CanChooseFiles();
+    const float footHeight = chooser ? FOOT_HEIGHT_CHOOSER : FOOT_HEIGHT;
     TitleBar(page, "UserCardListTitle", [&screen] { screen.OnClickOk(); });
 
     // The list between the title bar and the foot.
@@ -118,8 +124,8 @@ void UserCardListScene::Build(Node& sceneRoot)
     Node& list = scroll.GetNode();
     list.SetAnchors({ 0, 0 }, { 1, 1 });
     list.SetPivot({ 0.5f, 0.5f });
-    list.SetSizeDelta({ 0, -(FOOT_HEIGHT + Theme::Current().metrics.titleBarHeight) });
-    list.SetAnchoredPosition({ 0, (FOOT_HEIGHT - Theme::Current().metrics.titleBarHeight) / 2 });
+    list.SetSizeDelta({ 0, -(footHeight + Theme::Current().metrics.titleBarHeight) });
+    list.SetAnchoredPosition({ 0, (footHeight - Theme::Current().metrics.titleBarHeight) / 2 });
     // Rows are placed by the controller, one pitch apart, so the content
     // has no layout group of its own.
     Node& content = *scroll.GetContent();
@@ -137,8 +143,14 @@ void UserCardListScene::Build(Node& sceneRoot)
         = [](Node& parent) -> AddUserCardButtonController& { return UserCardListScene::CreateAddButton(parent); };
 
     // The foot: how to add a file of cards, Export, and OK.
-    engine::Text& hint = LineLabel(page, "DropHint", "UserCardListDropHint", 38, colors.inkQuiet, 1000, 70);
-    Place(hint.GetNode(), 0.5f, 0, 0, 250);
+    if (chooser) {
+        engine::Button& choose = PillButton(page, "ChooseFile", "UserCardListChooseFile", colors.surface, 1000, 130,
+                                            [&screen] { screen.OnClickChooseFile(); });
+        Place(choose.GetNode(), 0.5f, 0, 0, 260);
+    } else {
+        engine::Text& hint = LineLabel(page, "DropHint", "UserCardListDropHint", 38, colors.inkQuiet, 1000, 70);
+        Place(hint.GetNode(), 0.5f, 0, 0, 250);
+    }
     engine::Button& exportButton = PillButton(page, "Export", "UserCardListExport", colors.ink, 330, 170,
                                                     [&screen] { screen.OnClickExport(); });
     Place(exportButton.GetNode(), 0, 0, 40, 70);

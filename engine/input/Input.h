@@ -17,6 +17,8 @@ public:
     static bool GetBackKeyUp() { return GetKeyUp(Key::Back); }
     // Paths of the files dropped onto the window in this frame.
     static const std::vector<std::string>& GetDroppedFiles() { return State().droppedFiles; }
+    // Files handed over by content in this frame (see ReceivedFile).
+    static const std::vector<ReceivedFile>& GetReceivedFiles() { return State().receivedFiles; }
 
     static const InputState& State();
     // The engine's hook; tests of single components may call it too.

@@ -7,6 +7,7 @@
 
 #include "engine/Geometry.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,18 @@ enum class Key {
     M,       // minimises or maximises the card in a match
 };
 
+// A file the player handed the game without a path: its name as the system
+// gave it and its bytes. At most MAX_BYTES + 1 bytes are kept, so a larger
+// file still reads as larger than any limit up to MAX_BYTES and is never
+// read whole into memory.
+struct ReceivedFile {
+    static constexpr std::size_t MAX_BYTES = 16 * 1024 * 1024;
+    std::string name;
+    std::string bytes;
+    // The system could not read it; `bytes` is then empty.
+    bool unreadable = false;
+};
+
 struct InputState {
     // Size of the drawable area in pixels; the canvas is scaled to it.
     int windowWidth = 1080;
@@ -80,6 +93,9 @@ struct InputState {
 
     // Paths of the files dropped onto the window this frame, in order.
     std::vector<std::string> droppedFiles;
+    // Files handed over by content where the platform gives no path (the
+    // browser: dropped on the page or chosen in its file chooser), in order.
+    std::vector<ReceivedFile> receivedFiles;
 };
 
 }

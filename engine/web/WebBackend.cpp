@@ -45,10 +45,13 @@ WebBackend::WebBackend()
     assert(!instance);
     instance = this;
     Services::InstallDevice(&device);
+    Services::InstallCapture(this);
 }
 
 WebBackend::~WebBackend()
 {
+    if (Services::Capture() == this)
+        Services::InstallCapture(nullptr);
     Services::InstallDevice(nullptr);
     instance = nullptr;
 }
@@ -88,6 +91,7 @@ bool WebBackend::Frame(double nowSeconds)
         return false;
     ++frames;
     device.BeginFrame(nowSeconds, idleBefore);
+    device.DeliverFileOffers();
     if (textPending) {
         textPending = false;
         if (TextInput* focus = engine->Events().GetFocus()) {
@@ -122,13 +126,30 @@ bool WebBackend::Frame(double nowSeconds)
             Log(StartupTrace::Finish());
         }
     }
-    bool more = engine->NeedsRedraw() || input.HasPending() || textPending;
+    bool more = engine->NeedsRedraw() || input.HasPending() || textPending || device.HasFileOffersToDeliver();
     idleBefore = !more;
     // A store that could not write is retried from the frame loop: wake for
     // it now and then even on an idle screen.
     if (!more && !Services::Prefs().IsSaving())
         WebPlatform::RequestFrameAfter(1.0);
     return more;
+}
+
+bool WebBackend::CapturePng(std::vector<unsigned char>& png, std::string& error)
+{
+    if (!engine) {
+        error = "the game has not started";
+        return false;
+    }
+    // The picture is what the list shows now, even when the last drawing
+    // was skipped because nothing moved.
+    Draw();
+    drawnStamp = Node::ChangeStamp();
+    if (!WebPlatform::CanvasPng(png)) {
+        error = "the browser could not encode the canvas";
+        return false;
+    }
+    return true;
 }
 
 void WebBackend::Draw()
@@ -238,7 +259,8 @@ void WebBackend::RunAfterFirstFrame()
 
 bool WebBackend::IsResting() const
 {
-    return engine && !engine->NeedsRedraw() && !input.HasPending() && !textPending && !forceDraw;
+    return engine && !engine->NeedsRedraw() && !input.HasPending() && !textPending && !forceDraw
+        && !device.HasFileOffersToDeliver();
 }
 
 }
@@ -324,6 +346,38 @@ EMSCRIPTEN_KEEPALIVE void hw_clipboard(const char* utf8)
 {
     if (WebBackend* b = WebBackend::Instance())
         b->Device().RememberClipboard(utf8 ? utf8 : "");
+}
+
+// outcome: an engine::FileOffer value.
+EMSCRIPTEN_KEEPALIVE void hw_file_offered(int id, int outcome)
+{
+    WebBackend* b = WebBackend::Instance();
+    if (!b || outcome < 0 || outcome > int(engine::FileOffer::Failed))
+        return;
+    b->Device().FileOffered(id, engine::FileOffer(outcome));
+    // What the answer shows (a toast) needs a frame.
+    engine::WebPlatform::RequestFrame();
+}
+
+// The most bytes of a dropped or chosen file the page reads (one more is
+// read, so a larger file still shows as larger than that).
+EMSCRIPTEN_KEEPALIVE int hw_received_file_limit() { return int(engine::ReceivedFile::MAX_BYTES); }
+
+// A file dropped on the page or chosen in the file chooser, read by the page;
+// unreadable when the browser could not read it.
+EMSCRIPTEN_KEEPALIVE void hw_file_received(const char* name, const unsigned char* data, int length, int unreadable)
+{
+    WebBackend* b = WebBackend::Instance();
+    if (!b)
+        return;
+    engine::ReceivedFile file;
+    file.name = name ? name : "";
+    std::size_t size = data && length > 0 ? std::min(std::size_t(length), engine::ReceivedFile::MAX_BYTES + 1) : 0;
+    if (size > 0)
+        file.bytes.assign(reinterpret_cast<const char*>(data), size);
+    file.unreadable = unreadable != 0;
+    b->Input().QueueReceivedFile(std::move(file));
+    engine::WebPlatform::RequestFrame();
 }
 
 EMSCRIPTEN_KEEPALIVE int hw_audio_pump(int audible)

@@ -2,8 +2,10 @@
 // input from the page's pointer and key events, the device, the sound output,
 // and the frame loop: the page asks for an animation frame only while the
 // engine has something to show, and draws the list only when it changed.
+// It is the frame capture too: the canvas as the player sees it, as a PNG.
 #pragma once
 
+#include "engine/render/FrameCapture.h"
 #include "engine/web/WebDevice.h"
 #include "engine/web/WebInput.h"
 #include "engine/web/WebPictureSource.h"
@@ -18,7 +20,7 @@ namespace engine {
 class Engine;
 class Mixer;
 
-class WebBackend {
+class WebBackend : public FrameCapture {
 public:
     // One draw command as the page reads it: WORDS 32-bit words, integers
     // and floats by position (see platform.js, drawFrame).
@@ -36,7 +38,7 @@ public:
     static constexpr int WORDS = sizeof(Command) / 4;
 
     WebBackend();
-    ~WebBackend();
+    ~WebBackend() override;
     WebBackend(const WebBackend&) = delete;
     WebBackend& operator=(const WebBackend&) = delete;
 
@@ -53,6 +55,9 @@ public:
     // task of its own right after that frame is shown).
     void AfterFirstFrame(std::function<void()> work) { afterFirstFrame = std::move(work); }
     void RunAfterFirstFrame();
+
+    // FrameCapture: draws the engine's current list and encodes the canvas.
+    bool CapturePng(std::vector<unsigned char>& png, std::string& error) override;
 
     // From the page.
     void Resize(int width, int height, float pixelRatio);

@@ -97,6 +97,34 @@ void WebDevice::ShowToast(const std::string& text)
     Services::ShowToast(text, true);
 }
 
+void WebDevice::OfferFile(const OfferedFile& file, std::function<void(FileOffer)> done)
+{
+    int id = nextOfferId++;
+    offers[id] = PendingOffer { std::move(done), file.text };
+    WebPlatform::ShareFile(id, file.name, file.mimeType, file.bytes, file.share, file.text, file.title);
+}
+
+void WebDevice::FileOffered(int id, FileOffer outcome) { answers.emplace_back(id, outcome); }
+
+void WebDevice::DeliverFileOffers()
+{
+    std::vector<std::pair<int, FileOffer>> now = std::move(answers);
+    answers.clear();
+    for (auto [id, outcome] : now) {
+        auto it = offers.find(id);
+        if (it == offers.end())
+            continue;
+        PendingOffer offer = std::move(it->second);
+        offers.erase(it);
+        if (outcome == FileOffer::DownloadedCopied)
+            clipboard = offer.text;
+        if (offer.done)
+            offer.done(outcome);
+    }
+}
+
+void WebDevice::ChooseFiles(const std::string& extension) { WebPlatform::ChooseFiles(extension); }
+
 void WebDevice::Quit()
 {
     // A page cannot close itself; the game stays on its last screen.

@@ -1,11 +1,17 @@
 // The browser device: the canvas' size and pixel ratio, the languages of
 // navigator.languages, links opened in a new tab, the clipboard, toasts (drawn
-// by the engine over every scene), and the clocks of the animation frames.
+// by the engine over every scene), files handed to the player (the share
+// sheet or a download) and taken from the file chooser, and the clocks of the
+// animation frames.
 #pragma once
 
 #include "engine/Device.h"
 
+#include <functional>
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -24,6 +30,18 @@ public:
     void ShowToast(const std::string& text) override;
     // The page keeps no files the player can reach: the store is localStorage.
     std::string DataDirectory() const override { return {}; }
+    bool OffersFiles() const override { return true; }
+    void OfferFile(const OfferedFile& file, std::function<void(FileOffer)> done) override;
+    bool CanChooseFiles() const override { return true; }
+    void ChooseFiles(const std::string& extension) override;
+    // The page's answer to an offered file (hw_file_offered), kept for the
+    // next frame.
+    void FileOffered(int id, FileOffer outcome);
+    // Runs the callbacks of the answers that came in since the last frame;
+    // called once the frame's clock is set, so what they start (a toast)
+    // times itself from now, not from the frame before an idle pause.
+    void DeliverFileOffers();
+    bool HasFileOffersToDeliver() const { return !answers.empty(); }
     void Quit() override;
     LocalDateTime Now() const override;
     double RealtimeSinceStartup() const override { return realtime; }
@@ -55,6 +73,14 @@ private:
     double startNow = 0;
     double realtime = 0;
     float deltaTime = 1.0f / 60.0f;
+    // Offered files the page has not answered for yet, by id.
+    struct PendingOffer {
+        std::function<void(FileOffer)> done;
+        std::string text;
+    };
+    std::map<int, PendingOffer> offers;
+    std::vector<std::pair<int, FileOffer>> answers;
+    int nextOfferId = 1;
 };
 
 }

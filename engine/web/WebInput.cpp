@@ -31,6 +31,8 @@ void WebInput::QueueWheel(float notches, Vec2 position)
     pending.wheelPosition = position;
 }
 
+void WebInput::QueueReceivedFile(ReceivedFile file) { pending.receivedFiles.push_back(std::move(file)); }
+
 InputState WebInput::TakeFrame(int windowWidth, int windowHeight)
 {
     // What ended last frame is gone; what is still down stands still until it moves.
@@ -76,7 +78,7 @@ InputState WebInput::TakeFrame(int windowWidth, int windowHeight)
 bool WebInput::HasPending() const
 {
     if (!queue.empty() || !pending.keysPressed.empty() || !pending.keysReleased.empty() || !pending.typedText.empty()
-        || pending.wheelY != 0)
+        || pending.wheelY != 0 || !pending.receivedFiles.empty())
         return true;
     return std::any_of(touches.begin(), touches.end(), [](const Touch& t) {
         return t.phase == TouchPhase::Began || t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;

@@ -24,6 +24,7 @@ public:
     void QueueText(const std::string& utf8);
     void SetComposition(const std::string& utf8);
     void QueueWheel(float notches, Vec2 position);
+    void QueueReceivedFile(ReceivedFile file);
 
     // The input of the next frame, for a window of the given size. Queued
     // touch changes apply in order until one would make a touch change phase

@@ -10,9 +10,13 @@
 EM_JS(char*, hw_js_languages, (), { return Module.hw.newString(Module.hw.languages()); });
 EM_JS(int, hw_js_open_url, (const char* url), { return Module.hw.openUrl(UTF8ToString(url)) ? 1 : 0; });
 EM_JS(void, hw_js_copy_text, (const char* text), { Module.hw.copyText(UTF8ToString(text)); });
-EM_JS(void, hw_js_share_file, (const char* name, const char* type, const char* data, int length), {
-    Module.hw.shareFile(UTF8ToString(name), UTF8ToString(type), HEAPU8.slice(data, data + length));
+EM_JS(void, hw_js_share_file, (int id, const char* name, const char* type, const char* data, int length, int share,
+                              const char* text, const char* title), {
+    Module.hw.shareFile(id, UTF8ToString(name), UTF8ToString(type), HEAPU8.slice(data, data + length), share !== 0,
+                        UTF8ToString(text), UTF8ToString(title));
 });
+EM_JS(void, hw_js_choose_files, (const char* extension), { Module.hw.chooseFiles(UTF8ToString(extension)); });
+EM_JS(unsigned char*, hw_js_canvas_png, (int* length), { return Module.hw.canvasPng(length); });
 EM_JS(double, hw_js_measure_text, (const char* text, int length), { return Module.hw.measureText(text, length); });
 EM_JS(double, hw_js_line_height_ratio, (), { return Module.hw.lineHeightRatio; });
 EM_JS(double, hw_js_ascent_ratio, (), { return Module.hw.ascentRatio; });
@@ -61,9 +65,22 @@ bool OpenUrl(const std::string& url) { return hw_js_open_url(url.c_str()) != 0; 
 
 void CopyText(const std::string& text) { hw_js_copy_text(text.c_str()); }
 
-void ShareFile(const std::string& fileName, const std::string& mimeType, std::string_view content)
+void ShareFile(int id, const std::string& fileName, const std::string& mimeType, std::string_view content, bool share,
+               const std::string& text, const std::string& title)
 {
-    hw_js_share_file(fileName.c_str(), mimeType.c_str(), content.data(), int(content.size()));
+    hw_js_share_file(id, fileName.c_str(), mimeType.c_str(), content.data(), int(content.size()), share ? 1 : 0,
+                     text.c_str(), title.c_str());
+}
+
+void ChooseFiles(const std::string& extension) { hw_js_choose_files(extension.c_str()); }
+
+bool CanvasPng(std::vector<unsigned char>& png)
+{
+    int length = 0;
+    unsigned char* bytes = hw_js_canvas_png(&length);
+    png.assign(bytes, bytes + (bytes && length > 0 ? length : 0));
+    std::free(bytes);
+    return !png.empty();
 }
 
 float MeasureText(std::string_view utf8) { return float(hw_js_measure_text(utf8.data(), int(utf8.size()))); }

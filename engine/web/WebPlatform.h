@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine::WebPlatform {
 
@@ -13,9 +14,18 @@ namespace engine::WebPlatform {
 std::string Languages();
 bool OpenUrl(const std::string& url);
 void CopyText(const std::string& text);
-// Offers a file to the player: the Web Share API where the browser has it,
-// else a download.
-void ShareFile(const std::string& fileName, const std::string& mimeType, std::string_view content);
+// Offers a file to the player: with `share`, the Web Share API where the
+// browser shares files, else (or when sharing fails) a download, with `text`
+// copied to the clipboard. The page answers later through hw_file_offered
+// with `id` and an engine::FileOffer value.
+void ShareFile(int id, const std::string& fileName, const std::string& mimeType, std::string_view content, bool share,
+               const std::string& text, const std::string& title);
+// Opens the browser's file chooser; the chosen files come back through
+// hw_file_received.
+void ChooseFiles(const std::string& extension);
+// The canvas as it shows now, encoded as a PNG; false when the browser
+// cannot encode it.
+bool CanvasPng(std::vector<unsigned char>& png);
 
 // Width of a line of text at the reference size of 100 px, in px.
 float MeasureText(std::string_view utf8);

@@ -118,6 +118,7 @@ Module.hw = (function () {
     }
     setUpInput();
     setUpTextInput();
+    setUpDrop();
   };
 
   hw.lineHeightRatio = 1.362;
@@ -615,20 +616,125 @@ Module.hw = (function () {
     }
   };
 
-  hw.shareFile = function (name, type, bytes) {
+  // What became of an offered file (engine::FileOffer).
+  const SHARED = 0, CANCELLED = 1, DOWNLOADED = 2, DOWNLOADED_COPIED = 3, FAILED = 4;
+
+  // A file for the player: the share sheet when asked for and the browser
+  // shares files, else (or when the sheet fails) a download with the text on
+  // the clipboard. The game hears what happened once it is known.
+  hw.shareFile = function (id, name, type, bytes, share, text, title) {
+    const done = function (outcome) { exported('hw_file_offered')(id, outcome); };
     const blob = new Blob([bytes], { type: type });
-    let file = null;
-    try { file = new File([blob], name, { type: type }); } catch (e) { file = null; }
-    if (file && navigator.canShare && navigator.canShare({ files: [file] })) {
-      navigator.share({ files: [file], title: name }).catch(function () { /* the player closed the sheet */ });
-      return;
+    const download = function () {
+      try {
+        const a = document.createElement('a');
+        a.href = URL.createObjectURL(blob);
+        a.download = name;
+        document.body.appendChild(a);
+        a.click();
+        setTimeout(function () { URL.revokeObjectURL(a.href); a.remove(); }, 30000);
+      } catch (e) {
+        console.warn('The file could not be downloaded: ' + e);
+        Promise.resolve().then(function () { done(FAILED); });
+        return;
+      }
+      if (!text || !navigator.clipboard || !navigator.clipboard.writeText) {
+        Promise.resolve().then(function () { done(DOWNLOADED); });
+        return;
+      }
+      navigator.clipboard.writeText(text).then(function () { done(DOWNLOADED_COPIED); },
+        function () { done(DOWNLOADED); });
+    };
+    if (share && navigator.share && navigator.canShare) {
+      let data = null;
+      try { data = { files: [new File([blob], name, { type: type })], text: text, title: title }; } catch (e) { data = null; }
+      if (data && navigator.canShare(data)) {
+        navigator.share(data).then(function () { done(SHARED); }, function (e) {
+          if (e && e.name === 'AbortError') done(CANCELLED);
+          else download();
+        });
+        return;
+      }
     }
-    const a = document.createElement('a');
-    a.href = URL.createObjectURL(blob);
-    a.download = name;
-    document.body.appendChild(a);
-    a.click();
-    setTimeout(function () { URL.revokeObjectURL(a.href); a.remove(); }, 1000);
+    download();
+  };
+
+  // The canvas as it shows now, as PNG bytes the game frees.
+  hw.canvasPng = function (lengthPtr) {
+    HEAP32[lengthPtr >> 2] = 0;
+    let url = '';
+    try { url = canvas.toDataURL('image/png'); } catch (e) { return 0; }
+    const comma = url.indexOf(',');
+    if (url.lastIndexOf('data:image/png', 0) !== 0 || comma < 0) return 0;
+    const binary = atob(url.slice(comma + 1));
+    const ptr = Module._malloc(binary.length);
+    if (!ptr) return 0;
+    for (let i = 0; i < binary.length; i++) HEAPU8[ptr + i] = binary.charCodeAt(i);
+    HEAP32[lengthPtr >> 2] = binary.length;
+    return ptr;
+  };
+
+  // ---- Files from the player ----
+
+  // Files dropped on the page or chosen are read (never more than the game
+  // takes, plus one byte) and handed over in the order they came.
+  let reading = Promise.resolve();
+  function receive(files) {
+    const limit = exported('hw_received_file_limit')();
+    Array.prototype.forEach.call(files, function (file) {
+      reading = reading.then(function () { return file.slice(0, limit + 1).arrayBuffer(); })
+        .then(function (buffer) { handOver(file.name, new Uint8Array(buffer), 0); },
+          function (e) {
+            console.warn('"' + file.name + '" could not be read: ' + e);
+            handOver(file.name, new Uint8Array(0), 1);
+          });
+    });
+  }
+
+  function handOver(name, bytes, unreadable) {
+    const n = hw.newString(name);
+    const data = Module._malloc(Math.max(1, bytes.length));
+    HEAPU8.set(bytes, data);
+    exported('hw_file_received')(n, data, bytes.length, unreadable);
+    Module._free(data);
+    Module._free(n);
+  }
+
+  function carriesFiles(e) {
+    return !!(e.dataTransfer && Array.prototype.indexOf.call(e.dataTransfer.types || [], 'Files') >= 0);
+  }
+
+  // A file dragged over the page is the game's, never a page the browser
+  // would open in its place.
+  function setUpDrop() {
+    window.addEventListener('dragover', function (e) {
+      if (!carriesFiles(e)) return;
+      e.preventDefault();
+      e.dataTransfer.dropEffect = 'copy';
+    });
+    window.addEventListener('drop', function (e) {
+      if (!carriesFiles(e)) return;
+      e.preventDefault();
+      receive(e.dataTransfer.files);
+    });
+  }
+
+  let chooser = null;
+  hw.chooseFiles = function (extension) {
+    if (!chooser) {
+      chooser = document.createElement('input');
+      chooser.type = 'file';
+      chooser.multiple = true;
+      chooser.style.display = 'none';
+      chooser.addEventListener('change', function () {
+        const files = Array.prototype.slice.call(chooser.files);
+        chooser.value = '';
+        receive(files);
+      });
+      document.body.appendChild(chooser);
+    }
+    chooser.accept = extension;
+    chooser.click();
   };
 
   return hw;

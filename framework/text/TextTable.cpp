@@ -68,6 +68,11 @@ constexpr TextKeyDefinition KEYS[] = {
       TEMPLATE },
     { "ShareApp", "I'm playing {AppName}! ", TEMPLATE },
     { "SharePictureSaved", "Picture saved. Its place and the text to share are on the clipboard:" },
+    // Where the device keeps no files (the browser), what became of a shared picture.
+    { "SharePictureShared", "Picture shared" },
+    { "SharePictureDownloaded", "Picture downloaded" },
+    { "SharePictureDownloadedCopied", "Picture downloaded, share text copied" },
+    { "SharePictureFailed", "The picture could not be shared" },
 
     // Consent and privacy texts.
     { "AboutAds",
@@ -149,6 +154,10 @@ constexpr TextRow SPANISH[] = {
     { "FeedbackDesc", "¿Te gusta {AppName}? Valóralo en {StoreName} o escríbenos: tu opinión nos ayuda a mejorarlo." },
     { "ShareApp", "¡Estoy jugando a {AppName}! " },
     { "SharePictureSaved", "Imagen guardada. Su ubicación y el texto para compartir están en el portapapeles:" },
+    { "SharePictureShared", "Imagen compartida" },
+    { "SharePictureDownloaded", "Imagen descargada" },
+    { "SharePictureDownloadedCopied", "Imagen descargada y texto copiado" },
+    { "SharePictureFailed", "No se ha podido compartir la imagen" },
     { "AboutAds",
       "Ocasionalmente se mostrarán anuncios de redes publicitarias de terceros. Los anunciantes pueden recopilar "
       "datos sobre tu dispositivo móvil y sobre cómo usas la aplicación para mostrarte anuncios. Algunos ejemplos de "
@@ -215,6 +224,10 @@ constexpr TextRow FRENCH[] = {
       "Vous aimez {AppName}\u00A0? Notez-le sur {StoreName} ou écrivez-nous\u00A0: votre avis nous aide à l’améliorer." },
     { "ShareApp", "Je joue à {AppName}\u00A0! " },
     { "SharePictureSaved", "Image enregistrée. Son emplacement et le texte à partager sont dans le presse-papiers\u00A0:" },
+    { "SharePictureShared", "Image partagée" },
+    { "SharePictureDownloaded", "Image téléchargée" },
+    { "SharePictureDownloadedCopied", "Image téléchargée, texte copié" },
+    { "SharePictureFailed", "L’image n’a pas pu être partagée" },
     { "AboutAds",
       "Des publicités de réseaux publicitaires tiers seront affichées de temps en temps. Les annonceurs peuvent "
       "collecter des données sur votre appareil mobile et sur votre utilisation de l’application afin de diffuser des "
@@ -281,6 +294,10 @@ constexpr TextRow SIMPLIFIED_CHINESE[] = {
     { "FeedbackDesc", "喜欢{AppName}吗？欢迎在{StoreName}上为它评分或给我们写信，你的意见能帮助我们改进。" },
     { "ShareApp", "我正在玩{AppName}！" },
     { "SharePictureSaved", "图片已保存。它的位置和分享文字已复制到剪贴板：" },
+    { "SharePictureShared", "图片已分享" },
+    { "SharePictureDownloaded", "图片已下载" },
+    { "SharePictureDownloadedCopied", "图片已下载，分享文字已复制" },
+    { "SharePictureFailed", "无法分享图片" },
     { "AboutAds",
       "本应用会不时显示第三方广告网络的广告。广告商可能会收集有关你的移动设备以及你如何使用本应用的数据，以便投放广告。"
       "可能收集的数据包括：IP地址、与你的移动设备或设备上的应用相关的标识符。" },

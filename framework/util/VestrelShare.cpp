@@ -15,6 +15,14 @@ namespace {
 
 double Now() { return engine::Services::Device().RealtimeSinceStartup(); }
 
+void ShowShareToast(const std::string& message)
+{
+    if (VestrelToast* toast = VestrelToast::GetOrCreate())
+        toast->ShowToast(message, false);
+    else
+        engine::Services::ShowToast(message, false);
+}
+
 bool FileExists(const std::string& path)
 {
     std::error_code ec;
@@ -50,6 +58,11 @@ void VestrelShare::ShareScreenshot(const std::string& text)
 void VestrelShare::CaptureNow()
 {
     captureAsked = false;
+    engine::Device& device = engine::Services::Device();
+    if (device.OffersFiles()) {
+        OfferCapture(device);
+        return;
+    }
     std::string error;
     if (!engine::SaveFramePng(path, error) && !captureFailureLogged) {
         // The sequence goes on looking for the file, as it would for a slow
@@ -81,6 +94,50 @@ void VestrelShare::Update()
     InternalShareFile(path, shareText, appName, false);
 }
 
+void VestrelShare::OfferCapture(engine::Device& device)
+{
+    // Nothing to wait for: the picture goes over as bytes, not as a file
+    // that appears later.
+    sequenceRunning = false;
+    std::vector<unsigned char> png;
+    std::string error = "this backend draws no pixels";
+    engine::FrameCapture* capture = engine::Services::Capture();
+    if (!capture || !capture->CapturePng(png, error)) {
+        engine::Log(engine::LogLevel::Warning, "VestrelShare. No picture to share: " + error);
+        ShowShareToast(TextProvider::GetText("SharePictureFailed"));
+        return;
+    }
+    ++sharedCount;
+    engine::OfferedFile file;
+    file.name = ScreenshotName;
+    file.mimeType = "image/png";
+    file.bytes = std::string_view(reinterpret_cast<const char*>(png.data()), png.size());
+    file.share = true;
+    file.text = shareText;
+    file.title = appName;
+    // The answer may come after this screen is gone: it holds nothing of it.
+    device.OfferFile(file, [](engine::FileOffer outcome) {
+        static const char* const WHAT[] = { "shared", "not shared: the share sheet was closed", "downloaded",
+                                            "downloaded, the text copied", "not shared: the device failed" };
+        engine::Log(std::string("VestrelShare. Picture ") + WHAT[static_cast<int>(outcome)]);
+        std::string message = OfferOutcomeText(outcome);
+        if (!message.empty())
+            ShowShareToast(message);
+    });
+}
+
+std::string VestrelShare::OfferOutcomeText(engine::FileOffer outcome)
+{
+    switch (outcome) {
+    case engine::FileOffer::Shared: return TextProvider::GetText("SharePictureShared");
+    case engine::FileOffer::Cancelled: return "";
+    case engine::FileOffer::Downloaded: return TextProvider::GetText("SharePictureDownloaded");
+    case engine::FileOffer::DownloadedCopied: return TextProvider::GetText("SharePictureDownloadedCopied");
+    case engine::FileOffer::Failed: return TextProvider::GetText("SharePictureFailed");
+    }
+    return "";
+}
+
 void VestrelShare::ShareFile(const std::string& text, const std::string& filePath)
 {
     InternalShareFile(filePath, text, TextProvider::GetText("AppName"), false);
@@ -100,9 +157,5 @@ void VestrelShare::InternalShareFile(const std::string& filePath, const std::str
     std::string clip = text.empty() ? absolute : text + "\n" + absolute;
     engine::Services::Device().SetClipboardText(clip);
     engine::Log("VestrelShare. " + (name.empty() ? std::string("Picture") : name) + " shared as " + absolute);
-    std::string message = TextProvider::GetText("SharePictureSaved") + "\n" + absolute;
-    if (VestrelToast* toast = VestrelToast::GetOrCreate())
-        toast->ShowToast(message, false);
-    else
-        engine::Services::ShowToast(message, false);
+    ShowShareToast(TextProvider::GetText("SharePictureSaved") + "\n" + absolute);
 }

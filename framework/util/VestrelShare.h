@@ -2,12 +2,16 @@
 // app's data folder and hands the file to the platform with the app's share
 // texts. On the desktop there is no share sheet: the picture stays in the data
 // folder, its path and the share text go to the clipboard, and a toast says
-// where it is. Put the component on a node of the screen that shares; the
-// screenshot sequence runs over frames and ends with that screen.
+// where it is. Where the device keeps no files (the browser), the picture's
+// bytes go straight to the device's share sheet with the share text, or to a
+// download with the text on the clipboard, and a toast says which. Put the
+// component on a node of the screen that shares; the screenshot sequence runs
+// over frames and ends with that screen.
 //
 //   node.AddComponent<VestrelShare>().ShareScreenshot("12");
 #pragma once
 
+#include "engine/Device.h"
 #include "engine/scene/Component.h"
 
 #include <string>
@@ -39,8 +43,14 @@ public:
     // The files handed to the platform so far (for the screen and its tests).
     int GetSharedCount() const { return sharedCount; }
 
+    // The toast text for what became of an offered picture; "" when the
+    // player needs no word (they closed the share sheet themselves).
+    static std::string OfferOutcomeText(engine::FileOffer outcome);
+
 private:
     void CaptureNow();
+    // The capture handed to the device, which keeps no files.
+    void OfferCapture(engine::Device& device);
 
     bool sequenceRunning = false;
     bool captureAsked = false;

@@ -497,4 +497,58 @@ TEST_F(UserCardScreensTest, ExportWritesEveryCardIntoTheDataFolderAndSaysWhere)
     fs::remove_all(dir);
 }
 
+// A device that keeps no files (the browser): Export hands over the file the
+// data folder would get, and files handed over by content meet the same
+// checks and toasts as a dropped file.
+TEST_F(UserCardScreensTest, WhereTheDeviceKeepsNoFilesExportOffersTheDeckAndReceivedFilesAreChecked)
+{
+    Store(0, "A");
+    Store(1, "B", 1950, false);
+    engine::NullDevice& device = backend.Device();
+    device.offersFiles = true;
+    OpenList();
+    EXPECT_EQ(driver.Find("Canvas/DropHint"), nullptr) << "nothing to drop on a phone";
+    Tap("Canvas/ChooseFile");
+    ASSERT_EQ(device.chooserExtensions.size(), 1u);
+    EXPECT_EQ(device.chooserExtensions[0].rfind(".tsv", 0), 0u) << device.chooserExtensions[0];
+
+    Tap("Canvas/Export");
+    ASSERT_EQ(device.offers.size(), 1u);
+    // A copy: later offers grow the list.
+    const engine::NullDevice::Offer offer = device.offers[0];
+    EXPECT_EQ(offer.file.name, "halcyra-cards-2026-01-01.tsv") << "the data folder's name rule";
+    EXPECT_FALSE(offer.file.share) << "a download, not the share sheet";
+    EXPECT_EQ(offer.bytes, UserCardDeckFile::Write(UserCardDeckFile::ReadFromPreferences()));
+    size_t toastsBefore = device.toasts.size();
+    device.AnswerOffers(engine::FileOffer::Downloaded);
+    ASSERT_EQ(device.toasts.size(), toastsBefore + 1);
+    EXPECT_EQ(device.toasts.back(), "2 cards downloaded as " + offer.file.name);
+    Tap("Canvas/Export");
+    device.AnswerOffers(engine::FileOffer::Failed);
+    EXPECT_EQ(device.toasts.back(), "The cards could not be saved");
+
+    auto receive = [this](engine::ReceivedFile file) {
+        engine::InputState input;
+        input.receivedFiles.push_back(std::move(file));
+        backend.Frame(input);
+        Settle();
+    };
+    const auto before = prefs.Entries();
+    // Too large: refused before it is read as cards, even with a good header.
+    std::string huge = "halcyra-user-cards\t1\n";
+    huge.resize(UserCardDeckFile::MAX_FILE_BYTES + 1, '#');
+    receive({ "huge.tsv", huge });
+    EXPECT_EQ(device.toasts.back(), "Nothing was added: this is not a card file");
+    receive({ "gone.tsv", "", true });
+    EXPECT_EQ(device.toasts.back(), "Nothing was added: this is not a card file");
+    receive({ "bad.tsv", "halcyra-user-cards\t1\n1969\tbook\tA\tB\tyes\n1970\tbook\tA\n" });
+    EXPECT_EQ(device.toasts.back(), "Nothing was added: line 3 of the file is not a valid card");
+    EXPECT_EQ(prefs.Entries(), before);
+
+    receive({ "class.tsv", offer.bytes });
+    EXPECT_EQ(device.toasts.back(), "2 cards added");
+    EXPECT_EQ(List().numUserCards, 4);
+    EXPECT_EQ(StoredDescriptions(), (std::vector<std::string> { "A", "B", "A", "B" }));
+}
+
 }

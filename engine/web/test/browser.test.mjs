@@ -4,15 +4,17 @@
 // match played by taps ends with its record in the browser store, names typed
 // through the page's text field reach the players screen and survive a
 // reload, the game starts offline from its service worker, the back key and
-// the browser's back gesture close an overlay, and an unreadable store still
-// lets the game start.
+// the browser's back gesture close an overlay, an unreadable store still
+// lets the game start, the final score table shares a picture of the canvas
+// (the share sheet, or a download), and the user cards go out as a download
+// and come back by a drop or the file chooser.
 //
 // Run by tools/test.sh after `bash tools/web.sh --build-only`; alone:
 //   node --test engine/web/test/
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { cpSync, existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { BUNDLE, DEVICES, Game, ROOT, STORE_KEY, encodeStore, launchBrowser, serveBundle } from './harness.mjs';
@@ -348,5 +350,240 @@ describe('the about screen', () => {
       assert.match(details, /Rich Felker/);
       assert.match(details, /Permission is hereby granted, free of charge/);
     });
+  });
+});
+
+// ---- Files for the player ----
+
+const SHARE = 'Canvas/ScoreOverlay/Panel/Share';
+const EXPORT = 'Canvas/Export';
+const CHOOSE_FILE = 'Canvas/ChooseFile';
+const CARD_LIST = 'Canvas/List';
+
+// Plays the solo script up to its final score table.
+async function playToScoreTable(game) {
+  const script = readFileSync(join(ROOT, 'tests', 'scripts', 'solo_match.txt'), 'utf8');
+  await game.page.evaluate((seed) => Module._hw_seed_random(seed), SOLO_SEED);
+  await game.play(script.split(/^shot @score$/m)[0]);
+  assert.equal((await game.find(SHARE)).status, 'found', 'the score table offers to share');
+}
+
+// Decodes a PNG in the page: its size, and how much of it is not one colour.
+async function decodePng(page, base64) {
+  return page.evaluate(async (b64) => {
+    const bytes = Uint8Array.from(atob(b64), (c) => c.charCodeAt(0));
+    const image = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
+    const small = document.createElement('canvas');
+    small.width = 108; small.height = 192;
+    const g = small.getContext('2d');
+    g.drawImage(image, 0, 0, small.width, small.height);
+    const d = g.getImageData(0, 0, small.width, small.height).data;
+    const counts = new Map();
+    for (let i = 0; i < d.length; i += 4) {
+      const k = (d[i] >> 3) << 10 | (d[i + 1] >> 3) << 5 | (d[i + 2] >> 3);
+      counts.set(k, (counts.get(k) || 0) + 1);
+    }
+    const canvas = document.getElementById('game');
+    return {
+      width: image.width, height: image.height, canvasWidth: canvas.width, canvasHeight: canvas.height,
+      colours: counts.size, other: 1 - Math.max(...counts.values()) / (d.length / 4),
+    };
+  }, base64);
+}
+
+function assertCanvasPicture(picture) {
+  assert.equal(picture.width, picture.canvasWidth, 'the canvas\'s width');
+  assert.equal(picture.height, picture.canvasHeight, 'the canvas\'s height');
+  assert.ok(picture.colours >= 8 && picture.other > 0.05, `not blank: ${JSON.stringify(picture)}`);
+}
+
+// Downloads of the context land in a folder of their own, while the
+// session that asked for it stays open.
+async function withDownloads(context, body) {
+  const dir = mkdtempSync(join(tmpdir(), 'halcyra-downloads-'));
+  const cdp = await browser.target().createCDPSession();
+  try {
+    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: dir, browserContextId: context.id });
+    await body(dir);
+  } finally {
+    await cdp.detach();
+    rmSync(dir, { recursive: true, force: true });
+  }
+}
+
+async function downloaded(dir, pattern, timeout = 10000) {
+  const start = Date.now();
+  for (;;) {
+    const done = readdirSync(dir).filter((f) => pattern.test(f) && !f.endsWith('.crdownload'));
+    if (done.length) return done;
+    if (Date.now() - start > timeout) throw new Error(`no download like ${pattern} in ${readdirSync(dir)}`);
+    await new Promise((r) => setTimeout(r, 50));
+  }
+}
+
+// A tap that does not wait for the game to come to rest: a short toast
+// would be gone by then.
+async function press(game, path) {
+  const n = await game.find(path);
+  if (n.status !== 'found') throw new Error(`cannot tap "${path}": ${n.status}`);
+  await game.tapAt(n.x, n.y);
+}
+
+// The toast shows `text` over the scene (not only in the log).
+async function toastSaid(game, text) {
+  const start = Date.now();
+  for (;;) {
+    const shown = await game.textsUnder('Toast');
+    if (shown.includes(text)) return;
+    if (Date.now() - start > 5000) throw new Error(`no toast "${text}": shown ${JSON.stringify(shown)}, logged ${JSON.stringify(game.logs.filter((l) => l.startsWith('Toast')))}`);
+    await new Promise((r) => setTimeout(r, 50));
+  }
+}
+
+// No Web Share API (most desktop browsers), and a clipboard that records.
+function withoutWebShare() {
+  delete Navigator.prototype.share;
+  delete Navigator.prototype.canShare;
+  Object.defineProperty(navigator, 'clipboard', {
+    value: { writeText: (t) => { window.__clipboard = t; return Promise.resolve(); } },
+  });
+}
+
+describe('files for the player', () => {
+  test('sharing the final score table hands a PNG of the canvas and the result to the share sheet', async () => {
+    const context = await browser.createBrowserContext();
+    try {
+      const page = await context.newPage();
+      await page.evaluateOnNewDocument(() => {
+        window.__shared = [];
+        navigator.canShare = (data) => !!(data && data.files && data.files.length);
+        navigator.share = async (data) => {
+          const f = data.files[0];
+          const bytes = new Uint8Array(await f.arrayBuffer());
+          let binary = '';
+          for (let i = 0; i < bytes.length; i += 0x8000) binary += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+          window.__shared.push({ name: f.name, type: f.type, text: data.text, title: data.title, png: btoa(binary) });
+        };
+      });
+      const game = new Game(page, 'phone');
+      await page.emulate({ viewport: DEVICES.phone, userAgent: 'Mozilla/5.0 (Linux; Android 14) Mobile' });
+      await page.evaluateOnNewDocument((key, value) => {
+        if (!sessionStorage.getItem('seeded')) { localStorage.setItem(key, value); sessionStorage.setItem('seeded', '1'); }
+      }, STORE_KEY, encodeStore(PLAYED));
+      await game.load();
+      await playToScoreTable(game);
+      const score = Number(await game.text(SOLO_SCORE));
+      await press(game, SHARE);
+      await page.waitForFunction(() => window.__shared.length > 0, { timeout: 5000 });
+      const shared = await page.evaluate(() => window.__shared);
+      assert.equal(shared.length, 1, 'one picture per press');
+      assert.equal(shared[0].name, 'screenshot.png');
+      assert.equal(shared[0].type, 'image/png');
+      assert.equal(shared[0].title, 'Halcyra');
+      assert.ok(shared[0].text.includes(`${score} point`), `the result in the text: ${shared[0].text}`);
+      assertCanvasPicture(await decodePng(page, shared[0].png));
+      await toastSaid(game, 'Picture shared');
+      assert.ok(!game.logs.some((l) => /draws no pixels/.test(l)), 'the browser captures its canvas');
+      assert.deepEqual(game.errors, []);
+    } finally {
+      await context.close();
+    }
+  });
+
+  test('without Web Share the picture is downloaded and the result text goes to the clipboard', async () => {
+    await withGame({ device: 'desktop', store: PLAYED }, async (game, context) => {
+      await withDownloads(context, async (dir) => {
+        await game.page.evaluate(withoutWebShare);
+        await playToScoreTable(game);
+        await press(game, SHARE);
+        const [file] = await downloaded(dir, /^screenshot.*\.png$/);
+        await toastSaid(game, 'Picture downloaded, share text copied');
+        const clip = await game.page.evaluate(() => window.__clipboard);
+        assert.match(clip, /solo match/);
+        assertCanvasPicture(await decodePng(game.page, readFileSync(join(dir, file)).toString('base64')));
+      });
+    });
+  });
+
+  // Three cards, with what the deck file must escape.
+  const CARDS = {
+    'usercards/0/description': 'Ada writes a program', 'usercards/0/year': 1843, 'usercards/0/icon': 'adn',
+    'usercards/0/subcategory': 'Science', 'usercards/0/selected': 'yes',
+    'usercards/1/description': '长城\twith a tab', 'usercards/1/year': 1500, 'usercards/1/icon': 'adn',
+    'usercards/1/subcategory': 'Bâtiments', 'usercards/1/selected': 'no',
+    'usercards/2/description': 'Two\nlines', 'usercards/2/year': 2001, 'usercards/2/icon': 'adn',
+    'usercards/2/subcategory': '', 'usercards/2/selected': 'yes',
+  };
+  const cardsOf = (store) => Object.fromEntries(Object.entries(store || {}).filter(([k]) => k.startsWith('usercards/')));
+
+  // A file dropped on the page, as the browser hands it over.
+  async function drop(game, name, content) {
+    await game.page.evaluate((n, c) => {
+      const dt = new DataTransfer();
+      dt.items.add(new File([c], n, { type: 'text/tab-separated-values' }));
+      const canvas = document.getElementById('game');
+      const r = canvas.getBoundingClientRect();
+      const at = { bubbles: true, cancelable: true, dataTransfer: dt, clientX: r.left + r.width / 2, clientY: r.top + r.height / 2 };
+      canvas.dispatchEvent(new DragEvent('dragover', at));
+      canvas.dispatchEvent(new DragEvent('drop', at));
+    }, name, content);
+  }
+
+  async function waitForCards(game, count) {
+    await game.page.waitForFunction((k, n) => (localStorage.getItem(k) || '').includes(`usercards/${n - 1}/selected`),
+      { timeout: 5000 }, STORE_KEY, count);
+  }
+
+  test('Export downloads the deck file, and dropping it on another browser adds the cards for good', async () => {
+    let deck = null, name = null;
+    await withGame({ device: 'desktop', store: { ...PLAYED, ...CARDS }, path: '/?scene=UserCardList' }, async (game, context) => {
+      await withDownloads(context, async (dir) => {
+        assert.equal(await game.scene(), 'UserCardList');
+        await press(game, EXPORT);
+        [name] = await downloaded(dir, /^halcyra-cards-\d{4}-\d{2}-\d{2}\.tsv$/);
+        deck = readFileSync(join(dir, name), 'utf8');
+        await toastSaid(game, `3 cards downloaded as ${name}`);
+      });
+    });
+    assert.ok(deck.startsWith('halcyra-user-cards\t1\n'), deck);
+    assert.ok(deck.includes('1500\tadn\tBâtiments\t长城\\twith a tab\tno\n'), deck);
+    assert.ok(deck.includes('Two\\nlines'), deck);
+
+    await withGame({ device: 'desktop', store: PLAYED, path: '/?scene=UserCardList' }, async (game) => {
+      // Not a deck: refused, nothing stored.
+      await drop(game, 'notes.txt', 'just some notes\n');
+      await toastSaid(game, 'Nothing was added: this is not a card file');
+      assert.deepEqual(cardsOf(await game.store()), {});
+      await drop(game, name, deck);
+      await waitForCards(game, 3);
+      await toastSaid(game, '3 cards added');
+      await game.rest();
+      assert.deepEqual(cardsOf(await game.store()), CARDS);
+      const shown = async () => (await game.textsUnder(CARD_LIST)).join('\n');
+      for (const text of ['Ada writes a program', '1843', '长城', '2001']) assert.ok((await shown()).includes(text), `${text} listed`);
+      await game.reload();
+      assert.deepEqual(cardsOf(await game.store()), CARDS, 'kept over a reload');
+      assert.ok((await shown()).includes('Ada writes a program'), 'listed after a reload');
+    });
+  });
+
+  test('on a phone the file chooser adds a deck file, and the list says how', async () => {
+    const dir = mkdtempSync(join(tmpdir(), 'halcyra-deck-'));
+    try {
+      const path = join(dir, 'class.tsv');
+      writeFileSync(path, 'halcyra-user-cards\t1\n# from the teacher\n1969\tadn\tSpace\tThe first steps on the Moon\tyes\n');
+      await withGame({ device: 'phone', store: PLAYED, path: '/?scene=UserCardList' }, async (game) => {
+        assert.equal((await game.find('Canvas/DropHint')).status, 'missing', 'no drop hint on a device with a chooser');
+        assert.equal(await game.text(CHOOSE_FILE), 'Add cards from a file');
+        const [chooser] = await Promise.all([game.page.waitForFileChooser({ timeout: 5000 }), press(game, CHOOSE_FILE)]);
+        await chooser.accept([path]);
+        await waitForCards(game, 1);
+        await toastSaid(game, '1 cards added');
+        await game.rest();
+        assert.ok((await game.textsUnder(CARD_LIST)).some((t) => t.includes('The first steps on the Moon')));
+      });
+    } finally {
+      rmSync(dir, { recursive: true, force: true });
+    }
   });
 });

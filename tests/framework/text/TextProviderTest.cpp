@@ -105,8 +105,9 @@ TEST_F(TextTest, EveryKeyComposesInEveryLanguage)
     std::span<const TextKeyDefinition> keys = GetTextKeyDefinitions();
     // The 58 texts of the framework's screens, the feedback screen's main text
     // the opening of the share text, the two lines that tell the player
-    // whether changes are being saved, and where a shared picture was kept.
-    EXPECT_EQ(keys.size(), 63u);
+    // whether changes are being saved, where a shared picture was kept, and
+    // the four outcomes of a picture shared where no file is kept.
+    EXPECT_EQ(keys.size(), 67u);
     for (int value = 0; value <= static_cast<int>(VestrelLanguage::Unknown); ++value) {
         VestrelLanguage language = static_cast<VestrelLanguage>(value);
         Use(language);

@@ -1,7 +1,8 @@
 // The screenshot sequence: the old picture goes first, the capture is taken
 // after the frame, the file is looked for every 0.1 s and after the timeout on
 // every frame, and the new file alone is handed over (path and text to the
-// clipboard, a toast saying where it is).
+// clipboard, a toast saying where it is). Where the device keeps no files the
+// picture's bytes go to the device at once and its answer becomes the toast.
 #include "engine/Services.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "engine/headless/TestDriver.h"
@@ -115,6 +116,56 @@ TEST_F(VestrelShareTest, SharingAMissingFileIsLoggedAndChangesNothing)
     share->ShareFile("text", (dir / "nothing.png").string());
     EXPECT_EQ(share->GetSharedCount(), 0);
     EXPECT_EQ(backend.Device().GetClipboardText(), "kept");
+}
+
+TEST_F(VestrelShareTest, WhereTheDeviceKeepsNoFilesThePictureGoesOverAsBytesAndItsFateIsTold)
+{
+    backend.Device().offersFiles = true;
+    share->ShareScreenshot("12");
+    driver.AdvanceTime(0.3f);
+    auto& offers = backend.Device().offers;
+    ASSERT_EQ(offers.size(), 1u);
+    EXPECT_EQ(offers[0].file.name, VestrelShare::ScreenshotName);
+    EXPECT_EQ(offers[0].file.mimeType, "image/png");
+    EXPECT_TRUE(offers[0].file.share) << "the share sheet first";
+    EXPECT_EQ(offers[0].bytes, std::string("\x89PNGnew"));
+    EXPECT_FALSE(fs::exists(dir / VestrelShare::ScreenshotName)) << "no file is written";
+    EXPECT_FALSE(share->IsSequenceRunning());
+    EXPECT_EQ(share->GetSharedCount(), 1);
+
+    // The answer comes later; each one tells the player what happened (a
+    // closed share sheet needs no word).
+    const struct {
+        engine::FileOffer outcome;
+        const char* toast;
+    } answers[] = {
+        { engine::FileOffer::Shared, "Picture shared" },
+        { engine::FileOffer::Cancelled, nullptr },
+        { engine::FileOffer::Downloaded, "Picture downloaded" },
+        { engine::FileOffer::DownloadedCopied, "Picture downloaded, share text copied" },
+        { engine::FileOffer::Failed, "The picture could not be shared" },
+    };
+    for (const auto& answer : answers) {
+        VestrelToast::Instance()->ShowToast("before", true);
+        offers.clear();
+        share->ShareScreenshot("12");
+        driver.AdvanceTime(0.3f);
+        ASSERT_EQ(offers.size(), 1u);
+        backend.Device().AnswerOffers(answer.outcome);
+        EXPECT_EQ(VestrelToast::Instance()->GetToastString(), answer.toast ? answer.toast : "before")
+            << static_cast<int>(answer.outcome);
+    }
+}
+
+TEST_F(VestrelShareTest, WhereTheDeviceKeepsNoFilesAFailedCaptureIsToldAndNothingIsOffered)
+{
+    backend.Device().offersFiles = true;
+    capture.fail = true;
+    share->ShareScreenshot("12");
+    driver.AdvanceTime(0.3f);
+    EXPECT_TRUE(backend.Device().offers.empty());
+    EXPECT_FALSE(share->IsSequenceRunning()) << "nothing to wait for";
+    EXPECT_EQ(VestrelToast::Instance()->GetToastString(), "The picture could not be shared");
 }
 
 }
