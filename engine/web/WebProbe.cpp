@@ -49,7 +49,9 @@ float nodeAnswer[5];
 std::string textAnswer;
 
 // A script run inside one call: every frame exactly 1/60 s, drawn when the
-// run ends. Screenshots are not taken in the page (the tests take them).
+// run ends. A script's `shot FILE` steps fail here: the page can capture its
+// canvas, but has no files to write it to (the tests take their own
+// screenshots through the browser).
 class PageScriptTarget : public engine::ScriptTarget {
 public:
     explicit PageScriptTarget(engine::WebBackend& backend) : backend(backend) { }
@@ -60,7 +62,7 @@ public:
     bool WantsTextInput() const override { return engine::Engine::Instance()->WantsTextInput(); }
     bool SaveScreenshot(const std::string&, std::string& error) override
     {
-        error = "the page takes no screenshots of its own";
+        error = "the page keeps no files to write a screenshot to";
         return false;
     }
     bool Stopped() const override { return false; }
