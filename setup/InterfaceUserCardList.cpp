@@ -33,6 +33,12 @@ std::string Fill(std::string text, const std::vector<std::string>& arguments)
     return text;
 }
 
+// The text of `key` for a number of cards: its "One" form for one card.
+std::string CountedText(const std::string& key, const std::string& count)
+{
+    return TextProvider::GetText(count == "1" ? key + "One" : key);
+}
+
 }
 
 void InterfaceUserCardList::Start()
@@ -105,7 +111,7 @@ void InterfaceUserCardList::OnClickExport()
             engine::Device& answered = engine::Services::Device();
             if (outcome == engine::FileOffer::Downloaded || outcome == engine::FileOffer::DownloadedCopied) {
                 engine::Log("User cards: " + count + " offered as the download " + name);
-                answered.ShowToast(Fill(TextProvider::GetText("UserCardsDownloaded"), { count, name }));
+                answered.ShowToast(Fill(CountedText("UserCardsDownloaded", count), { count, name }));
             } else {
                 engine::Log("User cards: the download of " + name + " failed");
                 answered.ShowToast(TextProvider::GetText("UserCardsExportFailed"));
@@ -127,7 +133,7 @@ void InterfaceUserCardList::OnClickExport()
         return;
     }
     engine::Log("User cards: " + std::to_string(*written) + " written to " + path);
-    device.ShowToast(Fill(TextProvider::GetText("UserCardsExported"), { std::to_string(*written), path }));
+    device.ShowToast(Fill(CountedText("UserCardsExported", std::to_string(*written)), { std::to_string(*written), path }));
 }
 
 void InterfaceUserCardList::OnClickChooseFile()
@@ -170,7 +176,8 @@ void InterfaceUserCardList::ReportImport(const std::string& path, const UserCard
                                          : TextProvider::GetText("UserCardsImportNotADeck"));
         return;
     }
-    device.ShowToast(Fill(TextProvider::GetText("UserCardsImported"), { std::to_string(result.cards.size()) }));
+    device.ShowToast(Fill(CountedText("UserCardsImported", std::to_string(result.cards.size())),
+                          { std::to_string(result.cards.size()) }));
     // The list shows the store as it was when it opened; the new cards
     // come in with a fresh one.
     if (!result.cards.empty())

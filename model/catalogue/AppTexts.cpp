@@ -259,12 +259,17 @@ constexpr AppTextEntry APP_TEXTS[] = {
     { "UserCardsDownloaded",
       { "{0} cards downloaded as {1}", "{0} cartas descargadas como {1}", "{0} cartes téléchargées sous le nom {1}",
         "已将 {0} 张卡片下载为 {1}" } },
+    { "UserCardsDownloadedOne",
+      { "1 card downloaded as {1}", "1 carta descargada como {1}", "1 carte téléchargée sous le nom {1}",
+        "已将 1 张卡片下载为 {1}" } },
     { "UserCardsExportFailed",
       { "The cards could not be saved", "No se han podido guardar las cartas", "Les cartes n’ont pas pu être enregistrées",
         "无法保存卡片" } },
     { "UserCardsExported",
       { "{0} cards saved to {1}", "{0} cartas guardadas en {1}", "{0} cartes enregistrées dans {1}",
         "已将 {0} 张卡片保存到 {1}" } },
+    { "UserCardsExportedOne",
+      { "1 card saved to {1}", "1 carta guardada en {1}", "1 carte enregistrée dans {1}", "已将 1 张卡片保存到 {1}" } },
     { "UserCardsImportFailed",
       { "Nothing was added: line {0} of the file is not a valid card",
         "No se ha añadido nada: la línea {0} del archivo no es una carta válida",
@@ -275,6 +280,7 @@ constexpr AppTextEntry APP_TEXTS[] = {
         "Rien n’a été ajouté : ce n’est pas un fichier de cartes", "未添加任何卡片：这不是卡片文件" } },
     { "UserCardsImported",
       { "{0} cards added", "{0} cartas añadidas", "{0} cartes ajoutées", "已添加 {0} 张卡片" } },
+    { "UserCardsImportedOne", { "1 card added", "1 carta añadida", "1 carte ajoutée", "已添加 1 张卡片" } },
 };
 
 // The lookup is a binary search, so a key out of order would silently vanish.

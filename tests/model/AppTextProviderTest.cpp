@@ -123,9 +123,9 @@ TEST_F(AppTextProviderTest, EveryKeyHasATextInEachLanguageUnlessMeantEmpty)
         EXPECT_FALSE(t.french.empty()) << entry.key;
         EXPECT_EQ(t.chinese.empty(), firstTurnEnd) << entry.key;
     }
-    EXPECT_EQ(GetAppTextEntries().size(), 85u)
-        << "65 interface keys, the thanks, 14 of the user card screens (hints, marks, deck file messages, the file "
-           "chooser and the download) and 5 of sharing a result";
+    EXPECT_EQ(GetAppTextEntries().size(), 88u)
+        << "65 interface keys, the thanks, 17 of the user card screens (hints, marks, deck file messages with the "
+           "forms for one card, the file chooser and the download) and 5 of sharing a result";
 }
 
 // The score line shows GameScore where the pause menu shows GameCurrentScore.

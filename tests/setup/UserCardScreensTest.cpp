@@ -465,6 +465,12 @@ TEST_F(UserCardScreensTest, AFileDroppedOnTheListAddsItsCardsOrChangesNothing)
     Settle();
     EXPECT_EQ(backend.Device().toasts.back(), "Nothing was added: this is not a card file");
     EXPECT_EQ(prefs.Entries(), before);
+
+    // One card is counted in the singular.
+    driver.DropFile(WriteFile("one.tsv", "halcyra-user-cards\t1\n1903\tcaravel\tAir\tA first flight\tyes\n"));
+    Settle();
+    EXPECT_EQ(backend.Device().toasts.back(), "1 card added");
+    EXPECT_EQ(List().numUserCards, 4);
 }
 
 TEST_F(UserCardScreensTest, ExportWritesEveryCardIntoTheDataFolderAndSaysWhere)

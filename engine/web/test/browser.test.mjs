@@ -578,7 +578,7 @@ describe('files for the player', () => {
         const [chooser] = await Promise.all([game.page.waitForFileChooser({ timeout: 5000 }), press(game, CHOOSE_FILE)]);
         await chooser.accept([path]);
         await waitForCards(game, 1);
-        await toastSaid(game, '1 cards added');
+        await toastSaid(game, '1 card added');
         await game.rest();
         assert.ok((await game.textsUnder(CARD_LIST)).some((t) => t.includes('The first steps on the Moon')));
       });
