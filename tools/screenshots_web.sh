@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Builds the browser version and saves screenshots of it from headless
-# Chromium on a phone and a desktop into OUT-DIR (default
+# Builds the browser version and saves screenshots of every screen of it
+# from headless Chromium on a phone and a desktop into OUT-DIR (default
 # build/screenshots/web); LANGS="en es fr zhHans" picks the languages
-# (default en zhHans). Nothing it makes is committed.
+# (default en zhHans), ONLY=regex the groups of screens and DEVICES=phone
+# one device (see engine/web/tools/screenshots.mjs). Screens open through
+# the page's "?scene=NAME", as --scene does on the desktop. Nothing it makes
+# is committed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/web.sh --build-only >/dev/null
