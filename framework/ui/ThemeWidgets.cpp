@@ -197,10 +197,13 @@ Node& TitleBar(Node& page, const std::string& titleKey, std::function<void()> on
     bar.SetPivot({ 0.5f, 1 });
     bar.SetSizeDelta({ 0, height });
     // The back arrow is drawn, not typed, so it reads the same in every language.
-    engine::Button& back = RoundButton(bar, "Back", "", theme.palette.ink, 130, std::move(onBack));
+    constexpr float BACK_SIZE = 130;
+    engine::Button& back = RoundButton(bar, "Back", "", theme.palette.ink, BACK_SIZE, std::move(onBack));
     Place(back.GetNode(), 0, 0.5f, theme.metrics.spacing, 0);
     DrawArrow(back.GetNode(), "Arrow", 70, theme.palette.background, false);
-    engine::Text& title = LineLabel(bar, "Title", titleKey, theme.text.title.size, theme.text.title.color, 720, 140);
+    // Centred, and as far from the back button as the button is from the edge.
+    float titleWidth = 1080 - 2 * (theme.metrics.spacing + BACK_SIZE + theme.metrics.spacing);
+    engine::Text& title = LineLabel(bar, "Title", titleKey, theme.text.title.size, theme.text.title.color, titleWidth, 140);
     Place(title.GetNode(), 0.5f, 0.5f, 0, 0);
     return bar;
 }
