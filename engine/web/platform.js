@@ -460,6 +460,19 @@ Module.hw = (function () {
       }
       e.stopPropagation();
     });
+    // The game's field has its caret at the end, always (it draws it there
+    // and has no cursor keys); a caret moved in the page's field (a tap, the
+    // arrow keys) would have typing land elsewhere than the player sees.
+    // A selection that reaches the end (everything selected) may stay.
+    const caretToEnd = function () {
+      if (document.activeElement !== input || composing) return;
+      const n = input.value.length;
+      if (input.selectionEnd !== n) input.setSelectionRange(n, n);
+    };
+    input.addEventListener('select', caretToEnd);
+    input.addEventListener('keyup', caretToEnd);
+    input.addEventListener('pointerup', caretToEnd);
+    document.addEventListener('selectionchange', caretToEnd);
     input.addEventListener('paste', function (e) {
       const data = e.clipboardData && e.clipboardData.getData('text');
       if (data) {

@@ -187,6 +187,23 @@ for (const device of Object.keys(DEVICES)) {
         assert.ok(after < 2, `still over the field (${after.toFixed(1)} px away)`);
       });
     });
+
+    test('typing goes where the game shows its caret, at the end, even after the page field\'s caret moved', async () => {
+      await withGame({ device, store: PLAYED }, async (game) => {
+        await game.tap(MULTI);
+        await game.tap(ADD_PLAYER);
+        await game.type('Anna');
+        await game.page.keyboard.press('ArrowLeft');
+        await game.page.keyboard.press('ArrowLeft');
+        await game.page.evaluate(() => document.getElementById('text-input').setSelectionRange(1, 1));
+        await game.rest();
+        await game.type('x');
+        assert.equal(await game.text(NAME_FIELD), 'Annax');
+        await game.page.keyboard.press('Backspace');
+        await game.rest();
+        assert.equal(await game.text(NAME_FIELD), 'Anna');
+      });
+    });
   });
 }
 
