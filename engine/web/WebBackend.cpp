@@ -203,8 +203,14 @@ void WebBackend::UpdateTextInput()
     std::copy(rect, rect + 4, inputRect);
     inputValue = focus->GetText();
     const Text* shown = focus->GetTextComponent();
+    // A screen reader names the page's field after the game's hint in it
+    // ("Name", "Description"), else after the field itself.
+    std::string label = focus->GetNode().GetName();
+    if (Node* hint = focus->GetPlaceholder())
+        if (const Text* hintText = hint->GetComponent<Text>(); hintText && !hintText->GetText().empty())
+            label = hintText->GetText();
     WebPlatform::PlaceTextInput(true, r.x, r.y, r.width, r.height, r.height * INPUT_TEXT_RATIO, inputValue,
-                                focus->GetCharacterLimit(), shown && shown->GetWrap());
+                                focus->GetCharacterLimit(), shown && shown->GetWrap(), label);
 }
 
 bool WebBackend::PumpAudio(bool audible)

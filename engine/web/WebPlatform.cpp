@@ -23,8 +23,8 @@ EM_JS(double, hw_js_ascent_ratio, (), { return Module.hw.ascentRatio; });
 EM_JS(int, hw_js_create_emoji, (int handle, const char* emoji), { return Module.hw.createEmoji(handle, UTF8ToString(emoji)); });
 EM_JS(void, hw_js_delete_picture, (int handle), { Module.hw.deletePicture(handle); });
 EM_JS(void, hw_js_draw, (const void* commands, int count), { Module.hw.drawFrame(commands, count); });
-EM_JS(void, hw_js_place_input, (int visible, float x, float y, float w, float h, float size, const char* value, int limit, int sentences), {
-    Module.hw.placeInput(visible != 0, x, y, w, h, size, UTF8ToString(value), limit, sentences != 0);
+EM_JS(void, hw_js_place_input, (int visible, float x, float y, float w, float h, float size, const char* value, int limit, int sentences, const char* label), {
+    Module.hw.placeInput(visible != 0, x, y, w, h, size, UTF8ToString(value), limit, sentences != 0, UTF8ToString(label));
 });
 EM_JS(void, hw_js_request_frame, (), { Module.hw.requestFrame(); });
 EM_JS(void, hw_js_request_frame_after, (double seconds), { Module.hw.requestFrameAfter(seconds); });
@@ -99,9 +99,10 @@ void DeletePicture(std::uint32_t handle) { hw_js_delete_picture(int(handle)); }
 void Draw(const void* commands, int count) { hw_js_draw(commands, count); }
 
 void PlaceTextInput(bool visible, float x, float y, float width, float height, float fontSize,
-                    const std::string& value, int characterLimit, bool sentences)
+                    const std::string& value, int characterLimit, bool sentences, const std::string& label)
 {
-    hw_js_place_input(visible ? 1 : 0, x, y, width, height, fontSize, value.c_str(), characterLimit, sentences ? 1 : 0);
+    hw_js_place_input(visible ? 1 : 0, x, y, width, height, fontSize, value.c_str(), characterLimit, sentences ? 1 : 0,
+                      label.c_str());
 }
 
 void RequestFrame() { hw_js_request_frame(); }

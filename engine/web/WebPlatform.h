@@ -45,7 +45,8 @@ void Draw(const void* commands, int count);
 // `sentences` (a field whose text wraps: a description) has a phone keyboard
 // capitalise the first word of each sentence instead of every word (names).
 void PlaceTextInput(bool visible, float x, float y, float width, float height, float fontSize,
-                    const std::string& value, int characterLimit, bool sentences = false);
+                    const std::string& value, int characterLimit, bool sentences = false,
+                    const std::string& label = "");
 
 // Asks for one more animation frame.
 void RequestFrame();

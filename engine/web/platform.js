@@ -501,7 +501,7 @@ Module.hw = (function () {
     input.style.fontSize = Math.max(1, size * k) + 'px';
   }
 
-  hw.placeInput = function (visible, x, y, w, h, size, value, limit, sentences) {
+  hw.placeInput = function (visible, x, y, w, h, size, value, limit, sentences, label) {
     if (!visible) {
       inputPlace = null;
       input.style.display = 'none';
@@ -510,6 +510,7 @@ Module.hw = (function () {
     }
     inputPlace = [x, y, w, h, size];
     input.autocapitalize = sentences ? 'sentences' : 'words';
+    if (label) input.setAttribute('aria-label', label);
     input.style.display = 'block';
     positionInput();
     // maxLength counts UTF-16 units; the engine cuts by code points itself.

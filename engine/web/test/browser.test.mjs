@@ -119,9 +119,10 @@ for (const device of Object.keys(DEVICES)) {
           const field = await game.page.evaluate(() => {
             const i = document.getElementById('text-input');
             const r = i.getBoundingClientRect();
-            return { focused: document.activeElement === i, w: r.width, h: r.height };
+            return { focused: document.activeElement === i, w: r.width, h: r.height, label: i.getAttribute('aria-label') };
           });
           assert.ok(field.focused && field.w > 0 && field.h > 0, 'the HTML input is over the field and focused');
+          assert.equal(field.label, 'Type a name', 'a screen reader names the field after its hint');
           if (name === '王小明') {
             // Through an input method: the composition shows in the field, not yet in the value.
             const composing = await game.compose('wang', '王', NAME_FIELD);
