@@ -124,6 +124,14 @@ Module.hw = (function () {
   hw.lineHeightRatio = 1.362;
   hw.ascentRatio = 1.069;
 
+  // The canvas's top in the window when no keyboard lifts it, and how far a
+  // phone keyboard over the page lifts it now.
+  let canvasTop = 0;
+  let lift = 0;
+  // The pointers down on the canvas: the game is not let down under a
+  // finger (a tap on OK closes the keyboard as it presses), only after it.
+  const pressed = new Set();
+
   // Fits the 9:16 canvas into the window and sizes its backing store at the
   // device pixel ratio.
   function layOut() {
@@ -134,7 +142,8 @@ Module.hw = (function () {
     canvas.style.width = w + 'px';
     canvas.style.height = h + 'px';
     canvas.style.left = Math.floor((vw - w) / 2) + 'px';
-    canvas.style.top = Math.floor((vh - h) / 2) + 'px';
+    canvasTop = Math.floor((vh - h) / 2);
+    canvas.style.top = (canvasTop - lift) + 'px';
     const bw = Math.max(1, Math.round(w * dpr)), bh = Math.max(1, Math.round(h * dpr));
     if (canvas.width !== bw || canvas.height !== bh) {
       canvas.width = bw;
@@ -149,6 +158,11 @@ Module.hw = (function () {
     started = true;
     layOut();
     window.addEventListener('resize', layOut);
+    if (window.visualViewport) {
+      // A phone keyboard covers the page without resizing it (and may pan it).
+      window.visualViewport.addEventListener('resize', liftAboveKeyboard);
+      window.visualViewport.addEventListener('scroll', liftAboveKeyboard);
+    }
     if (window.matchMedia) {
       // A change of pixel ratio (zoom, another screen) resizes the backing store.
       const watch = function () {
@@ -358,6 +372,7 @@ Module.hw = (function () {
     canvas.addEventListener('pointerdown', function (e) {
       if (e.button !== 0 && e.pointerType === 'mouse') return;
       e.preventDefault();
+      pressed.add(e.pointerId);
       if (document.activeElement === input && e.target !== input) input.blur();
       try { canvas.setPointerCapture(e.pointerId); } catch (err) { /* already gone */ }
       const p = toWindow(e);
@@ -377,6 +392,7 @@ Module.hw = (function () {
         // The release runs its frame at once, still inside the player's
         // gesture, so a text field it focuses may open the phone's keyboard.
         if (change === 2) runFrameNow();
+        if (pressed.delete(e.pointerId) && pressed.size === 0) liftAboveKeyboard();
       };
     };
     canvas.addEventListener('pointerup', up(2));
@@ -488,6 +504,29 @@ Module.hw = (function () {
   // game sees nothing change) takes the field along.
   let inputPlace = null;
 
+  // While a field is being typed in, the whole game moves up just enough for
+  // the field to stay clear of the part of the page a phone keyboard covers
+  // (never so far that the field's top leaves the visible part); it comes
+  // back down when the keyboard or the field goes. Touches follow, as they
+  // are read against the canvas's place.
+  function liftAboveKeyboard() {
+    let wanted = 0;
+    const vv = window.visualViewport;
+    if (inputPlace && vv) {
+      const k = canvas.getBoundingClientRect().width / canvas.width;
+      const top = canvasTop + inputPlace[1] * k;
+      const bottom = top + inputPlace[3] * k;
+      const margin = 8;
+      const visibleTop = vv.offsetTop, visibleBottom = vv.offsetTop + vv.height;
+      wanted = Math.max(0, Math.min(bottom + margin - visibleBottom, top - margin - visibleTop));
+    }
+    wanted = Math.round(wanted);
+    if (wanted === lift || (wanted < lift && pressed.size > 0)) return;
+    lift = wanted;
+    canvas.style.top = (canvasTop - lift) + 'px';
+    positionInput();
+  }
+
   function positionInput() {
     if (!inputPlace) return;
     const rect = canvas.getBoundingClientRect();
@@ -506,9 +545,11 @@ Module.hw = (function () {
       inputPlace = null;
       input.style.display = 'none';
       if (document.activeElement === input) input.blur();
+      liftAboveKeyboard();
       return;
     }
     inputPlace = [x, y, w, h, size];
+    liftAboveKeyboard();
     input.autocapitalize = sentences ? 'sentences' : 'words';
     if (label) input.setAttribute('aria-label', label);
     input.style.display = 'block';

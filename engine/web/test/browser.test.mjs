@@ -605,3 +605,59 @@ describe('files for the player', () => {
     }
   });
 });
+
+describe('a phone keyboard over the page', () => {
+  test('lifts the game so the field being typed in stays in sight, and lets it down again', async () => {
+    const context = await browser.createBrowserContext();
+    try {
+      const page = await context.newPage();
+      // The visible part of the page as a phone reports it while its keyboard is up.
+      await page.evaluateOnNewDocument(() => {
+        const viewport = new EventTarget();
+        let covered = 0;
+        Object.defineProperty(viewport, 'height', { get: () => window.innerHeight - covered });
+        Object.defineProperty(viewport, 'width', { get: () => window.innerWidth });
+        Object.defineProperty(viewport, 'offsetTop', { get: () => 0 });
+        Object.defineProperty(viewport, 'offsetLeft', { get: () => 0 });
+        Object.defineProperty(window, 'visualViewport', { get: () => viewport, configurable: true });
+        window.__keyboard = (px) => { covered = px; viewport.dispatchEvent(new Event('resize')); };
+      });
+      await page.emulate({ viewport: DEVICES.phone, userAgent: 'Mozilla/5.0 (Linux; Android 14) Mobile' });
+      await page.evaluateOnNewDocument((key, value) => {
+        if (!sessionStorage.getItem('seeded')) { localStorage.setItem(key, value); sessionStorage.setItem('seeded', '1'); }
+      }, STORE_KEY, encodeStore(PLAYED));
+      const game = new Game(page, 'phone');
+      await game.load();
+      await game.tap(MULTI);
+      await game.tap(ADD_PLAYER);
+      const place = () => page.evaluate(() => {
+        const f = document.getElementById('text-input').getBoundingClientRect();
+        return { canvasTop: document.getElementById('game').getBoundingClientRect().top, top: f.top, bottom: f.bottom };
+      });
+      const before = await place();
+      // A keyboard reaching 40 px above the field's foot.
+      const keyboard = Math.round(DEVICES.phone.height - before.bottom + 40);
+      await page.evaluate((px) => window.__keyboard(px), keyboard);
+      const lifted = await place();
+      const visibleBottom = DEVICES.phone.height - keyboard;
+      assert.ok(lifted.bottom <= visibleBottom, `the field (foot at ${lifted.bottom}) clears the keyboard (top at ${visibleBottom})`);
+      assert.ok(lifted.top >= 0, 'and its top stays in sight');
+      assert.equal(before.canvasTop - lifted.canvasTop, before.top - lifted.top, 'the field moves with the game');
+      // Touches land where the lifted game shows its buttons.
+      await game.type('Zoë');
+      assert.equal(await game.text(NAME_FIELD), 'Zoë');
+      await game.tap(PLAYER_OK);
+      assert.ok(!(await game.shown(PLAYER_OVERLAY)), 'OK was hit through the lifted page');
+      assert.equal((await place()).canvasTop, before.canvasTop, 'down again once no field is typed in');
+      // The keyboard going away with the field still open lets the game down too.
+      await game.tap(ADD_PLAYER);
+      await page.evaluate((px) => window.__keyboard(px), keyboard);
+      assert.notEqual((await place()).canvasTop, before.canvasTop);
+      await page.evaluate(() => window.__keyboard(0));
+      assert.equal((await place()).canvasTop, before.canvasTop);
+      assert.deepEqual(game.errors, [], 'the page threw');
+    } finally {
+      await context.close();
+    }
+  });
+});
