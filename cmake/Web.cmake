@@ -65,7 +65,7 @@ target_link_options(halcyra PRIVATE
   # Every browser the game runs in has TextDecoder: no fallback decoder in JS.
   -sTEXTDECODER=2
   -sEXIT_RUNTIME=0
-  -sINCOMING_MODULE_JS_API=[canvas,preRun,postRun,print,printErr,onAbort,locateFile]
+  -sINCOMING_MODULE_JS_API=[canvas,preRun,postRun,print,printErr,onAbort,locateFile,instantiateWasm]
   -sEXPORTED_FUNCTIONS=[_main,_malloc,_free]
   -sEXPORTED_RUNTIME_METHODS=[UTF8ToString,stringToUTF8,lengthBytesUTF8]
   --pre-js ${HALCYRA_WEB_DIR}/platform.js)

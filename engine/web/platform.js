@@ -171,7 +171,9 @@ Module.hw = (function () {
       };
       watch();
     }
-    hw.requestFrame();
+    // The first frame runs now, not at the next animation frame: the start
+    // screen is ready to show at the browser's next paint.
+    tick(performance.now());
   };
 
   // ---- Frames ----
@@ -794,6 +796,25 @@ Module.hw = (function () {
 
   return hw;
 })();
+
+// The page started compiling the game's code before this script was read:
+// the compiled module is instantiated here. Without it (an older browser, or
+// the early compile failed) the usual fetch and compile of the runtime runs.
+if (Module.compiledWasm) {
+  Module.instantiateWasm = function (imports, receive) {
+    const fallBack = function (reason) {
+      console.warn('The early compile of the game failed (' + reason + '); compiling again');
+      fetch('halcyra.wasm', { credentials: 'same-origin' })
+        .then(function (response) { return response.arrayBuffer(); })
+        .then(function (bytes) { return WebAssembly.instantiate(bytes, imports); })
+        .then(function (result) { receive(result.instance, result.module); }, function (e) { abort(e); });
+    };
+    Module.compiledWasm.then(function (module) {
+      return WebAssembly.instantiate(module, imports).then(function (instance) { receive(instance, module); });
+    }, fallBack).catch(function (e) { abort(e); });
+    return {};
+  };
+}
 
 // The font loads while the game's code compiles; main waits for both.
 Module.hw.fontsReady = Module.hw.loadFonts();
