@@ -39,10 +39,10 @@ try {
       const res = performance.getEntriesByType('resource').map((e) => ({
         name: e.name.split('/').pop(), start: e.startTime, end: e.responseEnd, kind: e.initiatorType,
       }));
-      return { domInteractive: nav.domInteractive, init: hw.initAt, start: hw.startAt, first: hw.firstFrameAt, res };
+      return { worker: nav.workerStart, response: nav.responseStart, domInteractive: nav.domInteractive, init: hw.initAt, start: hw.startAt, first: hw.firstFrameAt, res };
     });
     page.off('console', onConsole);
-    console.log(`run ${i}: page read ${marks.domInteractive.toFixed(1)}, init ${marks.init.toFixed(1)}, `
+    console.log(`run ${i}: worker ${marks.worker.toFixed(1)}, page answered ${marks.response.toFixed(1)}, page read ${marks.domInteractive.toFixed(1)}, init ${marks.init.toFixed(1)}, `
       + `start ${marks.start.toFixed(1)}, first frame ${marks.first.toFixed(1)} ms`);
     console.log('   ' + marks.res.map((r) => `${r.name}[${r.kind}] ${r.start.toFixed(1)}-${r.end.toFixed(1)}`).join(', '));
     if (log.length) console.log('   ' + log.join('\n   '));

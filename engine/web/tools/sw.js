@@ -15,13 +15,17 @@ self.addEventListener('activate', (event) => {
     .then(() => self.clients.claim()));
 });
 
+// The cache is opened once for all the requests this worker answers.
+let opened = null;
+const PAGE = new URL('./index.html', self.location).href;
+
 self.addEventListener('fetch', (event) => {
   const request = event.request;
   if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
-  event.respondWith(caches.open(CACHE).then(async (cache) => {
+  if (!opened) opened = caches.open(CACHE).catch((e) => { opened = null; throw e; });
+  event.respondWith(opened.then(async (cache) => {
     // The page itself, whatever its query, is the cached index.html.
-    const key = request.mode === 'navigate' ? './index.html' : request;
-    const hit = await cache.match(key, { ignoreSearch: request.mode === 'navigate' });
+    const hit = await cache.match(request.mode === 'navigate' ? PAGE : request);
     return hit || fetch(request);
-  }));
+  }, () => fetch(request)));
 });
