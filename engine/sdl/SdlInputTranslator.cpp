@@ -1,7 +1,6 @@
 // SDL event translation into the engine's input state.
 #include "engine/sdl/SdlInputTranslator.h"
 
-#include <algorithm>
 
 namespace engine {
 
@@ -43,20 +42,20 @@ bool SdlInputTranslator::Handle(const SDL_Event& e)
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT)
             return false;
         mouseDown = true;
-        queue.push_back({ Change::Down, 0, FromPoints(float(e.button.x), float(e.button.y)) });
+        touches.Push(Change::Down, 0, FromPoints(float(e.button.x), float(e.button.y)));
         return true;
     case SDL_MOUSEBUTTONUP:
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown)
             return false;
         mouseDown = false;
-        queue.push_back({ Change::Up, 0, FromPoints(float(e.button.x), float(e.button.y)) });
+        touches.Push(Change::Up, 0, FromPoints(float(e.button.x), float(e.button.y)));
         return true;
     case SDL_MOUSEMOTION: {
         if (e.motion.which == SDL_TOUCH_MOUSEID)
             return false;
         Vec2 p = FromPoints(float(e.motion.x), float(e.motion.y));
         if (mouseDown) {
-            queue.push_back({ Change::Move, 0, p });
+            touches.Push(Change::Move, 0, p);
         } else {
             hoverPresent = true;
             hoverPosition = p;
@@ -83,7 +82,7 @@ bool SdlInputTranslator::Handle(const SDL_Event& e)
         int id = FingerId(e.tfinger.fingerId);
         if (change == Change::Up)
             fingerIds.erase(e.tfinger.fingerId);
-        queue.push_back({ change, id, FromNormalized(e.tfinger.x, e.tfinger.y) });
+        touches.Push(change, id, FromNormalized(e.tfinger.x, e.tfinger.y));
         return true;
     }
     case SDL_KEYDOWN:
@@ -158,7 +157,7 @@ bool SdlInputTranslator::Handle(const SDL_Event& e)
             // The system took the pointer away: no click may come of it.
             mouseDown = false;
             fingerIds.clear();
-            queue.push_back({ Change::Cancel, -1, {} });
+            touches.Push(Change::Cancel, TouchQueue::EVERY_TOUCH, {});
             return true;
         }
         return false;
@@ -176,13 +175,13 @@ bool SdlInputTranslator::Handle(const SDL_Event& e)
 
 void SdlInputTranslator::QueueTap(Vec2 p)
 {
-    queue.push_back({ Change::Down, 0, p });
-    queue.push_back({ Change::Up, 0, p });
+    touches.Push(Change::Down, 0, p);
+    touches.Push(Change::Up, 0, p);
 }
 
-void SdlInputTranslator::QueueDown(Vec2 p) { queue.push_back({ Change::Down, 0, p }); }
-void SdlInputTranslator::QueueMove(Vec2 p) { queue.push_back({ Change::Move, 0, p }); }
-void SdlInputTranslator::QueueUp(Vec2 p) { queue.push_back({ Change::Up, 0, p }); }
+void SdlInputTranslator::QueueDown(Vec2 p) { touches.Push(Change::Down, 0, p); }
+void SdlInputTranslator::QueueMove(Vec2 p) { touches.Push(Change::Move, 0, p); }
+void SdlInputTranslator::QueueUp(Vec2 p) { touches.Push(Change::Up, 0, p); }
 
 void SdlInputTranslator::QueueKey(Key key)
 {
@@ -194,53 +193,11 @@ void SdlInputTranslator::QueueText(const std::string& utf8) { pending.typedText 
 
 InputState SdlInputTranslator::TakeFrame()
 {
-    // 1. What ended last frame is gone; what is still down stands still until it moves.
-    std::erase_if(touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
-    for (Touch& t : touches)
-        t.phase = TouchPhase::Stationary;
-
-    // 2. Apply queued changes in order while no touch would change phase twice.
-    while (!queue.empty()) {
-        const TouchEvent& ev = queue.front();
-        auto it = std::find_if(touches.begin(), touches.end(), [&](const Touch& t) { return t.id == ev.id; });
-        if (ev.change == Change::Down) {
-            if (it != touches.end() && (it->phase == TouchPhase::Ended || it->phase == TouchPhase::Canceled))
-                break; // lifted this frame; press again next frame
-            if (it != touches.end()) {
-                it->position = ev.position;
-            } else {
-                touches.push_back({ ev.id, ev.position, TouchPhase::Began });
-            }
-        } else if (ev.change == Change::Move) {
-            if (it != touches.end() && it->phase != TouchPhase::Ended && it->phase != TouchPhase::Canceled) {
-                it->position = ev.position;
-                if (it->phase == TouchPhase::Stationary)
-                    it->phase = TouchPhase::Moved;
-            }
-        } else if (ev.change == Change::Up) {
-            if (it != touches.end() && it->phase == TouchPhase::Began)
-                break; // pressed this frame; lift next frame
-            if (it != touches.end() && it->phase != TouchPhase::Ended && it->phase != TouchPhase::Canceled) {
-                it->position = ev.position;
-                it->phase = TouchPhase::Ended;
-            }
-        } else {
-            bool beganNow = std::any_of(touches.begin(), touches.end(), [](const Touch& t) { return t.phase == TouchPhase::Began; });
-            if (beganNow)
-                break;
-            for (Touch& t : touches) {
-                if (t.phase != TouchPhase::Ended)
-                    t.phase = TouchPhase::Canceled;
-            }
-        }
-        queue.pop_front();
-    }
-
     InputState frame = std::move(pending);
     pending = InputState {};
     frame.windowWidth = canvasWidth;
     frame.windowHeight = canvasHeight;
-    frame.touches = touches;
+    frame.touches = touches.TakeFrame();
     frame.compositionText = composition;
     frame.hoverPresent = hoverPresent && !mouseDown;
     frame.hoverPosition = hoverPosition;
@@ -249,12 +206,8 @@ InputState SdlInputTranslator::TakeFrame()
 
 bool SdlInputTranslator::HasPending() const
 {
-    if (!queue.empty() || !pending.keysPressed.empty() || !pending.keysReleased.empty() || !pending.typedText.empty()
-        || pending.wheelY != 0 || !pending.droppedFiles.empty())
-        return true;
-    return std::any_of(touches.begin(), touches.end(), [](const Touch& t) {
-        return t.phase == TouchPhase::Began || t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
-    });
+    return !pending.keysPressed.empty() || !pending.keysReleased.empty() || !pending.typedText.empty()
+        || pending.wheelY != 0 || !pending.droppedFiles.empty() || touches.HasPending();
 }
 
 }

@@ -7,10 +7,10 @@
 #pragma once
 
 #include "engine/input/InputState.h"
+#include "engine/input/TouchQueue.h"
 
 #include <SDL.h>
 
-#include <deque>
 #include <map>
 
 namespace engine {
@@ -45,12 +45,7 @@ public:
     bool HasPending() const;
 
 private:
-    enum class Change { Down, Move, Up, Cancel };
-    struct TouchEvent {
-        Change change;
-        int id;
-        Vec2 position;
-    };
+    using Change = TouchQueue::Change;
     Vec2 FromPoints(float x, float y) const;
     Vec2 FromNormalized(float x, float y) const;
     int FingerId(SDL_FingerID finger);
@@ -60,8 +55,7 @@ private:
     int canvasWidth = 1080, canvasHeight = 1920;
     int drawableWidth = 1080, drawableHeight = 1920;
 
-    std::deque<TouchEvent> queue;
-    std::vector<Touch> touches;
+    TouchQueue touches;
     std::map<SDL_FingerID, int> fingerIds;
     int nextFingerId = 1;
     bool mouseDown = false;

@@ -1,11 +1,9 @@
 // Frame-by-frame input from the page's events.
 #include "engine/web/WebInput.h"
 
-#include <algorithm>
-
 namespace engine {
 
-void WebInput::QueuePointer(Change change, int id, Vec2 position) { queue.push_back({ change, id, position }); }
+void WebInput::QueuePointer(Change change, int id, Vec2 position) { touches.Push(change, id, position); }
 
 void WebInput::QueueHover(bool present, Vec2 position)
 {
@@ -35,54 +33,21 @@ void WebInput::QueueReceivedFile(ReceivedFile file) { pending.receivedFiles.push
 
 InputState WebInput::TakeFrame(int windowWidth, int windowHeight)
 {
-    // What ended last frame is gone; what is still down stands still until it moves.
-    std::erase_if(touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
-    for (Touch& t : touches)
-        t.phase = TouchPhase::Stationary;
-
-    while (!queue.empty()) {
-        const Event& ev = queue.front();
-        auto it = std::find_if(touches.begin(), touches.end(), [&](const Touch& t) { return t.id == ev.id; });
-        if (ev.change == Change::Down) {
-            if (it != touches.end())
-                break; // still listed this frame; press again next frame
-            touches.push_back({ ev.id, ev.position, TouchPhase::Began });
-        } else if (ev.change == Change::Move) {
-            if (it != touches.end() && it->phase != TouchPhase::Ended && it->phase != TouchPhase::Canceled) {
-                it->position = ev.position;
-                if (it->phase == TouchPhase::Stationary)
-                    it->phase = TouchPhase::Moved;
-            }
-        } else {
-            if (it != touches.end() && it->phase == TouchPhase::Began)
-                break; // pressed this frame; lift next frame
-            if (it != touches.end() && it->phase != TouchPhase::Ended && it->phase != TouchPhase::Canceled) {
-                it->position = ev.position;
-                it->phase = ev.change == Change::Up ? TouchPhase::Ended : TouchPhase::Canceled;
-            }
-        }
-        queue.pop_front();
-    }
-
     InputState state = std::move(pending);
     pending = InputState {};
     state.windowWidth = windowWidth;
     state.windowHeight = windowHeight;
-    state.touches = touches;
+    state.touches = touches.TakeFrame();
     state.compositionText = composition;
-    state.hoverPresent = hoverPresent && touches.empty();
+    state.hoverPresent = hoverPresent && state.touches.empty();
     state.hoverPosition = hoverPosition;
     return state;
 }
 
 bool WebInput::HasPending() const
 {
-    if (!queue.empty() || !pending.keysPressed.empty() || !pending.keysReleased.empty() || !pending.typedText.empty()
-        || pending.wheelY != 0 || !pending.receivedFiles.empty())
-        return true;
-    return std::any_of(touches.begin(), touches.end(), [](const Touch& t) {
-        return t.phase == TouchPhase::Began || t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
-    });
+    return !pending.keysPressed.empty() || !pending.keysReleased.empty() || !pending.typedText.empty()
+        || pending.wheelY != 0 || !pending.receivedFiles.empty() || touches.HasPending();
 }
 
 }

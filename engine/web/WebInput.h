@@ -5,16 +5,15 @@
 #pragma once
 
 #include "engine/input/InputState.h"
+#include "engine/input/TouchQueue.h"
 
-#include <deque>
 #include <string>
-#include <vector>
 
 namespace engine {
 
 class WebInput {
 public:
-    enum class Change { Down, Move, Up, Cancel };
+    using Change = TouchQueue::Change;
 
     // Positions are window pixels (the canvas' backing store).
     void QueuePointer(Change change, int id, Vec2 position);
@@ -35,16 +34,10 @@ public:
     // that began or ended in the last frame.
     bool HasPending() const;
     // A touch is down now.
-    bool AnyDown() const { return !touches.empty(); }
+    bool AnyDown() const { return touches.AnyDown(); }
 
 private:
-    struct Event {
-        Change change;
-        int id;
-        Vec2 position;
-    };
-    std::deque<Event> queue;
-    std::vector<Touch> touches;
+    TouchQueue touches;
     InputState pending;
     std::string composition;
     bool hoverPresent = false;
