@@ -17,7 +17,7 @@ import { execFileSync } from 'node:child_process';
 import { cpSync, existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { BUNDLE, DEVICES, Game, ROOT, STORE_KEY, encodeStore, launchBrowser, serveBundle } from './harness.mjs';
+import { BUNDLE, DEVICES, Game, ROOT, STORE_KEY, encodeStore, launchBrowser, pictureVariety, serveBundle } from './harness.mjs';
 
 const SINGLE = 'Canvas/Buttons/SinglePlayer';
 const MULTI = 'Canvas/Buttons/Multiplayer';
@@ -386,29 +386,6 @@ async function playToScoreTable(game) {
   assert.equal((await game.find(SHARE)).status, 'found', 'the score table offers to share');
 }
 
-// Decodes a PNG in the page: its size, and how much of it is not one colour.
-async function decodePng(page, base64) {
-  return page.evaluate(async (b64) => {
-    const bytes = Uint8Array.from(atob(b64), (c) => c.charCodeAt(0));
-    const image = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
-    const small = document.createElement('canvas');
-    small.width = 108; small.height = 192;
-    const g = small.getContext('2d');
-    g.drawImage(image, 0, 0, small.width, small.height);
-    const d = g.getImageData(0, 0, small.width, small.height).data;
-    const counts = new Map();
-    for (let i = 0; i < d.length; i += 4) {
-      const k = (d[i] >> 3) << 10 | (d[i + 1] >> 3) << 5 | (d[i + 2] >> 3);
-      counts.set(k, (counts.get(k) || 0) + 1);
-    }
-    const canvas = document.getElementById('game');
-    return {
-      width: image.width, height: image.height, canvasWidth: canvas.width, canvasHeight: canvas.height,
-      colours: counts.size, other: 1 - Math.max(...counts.values()) / (d.length / 4),
-    };
-  }, base64);
-}
-
 function assertCanvasPicture(picture) {
   assert.equal(picture.width, picture.canvasWidth, 'the canvas\'s width');
   assert.equal(picture.height, picture.canvasHeight, 'the canvas\'s height');
@@ -499,7 +476,7 @@ describe('files for the player', () => {
       assert.equal(shared[0].type, 'image/png');
       assert.equal(shared[0].title, 'Halcyra');
       assert.ok(shared[0].text.includes(`${score} point`), `the result in the text: ${shared[0].text}`);
-      assertCanvasPicture(await decodePng(page, shared[0].png));
+      assertCanvasPicture(await pictureVariety(page, shared[0].png));
       await toastSaid(game, 'Picture shared');
       assert.ok(!game.logs.some((l) => /draws no pixels/.test(l)), 'the browser captures its canvas');
       assert.deepEqual(game.errors, []);
@@ -518,7 +495,7 @@ describe('files for the player', () => {
         await toastSaid(game, 'Picture downloaded, share text copied');
         const clip = await game.page.evaluate(() => window.__clipboard);
         assert.match(clip, /solo match/);
-        assertCanvasPicture(await decodePng(game.page, readFileSync(join(dir, file)).toString('base64')));
+        assertCanvasPicture(await pictureVariety(game.page, readFileSync(join(dir, file)).toString('base64')));
       });
     });
   });

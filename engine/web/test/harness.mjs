@@ -74,6 +74,32 @@ export function decodeStore(text) {
 
 // ---- The game in a page ----
 
+// How much of a picture is not one flat colour: the share of sampled pixels
+// that differ from the most common one, and the number of colours. The
+// picture is the game's canvas, or a PNG (base64) decoded in the page; its
+// size and the canvas's come with it.
+export function pictureVariety(page, pngBase64 = null) {
+  return page.evaluate(async (b64) => {
+    const canvas = document.getElementById('game');
+    const image = b64 === null ? canvas
+      : await createImageBitmap(new Blob([Uint8Array.from(atob(b64), (c) => c.charCodeAt(0))], { type: 'image/png' }));
+    const small = document.createElement('canvas');
+    small.width = 108; small.height = 192;
+    const g = small.getContext('2d');
+    g.drawImage(image, 0, 0, small.width, small.height);
+    const d = g.getImageData(0, 0, small.width, small.height).data;
+    const counts = new Map();
+    for (let i = 0; i < d.length; i += 4) {
+      const k = (d[i] >> 3) << 10 | (d[i + 1] >> 3) << 5 | (d[i + 2] >> 3);
+      counts.set(k, (counts.get(k) || 0) + 1);
+    }
+    return {
+      width: image.width, height: image.height, canvasWidth: canvas.width, canvasHeight: canvas.height,
+      colours: counts.size, other: 1 - Math.max(...counts.values()) / (d.length / 4),
+    };
+  }, pngBase64);
+}
+
 export class Game {
   constructor(page, device) {
     this.page = page;
@@ -295,23 +321,6 @@ export class Game {
     return decodeStore(await this.page.evaluate((k) => localStorage.getItem(k), STORE_KEY));
   }
 
-  // How much of the canvas is not one flat colour: the share of sampled
-  // pixels that differ from the most common one.
-  async canvasVariety() {
-    return this.page.evaluate(() => {
-      const c = document.getElementById('game');
-      const copy = document.createElement('canvas');
-      copy.width = 108; copy.height = 192;
-      const g = copy.getContext('2d');
-      g.drawImage(c, 0, 0, copy.width, copy.height);
-      const d = g.getImageData(0, 0, copy.width, copy.height).data;
-      const counts = new Map();
-      for (let i = 0; i < d.length; i += 4) {
-        const k = (d[i] >> 3) << 10 | (d[i + 1] >> 3) << 5 | (d[i + 2] >> 3);
-        counts.set(k, (counts.get(k) || 0) + 1);
-      }
-      const top = Math.max(...counts.values());
-      return { colours: counts.size, other: 1 - top / (d.length / 4) };
-    });
-  }
+  // How much of the canvas is not one flat colour (see pictureVariety).
+  canvasVariety() { return pictureVariety(this.page); }
 }
