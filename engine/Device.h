@@ -41,6 +41,10 @@ struct LocalDateTime {
     int year = 2000, month = 1, day = 1, hour = 0, minute = 0, second = 0;
 };
 
+// The system clock's time now, in the local time zone (what a device's Now
+// answers where the C library keeps the time).
+LocalDateTime SystemLocalTime();
+
 class Device {
 public:
     virtual ~Device() = default;

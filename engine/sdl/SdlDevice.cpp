@@ -6,7 +6,6 @@
 #include "engine/Services.h"
 
 #include <algorithm>
-#include <ctime>
 
 namespace engine {
 
@@ -83,14 +82,7 @@ void SdlDevice::ShowToast(const std::string& text)
     Services::ShowToast(text, true);
 }
 
-LocalDateTime SdlDevice::Now() const
-{
-    std::time_t t = std::time(nullptr);
-    std::tm local {};
-    localtime_r(&t, &local);
-    return LocalDateTime { local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
-                           local.tm_sec };
-}
+LocalDateTime SdlDevice::Now() const { return SystemLocalTime(); }
 
 void SdlDevice::SetScreenSize(int width, int height, float ratio)
 {

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <ctime>
 
 namespace engine {
 
@@ -131,14 +130,7 @@ void WebDevice::Quit()
     Log("Quit asked; the page stays open");
 }
 
-LocalDateTime WebDevice::Now() const
-{
-    std::time_t t = std::time(nullptr);
-    std::tm local {};
-    localtime_r(&t, &local);
-    return LocalDateTime { local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
-                           local.tm_sec };
-}
+LocalDateTime WebDevice::Now() const { return SystemLocalTime(); }
 
 void WebDevice::SetScreenSize(int width, int height, float ratio)
 {

@@ -1,0 +1,17 @@
+// The local time as the C library keeps it.
+#include "engine/Device.h"
+
+#include <ctime>
+
+namespace engine {
+
+LocalDateTime SystemLocalTime()
+{
+    std::time_t t = std::time(nullptr);
+    std::tm local {};
+    localtime_r(&t, &local);
+    return LocalDateTime { local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
+                           local.tm_sec };
+}
+
+}
