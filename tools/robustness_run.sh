@@ -184,10 +184,7 @@ done
 # screen, and one abandoned halfway.
 roster=()
 for i in 0 1 2 3 4 5 6 7; do roster+=("players/$i/name|0|Player $i" "players/$i/color|0|$(printf '%02x%02x%02x' $((i * 30)) 99 $((255 - i * 30)))"); done
-FIRST_GAP="Canvas/TimelineArea/Timeline/Scroll/Viewport/Content/SlotSelector/Selector"
-CARD_FRONT="Canvas/CardOverlay/Card/Flipper/CardFront"
-CARD_BACK="Canvas/CardOverlay/Card/Flipper/CardBack"
-TOUCH_AREA="Canvas/CardOverlay/ImageOverlay"
+source tools/match_nodes.sh
 turn="tap $TOUCH_AREA
 tap $CARD_FRONT
 tap $FIRST_GAP

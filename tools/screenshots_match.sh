@@ -13,12 +13,7 @@ out="${1:-build/screenshots/match}"
 source tools/shots_common.sh
 shots_prepare build/match-shots "$out"
 
-# The first gap of the timeline (the oldest end). Every placement in it is
-# centred near the top, so it stays in view for the next turn.
-FIRST_GAP="Canvas/TimelineArea/Timeline/Scroll/Viewport/Content/SlotSelector/Selector"
-CARD_FRONT="Canvas/CardOverlay/Card/Flipper/CardFront"
-CARD_BACK="Canvas/CardOverlay/Card/Flipper/CardBack"
-TOUCH_AREA="Canvas/CardOverlay/ImageOverlay"
+source tools/match_nodes.sh
 
 source tools/seed_store.sh
 

@@ -14,10 +14,7 @@ size="${SIZE:-360x640}"
 source tools/shots_common.sh
 shots_prepare build/readable-shots "$out"
 
-FIRST_GAP="Canvas/TimelineArea/Timeline/Scroll/Viewport/Content/SlotSelector/Selector"
-CARD_FRONT="Canvas/CardOverlay/Card/Flipper/CardFront"
-CARD_BACK="Canvas/CardOverlay/Card/Flipper/CardBack"
-TOUCH_AREA="Canvas/CardOverlay/ImageOverlay"
+source tools/match_nodes.sh
 
 source tools/seed_store.sh
 

@@ -11,10 +11,7 @@ out="${1:-build/screenshots/share}"
 source tools/shots_common.sh
 shots_prepare build/match-shots "$out"
 
-FIRST_GAP="Canvas/TimelineArea/Timeline/Scroll/Viewport/Content/SlotSelector/Selector"
-CARD_FRONT="Canvas/CardOverlay/Card/Flipper/CardFront"
-CARD_BACK="Canvas/CardOverlay/Card/Flipper/CardBack"
-TOUCH_AREA="Canvas/CardOverlay/ImageOverlay"
+source tools/match_nodes.sh
 
 source tools/seed_store.sh
 

@@ -15,8 +15,7 @@ shots_prepare build/tutorial-shots "$out"
 # top-left corner) once the timeline has centred the initial card.
 GAP_ABOVE="540 864"
 GAP_BELOW="540 1224"
-CARD_FRONT="Canvas/CardOverlay/Card/Flipper/CardFront"
-CARD_BACK="Canvas/CardOverlay/Card/Flipper/CardBack"
+source tools/match_nodes.sh
 FINISH="Canvas/TutorialLayer/TutorialOverlay/PanelFinish/Panel/Paper"
 
 for lang in ${LANGS:-en zhHans}; do
