@@ -1,31 +1,16 @@
-// Cached, linearly scaled text measuring over the rasterizer.
+// Text measuring over the rasterizer.
 #include "engine/sdl/SdlTextMeasurer.h"
 
 namespace engine {
 
-namespace {
-constexpr size_t MAX_CACHED_WIDTHS = 8192;
-}
-
 SdlTextMeasurer::SdlTextMeasurer(TextRasterizer& rasterizer)
-    : rasterizer(rasterizer), lineHeightRatio(float(rasterizer.LineHeight(REFERENCE_SIZE)) / REFERENCE_SIZE)
+    : ScaledTextMeasurer(float(rasterizer.LineHeight(int(REFERENCE_SIZE))) / REFERENCE_SIZE), rasterizer(rasterizer)
 {
 }
 
-float SdlTextMeasurer::Width(std::string_view utf8, float fontSize) const
+float SdlTextMeasurer::ReferenceWidth(std::string_view utf8) const
 {
-    if (utf8.empty() || fontSize <= 0)
-        return 0;
-    std::string key(utf8);
-    auto it = widths.find(key);
-    if (it == widths.end()) {
-        if (widths.size() >= MAX_CACHED_WIDTHS)
-            widths.clear();
-        it = widths.emplace(std::move(key), rasterizer.Width(utf8, REFERENCE_SIZE)).first;
-    }
-    return it->second * fontSize / REFERENCE_SIZE;
+    return rasterizer.Width(utf8, int(REFERENCE_SIZE));
 }
-
-float SdlTextMeasurer::LineHeight(float fontSize) const { return fontSize > 0 ? fontSize * lineHeightRatio : 0; }
 
 }

@@ -3,27 +3,19 @@
 #pragma once
 
 #include "engine/sdl/TextRasterizer.h"
-#include "engine/text/TextMeasurer.h"
-
-#include <string>
-#include <unordered_map>
+#include "engine/text/ScaledTextMeasurer.h"
 
 namespace engine {
 
-class SdlTextMeasurer : public TextMeasurer {
+class SdlTextMeasurer : public ScaledTextMeasurer {
 public:
-    static constexpr int REFERENCE_SIZE = 100;
-
     explicit SdlTextMeasurer(TextRasterizer& rasterizer);
 
-    float Width(std::string_view utf8, float fontSize) const override;
-    float LineHeight(float fontSize) const override;
+protected:
+    float ReferenceWidth(std::string_view utf8) const override;
 
 private:
     TextRasterizer& rasterizer;
-    float lineHeightRatio;
-    // Reference widths; cleared when it grows past its bound.
-    mutable std::unordered_map<std::string, float> widths;
 };
 
 }
