@@ -37,6 +37,8 @@ BENCHMARK(BM_MixerBlock10ms)->Arg(0)->Arg(1)->Arg(4)->Arg(16);
 void BM_SynthesiseGameClips(benchmark::State& state) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(HalcyraSoundSynth::CardFlip());
+        benchmark::DoNotOptimize(HalcyraSoundSynth::CardEnter());
+        benchmark::DoNotOptimize(HalcyraSoundSynth::CardExit());
         benchmark::DoNotOptimize(HalcyraSoundSynth::Correct());
         benchmark::DoNotOptimize(HalcyraSoundSynth::Incorrect());
         benchmark::DoNotOptimize(HalcyraSoundSynth::SelectCard());

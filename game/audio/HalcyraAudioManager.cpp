@@ -9,11 +9,14 @@
 
 HalcyraAudioManager::HalcyraAudioManager(engine::Mixer* mixer)
     : VestrelAudioManager(NUM_COMMON_AUDIO_CHANNELS, mixer), clipCardFlip(HalcyraSoundSynth::CardFlip()),
+      clipCardEnter(HalcyraSoundSynth::CardEnter()), clipCardExit(HalcyraSoundSynth::CardExit()),
       clipCorrect(HalcyraSoundSynth::Correct()), clipIncorrect(HalcyraSoundSynth::Incorrect()),
       clipSelectCard(HalcyraSoundSynth::SelectCard()), clipSelectSlot(HalcyraSoundSynth::SelectSlot()) {
     // The clips also answer by resource path, like packaged sounds.
     const std::string prefix = "Sounds\\";
     engine::AudioClipRegistry::RegisterClip(prefix + SOUND_NAME_CARD_FLIP, clipCardFlip);
+    engine::AudioClipRegistry::RegisterClip(prefix + SOUND_NAME_CARD_ENTER, clipCardEnter);
+    engine::AudioClipRegistry::RegisterClip(prefix + SOUND_NAME_CARD_EXIT, clipCardExit);
     engine::AudioClipRegistry::RegisterClip(prefix + SOUND_NAME_CORRECT, clipCorrect);
     engine::AudioClipRegistry::RegisterClip(prefix + SOUND_NAME_INCORRECT, clipIncorrect);
     engine::AudioClipRegistry::RegisterClip(prefix + SOUND_NAME_SELECT_CARD, clipSelectCard);
@@ -40,8 +43,9 @@ void HalcyraAudioManager::InitializeAudio() {
         return;
     }
     RegisterStockStaticSoundEffect(SOUND_NAME_CARD_FLIP, clipCardFlip, 1.0f);
-    // The card entering is the flip, a fifth higher and quicker.
-    RegisterStockStaticSoundEffect(SOUND_NAME_CARD_ENTER, clipCardFlip, 1.5f);
+    // A card coming and going has a sound of its own, each as loud as a tap.
+    RegisterStockStaticSoundEffect(SOUND_NAME_CARD_ENTER, clipCardEnter, 1.0f);
+    RegisterStockStaticSoundEffect(SOUND_NAME_CARD_EXIT, clipCardExit, 1.0f);
     RegisterStockStaticSoundEffect(SOUND_NAME_CORRECT, clipCorrect, 1.0f);
     RegisterStockStaticSoundEffect(SOUND_NAME_INCORRECT, clipIncorrect, 1.0f);
     RegisterStockStaticSoundEffect(SOUND_NAME_SELECT_CARD, clipSelectCard, 1.0f);
@@ -57,7 +61,7 @@ void HalcyraAudioManager::Play(const char* id, float volume) {
 
 void HalcyraAudioManager::PlayCardFlip() { Play(SOUND_NAME_CARD_FLIP, 1.0f); }
 void HalcyraAudioManager::PlayCardEnter() { Play(SOUND_NAME_CARD_ENTER, 1.0f); }
-void HalcyraAudioManager::PlayCardExit() { Play(SOUND_NAME_CARD_ENTER, 0.25f); }
+void HalcyraAudioManager::PlayCardExit() { Play(SOUND_NAME_CARD_EXIT, 1.0f); }
 void HalcyraAudioManager::PlayCorrect() { Play(SOUND_NAME_CORRECT, 1.0f); }
 void HalcyraAudioManager::PlayIncorrect() { Play(SOUND_NAME_INCORRECT, 1.0f); }
 void HalcyraAudioManager::PlaySelectCard() { Play(SOUND_NAME_SELECT_CARD, 1.0f); }

@@ -1,4 +1,4 @@
-// The game's audio manager: its six sound effects and one static play
+// The game's audio manager: its seven sound effects and one static play
 // operation per moment of the match that makes a sound.
 //
 //   HalcyraAudioManager::CreateInstance();   // once, before the app's first frame
@@ -15,6 +15,7 @@ class HalcyraAudioManager : public VestrelAudioManager {
 public:
     static constexpr const char* SOUND_NAME_CARD_FLIP = "CardFlip";
     static constexpr const char* SOUND_NAME_CARD_ENTER = "CardEnter";
+    static constexpr const char* SOUND_NAME_CARD_EXIT = "CardExit";
     static constexpr const char* SOUND_NAME_CORRECT = "Correct";
     static constexpr const char* SOUND_NAME_INCORRECT = "Incorrect";
     static constexpr const char* SOUND_NAME_SELECT_CARD = "SelectCard";
@@ -23,7 +24,7 @@ public:
     // Shared effect channels: a flip, its result and a tap can overlap.
     static constexpr int NUM_COMMON_AUDIO_CHANNELS = 4;
 
-    // Synthesises the five clips and registers them at "Sounds\" + sound name.
+    // Synthesises the seven clips and registers them at "Sounds\" + sound name.
     explicit HalcyraAudioManager(engine::Mixer* mixer = nullptr);
 
     // Installs a game manager as the single instance when there is none yet,
@@ -44,6 +45,8 @@ public:
     static void PlaySelectSlot();
 
     const std::shared_ptr<engine::AudioClip>& GetClipCardFlip() const { return clipCardFlip; }
+    const std::shared_ptr<engine::AudioClip>& GetClipCardEnter() const { return clipCardEnter; }
+    const std::shared_ptr<engine::AudioClip>& GetClipCardExit() const { return clipCardExit; }
     const std::shared_ptr<engine::AudioClip>& GetClipCorrect() const { return clipCorrect; }
     const std::shared_ptr<engine::AudioClip>& GetClipIncorrect() const { return clipIncorrect; }
     const std::shared_ptr<engine::AudioClip>& GetClipSelectCard() const { return clipSelectCard; }
@@ -53,6 +56,8 @@ private:
     static void Play(const char* id, float volume);
 
     std::shared_ptr<engine::AudioClip> clipCardFlip;
+    std::shared_ptr<engine::AudioClip> clipCardEnter;
+    std::shared_ptr<engine::AudioClip> clipCardExit;
     std::shared_ptr<engine::AudioClip> clipCorrect;
     std::shared_ptr<engine::AudioClip> clipIncorrect;
     std::shared_ptr<engine::AudioClip> clipSelectCard;

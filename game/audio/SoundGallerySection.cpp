@@ -22,7 +22,7 @@ struct SoundButton {
 const SoundButton BUTTONS[] = {
     {"CardFlip", "Card flip", &HalcyraAudioManager::PlayCardFlip},
     {"CardEnter", "Card enter", &HalcyraAudioManager::PlayCardEnter},
-    {"CardExit", "Card exit (quiet)", &HalcyraAudioManager::PlayCardExit},
+    {"CardExit", "Card exit", &HalcyraAudioManager::PlayCardExit},
     {"Correct", "Correct ✓", &HalcyraAudioManager::PlayCorrect},
     {"Incorrect", "Incorrect ×", &HalcyraAudioManager::PlayIncorrect},
     {"SelectCard", "Select card", &HalcyraAudioManager::PlaySelectCard},

@@ -54,7 +54,8 @@ protected:
     {
         const auto& clip = channel.GetSource().GetClip();
         float pitch = channel.GetSource().GetPitch();
-        for (const char* id : { HalcyraAudioManager::SOUND_NAME_CARD_ENTER, HalcyraAudioManager::SOUND_NAME_CARD_FLIP,
+        for (const char* id : { HalcyraAudioManager::SOUND_NAME_CARD_ENTER, HalcyraAudioManager::SOUND_NAME_CARD_EXIT,
+                 HalcyraAudioManager::SOUND_NAME_CARD_FLIP,
                  HalcyraAudioManager::SOUND_NAME_CORRECT, HalcyraAudioManager::SOUND_NAME_INCORRECT,
                  HalcyraAudioManager::SOUND_NAME_SELECT_CARD, HalcyraAudioManager::SOUND_NAME_SELECT_SLOT }) {
             auto element = audio->FindAudioElementById(id);
@@ -72,7 +73,7 @@ TEST_F(InterfaceGameTest, SelectTogglesTheCardAndEveryTouchPlaysSelectCard)
     StartGame();
     EXPECT_EQ(NewSounds(), (std::vector<std::string> { "CardEnter@1.00" }));
     PlaceInitialCard();
-    EXPECT_EQ(NewSounds(), (std::vector<std::string> { "CardEnter@0.25", "CardEnter@1.00" }));
+    EXPECT_EQ(NewSounds(), (std::vector<std::string> { "CardExit@1.00", "CardEnter@1.00" }));
     ASSERT_EQ(State(), Match::State::ShowingCard);
     // The turn's card lets touches through to the timeline.
     EXPECT_FALSE(CardOverlay().GetCatchTouches());
@@ -109,7 +110,7 @@ TEST_F(InterfaceGameTest, SelectTogglesTheCardAndEveryTouchPlaysSelectCard)
     EXPECT_TRUE(CardOverlay().GetCatchTouches());
     TouchOverlay();
     Settle();
-    EXPECT_EQ(NewSounds(), (std::vector<std::string> { "CardEnter@0.25", "CardEnter@1.00" }));
+    EXPECT_EQ(NewSounds(), (std::vector<std::string> { "CardExit@1.00", "CardEnter@1.00" }));
 }
 
 // Minimised, the card is still read at a glance and sits clear of every

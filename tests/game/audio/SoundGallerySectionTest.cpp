@@ -41,8 +41,8 @@ TEST_F(SoundGallerySectionTest, EachButtonPlaysItsEffect) {
     auto* manager = dynamic_cast<HalcyraAudioManager*>(VestrelAudioManager::Instance());
     ASSERT_NE(manager, nullptr);
     const std::vector<std::pair<std::string, std::shared_ptr<engine::AudioClip>>> cases = {
-        {"CardFlip", manager->GetClipCardFlip()},     {"CardEnter", manager->GetClipCardFlip()},
-        {"CardExit", manager->GetClipCardFlip()},     {"Correct", manager->GetClipCorrect()},
+        {"CardFlip", manager->GetClipCardFlip()},     {"CardEnter", manager->GetClipCardEnter()},
+        {"CardExit", manager->GetClipCardExit()},     {"Correct", manager->GetClipCorrect()},
         {"Incorrect", manager->GetClipIncorrect()},   {"SelectCard", manager->GetClipSelectCard()},
         {"SelectSlot", manager->GetClipSelectSlot()},
     };
