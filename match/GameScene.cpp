@@ -87,6 +87,7 @@ void Build(Node& sceneRoot)
 {
     Node& canvas = engine::Widgets::CreateCanvas(sceneRoot, CANVAS_NAME);
     canvas.AddComponent<Image>(Palette().playfield).SetRaycastTarget(false);
+    KeepTallCanvas(canvas);
     auto& game = canvas.AddComponent<InterfaceGame>();
     InterfaceGame::SceneParts parts;
 

@@ -135,7 +135,7 @@ CategoryItemController& CategoriesScene::CreateCategoryTile(Node& parent)
 
 void CategoriesScene::Build(Node& sceneRoot)
 {
-    Node& page = Page(sceneRoot);
+    Node& page = TallPage(sceneRoot);
     auto& screen = page.AddComponent<InterfaceCategories>();
     TitleBar(page, "CategoriesTitle", [&screen] { screen.OnClickBack(); });
 

@@ -184,7 +184,7 @@ void EditUserCardScene::Build(Node& sceneRoot)
 {
     const Theme& theme = Theme::Current();
     const ThemePalette& colors = theme.palette;
-    Node& page = Page(sceneRoot);
+    Node& page = TallPage(sceneRoot);
     auto& screen = page.AddComponent<InterfaceEditUserCard>();
     // The editor is left by OK or delete only, so its bar has no back button.
     Node& bar = TitleBar(page, "UserCardTitle", [] { });

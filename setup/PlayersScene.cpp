@@ -148,7 +148,7 @@ PaletteItemController& PlayersScene::CreatePaletteSwatch(Node& parent)
 
 void PlayersScene::Build(Node& sceneRoot)
 {
-    Node& page = Page(sceneRoot);
+    Node& page = TallPage(sceneRoot);
     auto& screen = page.AddComponent<InterfacePlayers>();
     TitleBar(page, "PlayersTitle", [&screen] { screen.OnClickBack(); });
 

@@ -1,6 +1,7 @@
 // Builds the start screen.
 #include "setup/StartScene.h"
 
+#include "engine/layout/ShapeLayout.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Widgets.h"
 #include "framework/ui/Theme.h"
@@ -8,6 +9,8 @@
 #include "framework/util/VestrelColorTools.h"
 #include "model/Category.h"
 #include "setup/InterfaceStart.h"
+
+#include <algorithm>
 
 using engine::Node;
 using namespace ThemeWidgets;
@@ -69,4 +72,27 @@ void StartScene::Build(Node& sceneRoot)
     engine::Text& heartGlyph = engine::Widgets::CreateText(heart.GetNode(), "Glyph", "❤️", 48, Palette().inkOnAccent, 84, 84);
     heartGlyph.SetAlignment(engine::Alignment::MiddleCenter);
     screen.feedbackHeart = &heart.GetNode();
+
+    // Upright, the title over the buttons; on a wide window the title and its
+    // timeline on the left half, the buttons on the right. The round buttons
+    // keep their corners.
+    engine::ShapeLayout::Attach(page, [&title, &buttons, &single, &multi, &tutorial](Node& node, const engine::CanvasShape& shape) {
+        Node& strip = *node.Find("Timeline");
+        float width = 860;
+        if (shape.IsLandscape()) {
+            width = std::min(860.0f, shape.Width() / 2 - 100);
+            PlaceCentre(title.GetNode(), 0.25f, 0.5f, 0, 170);
+            title.GetNode().SetSize(std::min(960.0f, shape.Width() / 2 - 60), 240);
+            PlaceCentre(strip, 0.25f, 0.5f, 0, -20);
+            PlaceCentre(buttons, 0.72f, 0.5f, 0, 60);
+        } else {
+            Place(title.GetNode(), 0.5f, 1, 0, -180);
+            title.GetNode().SetSize(960, 240);
+            Place(strip, 0.5f, 1, 0, -470);
+            Place(buttons, 0.5f, 0.5f, 0, -60);
+        }
+        buttons.SetSize(width, 700);
+        for (engine::Button* b : { &single, &multi, &tutorial })
+            b->GetNode().SetSize(width, b->GetNode().GetRectSize().y);
+    });
 }

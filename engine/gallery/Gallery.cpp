@@ -5,6 +5,7 @@
 #include "engine/layout/BoxLayoutGroup.h"
 #include "engine/layout/ContentSizeFitter.h"
 #include "engine/layout/GridLayoutGroup.h"
+#include "engine/layout/ShapeLayout.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneManager.h"
@@ -210,9 +211,14 @@ void Gallery::Build(Node& sceneRoot)
     title.SetAlignment(Alignment::MiddleCenter);
     ScrollView& scroll = Widgets::CreateScrollView(canvas, "Scroll", 1040, 1700, 30);
     Node& scrollNode = scroll.GetNode();
-    scrollNode.SetAnchors({ 0, 0 }, { 1, 1 });
-    scrollNode.SetSizeDelta({ -40, -180 });
-    scrollNode.SetAnchoredPosition({ 0, -80 });
+    // The whole height under the title; a column of at most 1040 units
+    // centred on a wide window.
+    ShapeLayout::Attach(scrollNode, [](Node& node, const CanvasShape& shape) {
+        node.SetAnchors({ 0.5f, 0 }, { 0.5f, 1 });
+        node.SetPivot({ 0.5f, 0.5f });
+        node.SetSizeDelta({ shape.ColumnWidth(1040, 20), -180 });
+        node.SetAnchoredPosition({ 0, -80 });
+    });
     Node& content = *scroll.GetContent();
     TextSection(content);
     ImageSection(content);

@@ -4,6 +4,7 @@
 #include "engine/layout/ContentSizeFitter.h"
 #include "engine/layout/LayoutElement.h"
 #include "engine/layout/LayoutGroup.h"
+#include "engine/layout/ShapeLayout.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneManager.h"
 
@@ -15,8 +16,12 @@ std::uint64_t lastStamp = 0;
 
 void RunNode(Node& node)
 {
-    // 1. Size the node to its content, 2. place its children, 3. go down.
+    // 0. Place the node for the canvas's shape, 1. size it to its content,
+    // 2. place its children, 3. go down.
     const auto& components = node.GetComponents();
+    for (auto& c : components)
+        if (c->GetLayoutRole() == Component::LayoutRole::Shape && c->IsEnabled())
+            static_cast<ShapeLayout*>(c.get())->Apply();
     for (auto& c : components)
         if (c->GetLayoutRole() == Component::LayoutRole::Fitter && c->IsEnabled())
             static_cast<ContentSizeFitter*>(c.get())->Fit();

@@ -3,8 +3,7 @@
 // keeps it so tests can look at what would be on screen.
 //
 // Coordinates are WINDOW PIXELS with the origin at the TOP-LEFT corner and y
-// growing DOWNWARDS (the canvas scaling from the 1080 x 1920 reference is
-// already applied). Commands are drawn in list order, later over earlier.
+// growing DOWNWARDS (the canvas scaling to the window is already applied). Commands are drawn in list order, later over earlier.
 #pragma once
 
 #include "engine/Color.h"

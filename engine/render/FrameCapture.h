@@ -1,7 +1,7 @@
 // Capturing what the window shows: the backend that draws pixels installs a
 // FrameCapture (Services::Capture()); screens that share a picture of the
 // game and scripted screenshots both go through it. The picture is the whole
-// window as the player sees it, letterbox bars included, in drawable pixels.
+// window as the player sees it, in drawable pixels.
 #pragma once
 
 #include <string>

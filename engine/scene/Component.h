@@ -91,7 +91,7 @@ public:
     virtual std::optional<Vec2> GetPreferredSize(float /*width*/) const { return std::nullopt; }
     // What the layout pass treats this component as; lets the pass find
     // groups, fitters and layout elements without a type look-up per node.
-    enum class LayoutRole { None, Group, Fitter, Element };
+    enum class LayoutRole { None, Group, Fitter, Element, Shape };
     virtual LayoutRole GetLayoutRole() const { return LayoutRole::None; }
     // Something keeps changing (an animation playing, a fling): the frame
     // loop must keep drawing.

@@ -3,8 +3,8 @@
 // rotation, alpha) and the components that give it behaviour. Layout,
 // drawing and input routing live elsewhere and walk this tree.
 //
-// Canvas space: units of the 1080 x 1920 reference canvas, origin at the
-// bottom-left, y up. A rect is anchored in its parent's rect:
+// Canvas space: units of the canvas (1080 on the window's short side, see
+// CanvasTransform), origin at the bottom-left, y up. A rect is anchored in its parent's rect:
 //   anchor box = parent rect at anchorMin .. anchorMax
 //   size       = anchor box size + sizeDelta
 //   pivot point= anchor box at `pivot` + anchoredPosition

@@ -1,6 +1,7 @@
 // A scripted run of the game: one step a line, as a player would act.
 //   tap NODE-PATH   press and release on the middle of a node
-//   tap X Y         press and release at canvas position X, Y (1080 x 1920, top-left origin)
+//   tap X Y         press and release at canvas position X, Y (the current canvas, 1080 units on
+//                   its short side, top-left origin)
 //   drag X Y DX DY  press at X, Y, move by DX, DY over a fifth of a second, release
 //   back            press the back key
 //   key NAME        press and release a key: Up, Down, Left, Right, Tab, ShiftTab,

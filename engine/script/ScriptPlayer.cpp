@@ -12,10 +12,14 @@ namespace engine {
 
 namespace {
 
-// Script positions are reference-canvas units from the top-left corner.
-bool OnCanvas(Vec2 p)
+// Script positions are canvas units from the top-left corner of the canvas
+// the window has now (1080 units on its short side).
+bool OnCanvas(Vec2 p, Vec2 canvas) { return p.x >= 0 && p.y >= 0 && p.x < canvas.x && p.y < canvas.y; }
+
+std::string OutsideCanvas(const char* what, Vec2 canvas)
 {
-    return p.x >= 0 && p.y >= 0 && p.x < CanvasTransform::REFERENCE_WIDTH && p.y < CanvasTransform::REFERENCE_HEIGHT;
+    return std::string(what) + " outside the " + std::to_string(int(std::lround(canvas.x))) + " x "
+        + std::to_string(int(std::lround(canvas.y))) + " canvas";
 }
 
 InputState TouchFrame(int id, Vec2 at, TouchPhase phase)
@@ -68,8 +72,9 @@ std::string ScriptPlayer::Start(const InputScript::Step& step)
         return {};
     }
     case Kind::TapPoint: {
-        if (!OnCanvas(step.point))
-            return "point outside the 1080 x 1920 canvas";
+        Vec2 canvas = CanvasTransform::ForWindow(target.WindowWidth(), target.WindowHeight()).canvasSize;
+        if (!OnCanvas(step.point, canvas))
+            return OutsideCanvas("point", canvas);
         Vec2 at = FromCanvas(step.point, true);
         queued.push_back(TouchFrame(nextTouchId, at, TouchPhase::Began));
         queued.push_back(TouchFrame(nextTouchId, at, TouchPhase::Ended));
@@ -77,8 +82,9 @@ std::string ScriptPlayer::Start(const InputScript::Step& step)
         return {};
     }
     case Kind::Drag: {
-        if (!OnCanvas(step.point))
-            return "drag starts outside the 1080 x 1920 canvas";
+        Vec2 canvas = CanvasTransform::ForWindow(target.WindowWidth(), target.WindowHeight()).canvasSize;
+        if (!OnCanvas(step.point, canvas))
+            return OutsideCanvas("drag starts", canvas);
         Vec2 from = FromCanvas(step.point, true);
         Vec2 to = FromCanvas(step.point + step.delta, false);
         queued.push_back(TouchFrame(nextTouchId, from, TouchPhase::Began));

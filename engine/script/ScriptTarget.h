@@ -15,8 +15,7 @@ public:
     virtual ~ScriptTarget() = default;
 
     // Size of the game's window in pixels: the area the engine draws the
-    // canvas into and measures input positions in (on a desktop, the
-    // letterboxed canvas area inside the drawable).
+    // canvas into and measures input positions in (the whole drawable).
     virtual int WindowWidth() const = 0;
     virtual int WindowHeight() const = 0;
 

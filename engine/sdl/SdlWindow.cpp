@@ -1,4 +1,4 @@
-// Window, renderer and letterbox set-up.
+// Window and renderer set-up.
 #include "engine/sdl/SdlWindow.h"
 
 #include "engine/Log.h"
@@ -6,6 +6,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace engine {
@@ -34,7 +35,7 @@ bool SdlWindow::Create(const Options& options)
         if (!window) {
             Log(std::string("Window could not be created (") + SDL_GetError() + "); drawing off screen");
         } else {
-            SDL_SetWindowMinimumSize(window, 180, 320);
+            SDL_SetWindowMinimumSize(window, 200, 200);
             Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
             renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | vsync);
             if (!renderer) {
@@ -69,25 +70,6 @@ bool SdlWindow::Create(const Options& options)
     return true;
 }
 
-SDL_Rect SdlWindow::Letterbox(int w, int h)
-{
-    if (w <= 0 || h <= 0)
-        return { 0, 0, 0, 0 };
-    // Fit by width when the area is taller than the canvas, else by height.
-    long long wide = (long long)w * CANVAS_HEIGHT, tall = (long long)h * CANVAS_WIDTH;
-    SDL_Rect r;
-    if (wide <= tall) {
-        r.w = w;
-        r.h = int((long long)w * CANVAS_HEIGHT / CANVAS_WIDTH);
-    } else {
-        r.h = h;
-        r.w = int((long long)h * CANVAS_WIDTH / CANVAS_HEIGHT);
-    }
-    r.x = (w - r.w) / 2;
-    r.y = (h - r.h) / 2;
-    return r;
-}
-
 void SdlWindow::UpdateLayout()
 {
     if (!renderer)
@@ -100,7 +82,7 @@ void SdlWindow::UpdateLayout()
         if (pointsW > 0)
             pixelRatio = float(drawableWidth) / float(pointsW);
     }
-    viewport = Letterbox(drawableWidth, drawableHeight);
+    viewport = { 0, 0, std::max(0, drawableWidth), std::max(0, drawableHeight) };
 }
 
 void SdlWindow::BeginFrame()
@@ -145,7 +127,7 @@ bool SdlWindow::CapturePng(std::vector<unsigned char>& png, std::string& error)
         error = SDL_GetError();
         return false;
     }
-    // The whole drawable, bars included; the canvas viewport comes back after.
+    // The whole drawable; the canvas viewport comes back after.
     SDL_RenderSetViewport(renderer, nullptr);
     SDL_RenderSetClipRect(renderer, nullptr);
     bool ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;

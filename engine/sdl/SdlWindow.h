@@ -1,7 +1,7 @@
 // The game's window and renderer: a resizable, HiDPI-aware portrait window
 // with a hardware renderer (software when there is none) and vsync, or, on a
 // machine without a display, an off-screen surface with the software
-// renderer. The 9:16 reference canvas is letterboxed into the drawable area.
+// renderer. The canvas takes the whole drawable area, whatever its shape.
 #pragma once
 
 #include "engine/Geometry.h"
@@ -17,8 +17,6 @@ class SdlWindow {
 public:
     static constexpr int DEFAULT_WIDTH = 540;
     static constexpr int DEFAULT_HEIGHT = 960;
-    static constexpr int CANVAS_WIDTH = 1080;
-    static constexpr int CANVAS_HEIGHT = 1920;
 
     struct Options {
         int width = DEFAULT_WIDTH;
@@ -43,24 +41,21 @@ public:
     bool Headless() const { return surface != nullptr; }
     bool Software() const { return software; }
 
-    // Recomputes the letterbox after a resize and sets the renderer's viewport to it.
+    // Reads the drawable's size and pixel ratio again after a resize.
     void UpdateLayout();
     // Size of the drawable area in pixels (HiDPI included).
     int DrawableWidth() const { return drawableWidth; }
     int DrawableHeight() const { return drawableHeight; }
-    // The canvas area inside the drawable, in drawable pixels.
+    // The canvas area in drawable pixels: the whole drawable.
     const SDL_Rect& Viewport() const { return viewport; }
     // Drawable pixels per window point (2 on a HiDPI screen).
     float PixelRatio() const { return pixelRatio; }
 
-    // The largest rectangle of the canvas's aspect centred in a drawable area.
-    static SDL_Rect Letterbox(int drawableWidth, int drawableHeight);
-
-    // Clears the whole drawable, bars included, and sets the canvas viewport.
+    // Clears the whole drawable and sets the canvas viewport.
     void BeginFrame();
     void Present();
-    // Encodes the whole drawable as drawn so far (call before Present), bars
-    // included, as a PNG: exactly what the window shows. False with the
+    // Encodes the whole drawable as drawn so far (call before Present) as a
+    // PNG: exactly what the window shows. False with the
     // reason in `error`.
     bool CapturePng(std::vector<unsigned char>& png, std::string& error);
     // CapturePng written to a file, every write checked. On failure the

@@ -96,12 +96,15 @@ void Slider::UpdateVisuals()
 
 void Slider::SetFromPointer(Vec2 canvasPoint)
 {
-    Rect r = GetNode().GetWorldRect();
+    // In the slider's own frame, where the handle's size is measured, so a
+    // scaled parent does not stretch the travel.
+    Vec2 p = GetNode().WorldToLocal(canvasPoint);
+    Rect r = GetNode().GetLocalRect();
     float inset = std::min(HandleTravelInset(), r.width / 2);
     float travel = r.width - 2 * inset;
     if (travel <= 0)
         return;
-    SetNormalizedValue((canvasPoint.x - r.x - inset) / travel);
+    SetNormalizedValue((p.x - r.x - inset) / travel);
 }
 
 bool Slider::OnPointerDown(const PointerEvent& e)

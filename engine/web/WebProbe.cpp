@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/Services.h"
 #include "engine/input/HitTest.h"
+#include "engine/render/CanvasTransform.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/script/InputScript.h"
@@ -46,6 +47,8 @@ private:
 
 // status, x, y, width, height
 float nodeAnswer[5];
+// The canvas's width and height in canvas units.
+float canvasAnswer[2];
 std::string textAnswer;
 
 // A script run inside one call: every frame exactly 1/60 s, drawn when the
@@ -74,6 +77,18 @@ private:
 }
 
 extern "C" {
+
+// The size of the canvas the window has now (1080 units on its short side),
+// which script positions count in.
+EMSCRIPTEN_KEEPALIVE const float* hw_canvas_size()
+{
+    engine::WebBackend* backend = engine::WebBackend::Instance();
+    engine::Vec2 size = backend ? engine::CanvasTransform::ForWindow(backend->WindowWidth(), backend->WindowHeight()).canvasSize
+                                : engine::Vec2 { 1080, 1920 };
+    canvasAnswer[0] = size.x;
+    canvasAnswer[1] = size.y;
+    return canvasAnswer;
+}
 
 // status: 0 found, 1 no such node, 2 hidden (inactive, transparent, clipped
 // away), 3 covered by another node that would take the tap.

@@ -27,8 +27,6 @@ Module.hw = (function () {
   // Command layout (WebBackend::Command), in 32-bit words.
   const WORDS = 20;
   const KIND_RECT = 0, KIND_ROUNDED = 1, KIND_CIRCLE = 2, KIND_PICTURE = 3, KIND_TEXT = 4, KIND_PUSH = 5, KIND_POP = 6;
-  // The reference canvas; the page letterboxes it into the window.
-  const CANVAS_W = 1080, CANVAS_H = 1920;
 
   const hw = {};
   const decoder = new TextDecoder('utf-8');
@@ -132,17 +130,15 @@ Module.hw = (function () {
   // finger (a tap on OK closes the keyboard as it presses), only after it.
   const pressed = new Set();
 
-  // Fits the 9:16 canvas into the window and sizes its backing store at the
-  // device pixel ratio.
+  // The canvas covers the whole window, whatever its shape (the game lays
+  // its screens out for it), with its backing store at the device pixel ratio.
   function layOut() {
-    const vw = window.innerWidth, vh = window.innerHeight;
-    let w = vw, h = Math.floor(vw * CANVAS_H / CANVAS_W);
-    if (h > vh) { h = vh; w = Math.floor(vh * CANVAS_W / CANVAS_H); }
+    const w = window.innerWidth, h = window.innerHeight;
     const dpr = window.devicePixelRatio || 1;
     canvas.style.width = w + 'px';
     canvas.style.height = h + 'px';
-    canvas.style.left = Math.floor((vw - w) / 2) + 'px';
-    canvasTop = Math.floor((vh - h) / 2);
+    canvas.style.left = '0px';
+    canvasTop = 0;
     canvas.style.top = (canvasTop - lift) + 'px';
     const bw = Math.max(1, Math.round(w * dpr)), bh = Math.max(1, Math.round(h * dpr));
     if (canvas.width !== bw || canvas.height !== bh) {

@@ -107,7 +107,7 @@ void CreateDetails(Node& page, AboutBlockManager& manager)
 void AboutScene::Build(Node& sceneRoot)
 {
     const Theme& theme = Theme::Current();
-    Node& page = Page(sceneRoot);
+    Node& page = TallPage(sceneRoot);
     auto& screen = page.AddComponent<InterfaceAbout>();
     TitleBar(page, "AboutTitle", [&screen] { screen.OnClickBack(); });
 

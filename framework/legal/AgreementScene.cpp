@@ -87,7 +87,7 @@ void AgreementScene::Build(Node& sceneRoot)
     const Theme& theme = Theme::Current();
     const ThemeTextStyles& text = theme.text;
     const ThemePalette& palette = theme.palette;
-    Node& page = Page(sceneRoot);
+    Node& page = TallPage(sceneRoot);
     auto& screen = page.AddComponent<InterfaceAgreement>();
     screen.attManager = &page.AddComponent<AttManager>();
 

@@ -67,7 +67,7 @@ SlotTextController& CreateTextRow(Node& content)
 void AppsScene::Build(Node& sceneRoot)
 {
     const Theme& theme = Theme::Current();
-    Node& page = Page(sceneRoot);
+    Node& page = TallPage(sceneRoot);
     auto& screen = page.AddComponent<InterfaceApps>();
     TitleBar(page, "", [&screen] { screen.ClickBack(); });
 

@@ -40,7 +40,7 @@ void CreateChoice(Node& page, const std::string& name, const std::string& textKe
 void FeedbackScene::Build(Node& sceneRoot)
 {
     const Theme& theme = Theme::Current();
-    Node& page = Page(sceneRoot);
+    Node& page = TallPage(sceneRoot);
     auto& screen = page.AddComponent<InterfaceFeedback>();
     TitleBar(page, "", [&screen] { screen.OnClickBack(); });
 

@@ -69,7 +69,7 @@ LanguageToggleController& CreateEntryTemplate(Node& list)
 void SettingsScene::Build(Node& sceneRoot)
 {
     const Theme& theme = Theme::Current();
-    Node& page = Page(sceneRoot);
+    Node& page = TallPage(sceneRoot);
     auto& screen = page.AddComponent<InterfaceSettings>();
     TitleBar(page, "SettingsTitle", [&screen] { screen.OnClickBack(); });
 

@@ -1,6 +1,6 @@
 // One look for every screen: colours named by what they are for, text styles
 // by role and the sizes of corners, gaps and touch targets, all in canvas
-// units of the 1080 × 1920 reference. A game fills one Theme and answers it
+// units of the canvas, 1080 on the window's short side. A game fills one Theme and answers it
 // from VestrelApp::GetTheme(); every look builder reads Theme::Current().
 #pragma once
 
@@ -113,13 +113,13 @@ struct ThemeMetrics {
     // The top bar holding a screen's back button and title.
     float titleBarHeight = 200;
     // The least height in window pixels of any text a player has to read,
-    // in the smallest window the game supports (its height in pixels).
+    // in the smallest window the game supports (its short side in pixels).
     float minTextPixels = 10;
-    float smallestWindowHeight = 640;
+    float smallestWindowShortSide = 360;
 
     // That least height in canvas units: every text role's minSize is at
-    // least this (the reference canvas is 1920 units high).
-    float MinReadableSize() const { return minTextPixels * 1920 / smallestWindowHeight; }
+    // least this (the canvas's short side is 1080 units in every shape).
+    float MinReadableSize() const { return minTextPixels * 1080 / smallestWindowShortSide; }
 };
 
 struct Theme {

@@ -1,6 +1,7 @@
 // The theme's builders.
 #include "framework/ui/ThemeWidgets.h"
 
+#include "engine/layout/ShapeLayout.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -9,6 +10,8 @@
 #include "framework/ui/Contrast.h"
 #include "framework/ui/Theme.h"
 #include "framework/util/VestrelColorTools.h"
+
+#include <algorithm>
 
 using engine::Color;
 using engine::Node;
@@ -26,6 +29,14 @@ Node& Place(Node& node, float anchorX, float anchorY, float x, float y)
 {
     node.SetAnchors({ anchorX, anchorY }, { anchorX, anchorY });
     node.SetPivot({ anchorX, anchorY });
+    node.SetAnchoredPosition({ x, y });
+    return node;
+}
+
+Node& PlaceCentre(Node& node, float anchorX, float anchorY, float x, float y)
+{
+    node.SetAnchors({ anchorX, anchorY }, { anchorX, anchorY });
+    node.SetPivot({ 0.5f, 0.5f });
     node.SetAnchoredPosition({ x, y });
     return node;
 }
@@ -127,6 +138,26 @@ Node& Page(Node& sceneRoot)
     Node& canvas = Widgets::CreateCanvas(sceneRoot);
     canvas.AddComponent<engine::Image>(Theme::Current().palette.background);
     return canvas;
+}
+
+Node& TallPage(Node& sceneRoot)
+{
+    Node& canvas = Page(sceneRoot);
+    KeepTallCanvas(canvas);
+    return canvas;
+}
+
+void KeepTallCanvas(Node& canvas)
+{
+    constexpr float TALL = 1920;
+    engine::ShapeLayout::Attach(canvas, [](Node& node, const engine::CanvasShape& shape) {
+        float k = std::min(1.0f, shape.Height() / TALL);
+        node.SetAnchors({ 0.5f, 0.5f }, { 0.5f, 0.5f });
+        node.SetPivot({ 0.5f, 0.5f });
+        node.SetAnchoredPosition({ 0, 0 });
+        node.SetSize(shape.Width() / k, shape.Height() / k);
+        node.SetLocalScale(k);
+    });
 }
 
 namespace {

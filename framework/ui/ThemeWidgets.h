@@ -29,6 +29,10 @@ engine::Color WithAlpha8(const engine::Color& color, std::uint8_t alpha);
 // A node anchored at one point of its parent, placed at `position` from it.
 engine::Node& Place(engine::Node& node, float anchorX, float anchorY, float x, float y);
 
+// A node whose centre sits at `position` from one point of its parent (a
+// column's middle at a quarter of a wide screen).
+engine::Node& PlaceCentre(engine::Node& node, float anchorX, float anchorY, float x, float y);
+
 // A shape that lets touches through.
 engine::Image& Shape(engine::Node& parent, const std::string& name, engine::Color color, float width, float height,
     engine::Image::Shape shape = engine::Image::Shape::Rectangle, float radius = 0);
@@ -62,7 +66,16 @@ engine::Button& RoundButton(engine::Node& parent, const std::string& name, const
 engine::Image& Dimmer(engine::Node& parent);
 
 // The page: a canvas in the theme's background colour filling the window.
+// Its builder places its parts for the canvas's shape (engine::ShapeLayout).
 engine::Node& Page(engine::Node& sceneRoot);
+// The same for a screen laid out for the tall portrait canvas only (see
+// KeepTallCanvas).
+engine::Node& TallPage(engine::Node& sceneRoot);
+// Keeps a screen laid out for a canvas at least 1920 units tall whole on a
+// shorter one (a landscape window, a tablet): its canvas node is scaled down
+// to that height and widened to fill the window, so the screen shows as it
+// does on a phone, smaller, with its own backdrop across the window.
+void KeepTallCanvas(engine::Node& canvas);
 // The title bar at the top of the page: a back button on the left and the
 // title text, centred and shrunk to fit between the bar's edges.
 engine::Node& TitleBar(engine::Node& page, const std::string& titleKey, std::function<void()> onBack);

@@ -5,6 +5,8 @@
 #include "engine/input/Input.h"
 #include "engine/resources/Resources.h"
 #include "engine/layout/Layout.h"
+#include "engine/layout/ShapeLayout.h"
+#include "engine/render/CanvasTransform.h"
 
 #include <algorithm>
 #include <cmath>
@@ -83,8 +85,8 @@ TEST_F(EngineTest, RedrawsOnlyWhenSomethingChanged)
 
 TEST_F(EngineTest, AWindowResizedToTheSameShapeIsRedrawnAtItsNewScale)
 {
-    // The desktop letterboxes the canvas, so a resize keeps the canvas's own
-    // size and no node changes; the picture must follow the window all the same.
+    // A resize that keeps the window's shape keeps the canvas's own size, so
+    // no node changes; the picture must follow the window all the same.
     backend.SetWindowSize(540, 960);
     build = [](Node& c) { Widgets::CreateImage(c, "Box", Color(1, 0, 0, 1), 200, 100); };
     Load();
@@ -104,6 +106,43 @@ TEST_F(EngineTest, AWindowResizedToTheSameShapeIsRedrawnAtItsNewScale)
         EXPECT_NEAR(cmds[0].rect.width, 200 * k, 0.01f);
         EXPECT_NEAR(cmds[0].rect.height, 100 * k, 0.01f);
     }
+}
+
+TEST_F(EngineTest, AShapeRuleRunsWhenAttachedAndAgainInTheFrameTheCanvasChanges)
+{
+    backend.SetWindowSize(540, 960);
+    int runs = 0;
+    Vec2 seen;
+    build = [&](Node& c) {
+        Node& box = Widgets::CreateNode(c, "Box", 100, 100);
+        ShapeLayout::Attach(box, [&](Node& node, const CanvasShape& shape) {
+            ++runs;
+            seen = shape.size;
+            // A column on a wide canvas, the full width upright.
+            node.SetSize(shape.IsLandscape() ? shape.ColumnWidth(1200, 60) : shape.Width(), 100);
+        });
+    };
+    Load();
+    EXPECT_EQ(seen, (Vec2 { 1080, 1920 }));
+    int afterLoad = runs;
+    driver.AdvanceFrames(3);
+    EXPECT_EQ(runs, afterLoad) << "the same canvas does not run the rule again";
+    struct Case {
+        int w, h;
+        float width;
+    } cases[] = { { 1280, 720, 1200 }, { 1024, 768, 1200 }, { 844, 390, 1200 }, { 390, 844, 1080 }, { 1000, 1000, 1440 } };
+    for (const Case& c : cases) {
+        backend.SetWindowSize(c.w, c.h);
+        driver.AdvanceFrames(1);
+        Node* box = backend.Scenes().Find("Canvas/Box");
+        ASSERT_NE(box, nullptr);
+        EXPECT_NEAR(box->GetRectSize().x, c.width, 0.01f) << c.w << "x" << c.h;
+        // And the drawing of that same frame shows it.
+        float k = backend.GetEngine().GetCanvas().scale;
+        EXPECT_NEAR(backend.GetEngine().GetCanvas().canvasSize.x * k, float(c.w), 0.01f);
+    }
+    // A near-square window counts as upright: 1440 x 1440.
+    EXPECT_EQ(seen, (Vec2 { 1440, 1440 }));
 }
 
 TEST_F(EngineTest, LabelChangesReachTheDrawList)

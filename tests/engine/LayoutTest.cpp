@@ -75,7 +75,7 @@ TEST_F(LayoutTest, AnchorsPivotAndScaleResolveTheWorldRect)
     EXPECT_NEAR(inner.GetWorldPosition().x, 600, 0.01f);
 }
 
-TEST(CanvasTransformTest, ScalesTheReferenceIntoAnyWindow)
+TEST(CanvasTransformTest, ShortSideIsAlways1080UnitsAndTheLongSideFollowsTheWindow)
 {
     struct Case {
         int w, h;
@@ -84,13 +84,26 @@ TEST(CanvasTransformTest, ScalesTheReferenceIntoAnyWindow)
         { 1080, 1920, 1, 1080, 1920 },
         { 540, 960, 0.5f, 1080, 1920 },
         { 1080, 2400, 1, 1080, 2400 }, // a taller phone: more canvas height
-        { 1920, 1080, 0.5625f, 3413.33f, 1920 }, // landscape desktop window
+        { 390, 844, 390.0f / 1080, 1080, 2337.23f }, // 9:19.5 phone upright
+        { 844, 390, 390.0f / 1080, 2337.23f, 1080 }, // the same phone turned
+        { 1920, 1080, 1, 1920, 1080 }, // landscape desktop window: no bars
+        { 1280, 720, 720.0f / 1080, 1920, 1080 },
+        { 2560, 1080, 1, 2560, 1080 }, // 21:9
+        { 768, 1024, 768.0f / 1080, 1080, 1440 }, // 3:4 tablet
+        { 1024, 768, 768.0f / 1080, 1440, 1080 },
+        // Near square, the long side keeps 1440 units and the factor shrinks.
+        { 1000, 1000, 1000.0f / 1440, 1440, 1440 },
+        { 1000, 900, 1000.0f / 1440, 1440, 1296 },
+        { 900, 1000, 1000.0f / 1440, 1296, 1440 },
     };
     for (const Case& c : cases) {
         CanvasTransform t = CanvasTransform::ForWindow(c.w, c.h);
         EXPECT_NEAR(t.scale, c.scale, 1e-4f) << c.w << "x" << c.h;
-        EXPECT_NEAR(t.canvasSize.x, c.canvasW, 0.01f);
-        EXPECT_NEAR(t.canvasSize.y, c.canvasH, 0.01f);
+        EXPECT_NEAR(t.canvasSize.x, c.canvasW, 0.01f) << c.w << "x" << c.h;
+        EXPECT_NEAR(t.canvasSize.y, c.canvasH, 0.01f) << c.w << "x" << c.h;
+        // The canvas covers the window exactly: no bars.
+        EXPECT_NEAR(t.canvasSize.x * t.scale, float(c.w), 0.01f);
+        EXPECT_NEAR(t.canvasSize.y * t.scale, float(c.h), 0.01f);
     }
     // Canvas y up, window y down.
     CanvasTransform half = CanvasTransform::ForWindow(540, 960);

@@ -11,8 +11,8 @@ namespace {
 
 // A 540 x 960 window that records every frame's input; at rest unless told.
 struct RecordingTarget : ScriptTarget {
-    int WindowWidth() const override { return 540; }
-    int WindowHeight() const override { return 960; }
+    int WindowWidth() const override { return width; }
+    int WindowHeight() const override { return height; }
     void Frame(const InputState& input) override { frames.push_back(input); }
     bool AtRest() const override { return restAfter >= 0 && int(frames.size()) >= restAfter; }
     bool WantsTextInput() const override { return true; }
@@ -26,6 +26,7 @@ struct RecordingTarget : ScriptTarget {
 
     std::vector<InputState> frames;
     std::vector<std::string> shots;
+    int width = 540, height = 960;
     int restAfter = 0;  // at rest from this many frames on; -1 never
     int stopAfter = -1; // stopped from this many frames on
 };
@@ -103,15 +104,24 @@ TEST(ScriptPlayerTest, OneFramePerStepCallAndEveryWayToEnd)
         int exitCode;
         bool stopped;
         const char* message;
+        int width = 540, height = 960;
     } cases[] = {
         { "shot /full.png\nback", "", -1, 1, false, "Script line 1: screenshot /full.png could not be written: disk full" },
         { "back", "/full.png", -1, 1, false, "Screenshot /full.png could not be written: disk full" },
         { "tap 1080 0", "", -1, 1, false, "Script line 1: point outside the 1080 x 1920 canvas" },
         { "drag 10 -1 0 0", "", -1, 1, false, "Script line 1: drag starts outside the 1080 x 1920 canvas" },
         { "wait 1\nshot a.png", "", 10, 0, true, "" },
+        // Positions count in the canvas the window has now: a landscape
+        // window's is 1920 x 1080.
+        { "tap 1900 1000", "", -1, 0, false, "", 1280, 720 },
+        { "tap 1000 1100", "", -1, 1, false, "Script line 1: point outside the 1920 x 1080 canvas", 1280, 720 },
+        { "drag 2300 10 -100 0", "", -1, 0, false, "", 844, 390 },
+        { "drag 10 1080 0 -10", "", -1, 1, false, "Script line 1: drag starts outside the 2337 x 1080 canvas", 844, 390 },
     };
     for (const Case& c : cases) {
         RecordingTarget t;
+        t.width = c.width;
+        t.height = c.height;
         t.stopAfter = c.stopAfter;
         ScriptPlayer p(t);
         ScriptPlayer::Result r = p.Play(Parsed(c.script), c.finalShot);

@@ -5,7 +5,7 @@
 // with their hand-overs. What the store holds afterwards is checked too, and
 // so are the start screen's tutorial button and the way back by the back key.
 // Every road runs in three window shapes, so taps land through the canvas
-// letterboxing the way a mouse click on the desktop window does.
+// scaling the way a mouse click on the desktop window does.
 #include "WholeGameFixture.h"
 
 using namespace wholegame;
@@ -14,7 +14,7 @@ using TutorialType = HalcyraApp::TutorialType;
 namespace {
 
 // The window the game runs in: the reference size, the desktop's default
-// window, and a landscape window the portrait canvas is letterboxed into.
+// window, and a landscape window.
 struct Window {
     const char* name;
     int width, height;

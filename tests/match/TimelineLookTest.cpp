@@ -9,6 +9,7 @@
 #include "framework/ui/Theme.h"
 #include "model/catalogue/CatalogueData.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace matchtest {
@@ -54,7 +55,7 @@ TEST_P(TimelineReadableTest, EveryCatalogueDescriptionFitsItsPanelReadablyInEver
                 ExpectFits(*controller->textDescription, Theme::Current().metrics.MinReadableSize(), what);
                 // In window pixels, scaled back to the smallest window.
                 EXPECT_GE(controller->textDescription->GetShownFontSize() * scale
-                        * (theme.metrics.smallestWindowHeight / float(GetParam().height)),
+                        * (theme.metrics.smallestWindowShortSide / float(std::min(GetParam().width, GetParam().height))),
                     theme.metrics.minTextPixels - 0.01f)
                     << what;
                 ExpectFits(*controller->textDate, 40, what);

@@ -139,8 +139,8 @@ TEST_F(SdlBackendTest, FinalScreenshotThatCannotBeWrittenFailsTheRun)
         << printed;
 }
 
-// Whatever the window's shape, the picture is the whole window as shown: the
-// canvas where the letterbox puts it and the bars in the bar colour.
+// Whatever the window's shape, the picture is the whole window as shown, and
+// the canvas covers all of it: no bars.
 TEST_F(SdlBackendTest, ScreenshotIsTheWholeWindowInEveryShape)
 {
     const Uint32 BAR = 0xFF101014u;
@@ -168,22 +168,16 @@ TEST_F(SdlBackendTest, ScreenshotIsTheWholeWindowInEveryShape)
         ASSERT_EQ(argb->w, width);
         ASSERT_EQ(argb->h, height);
         auto pixel = [&](int x, int y) { return static_cast<Uint32*>(argb->pixels)[y * argb->pitch / 4 + x]; };
-        SDL_Rect canvas = SdlWindow::Letterbox(width, height);
-        // Just inside the canvas' bottom corners the page shows (the gallery's
-        // top has its title and list); just outside them the bars do.
-        int bottom = canvas.y + canvas.h - 2;
-        EXPECT_EQ(pixel(canvas.x + 1, bottom), PAGE) << width << " x " << height;
-        EXPECT_EQ(pixel(canvas.x + canvas.w - 2, bottom), PAGE) << width << " x " << height;
-        if (canvas.x > 0) {
-            EXPECT_EQ(pixel(canvas.x - 1, bottom), BAR) << width << " x " << height;
-            EXPECT_EQ(pixel(canvas.x + canvas.w, bottom), BAR) << width << " x " << height;
-            EXPECT_EQ(pixel(0, 0), BAR);
-            EXPECT_EQ(pixel(width - 1, height - 1), BAR);
-        }
-        if (canvas.y > 0) {
-            EXPECT_EQ(pixel(canvas.x + 1, canvas.y - 1), BAR) << width << " x " << height;
-            EXPECT_EQ(pixel(canvas.x + 1, canvas.y + canvas.h), BAR) << width << " x " << height;
-        }
+        // The page shows just inside the window's bottom corners, and no
+        // pixel of the window's edges is a bar.
+        EXPECT_EQ(pixel(1, height - 2), PAGE) << width << " x " << height;
+        EXPECT_EQ(pixel(width - 2, height - 2), PAGE) << width << " x " << height;
+        int bars = 0;
+        for (int y = 0; y < height; ++y)
+            bars += (pixel(0, y) == BAR) + (pixel(width - 1, y) == BAR);
+        for (int x = 0; x < width; ++x)
+            bars += (pixel(x, 0) == BAR) + (pixel(x, height - 1) == BAR);
+        EXPECT_EQ(bars, 0) << width << " x " << height;
         SDL_FreeSurface(argb);
     }
 }

@@ -1,4 +1,4 @@
-// The 9:16 canvas letterboxed into any window, and the off-screen window
+// The canvas over the whole window in any shape, and the off-screen window
 // used on machines without a display.
 #include "engine/sdl/SdlWindow.h"
 
@@ -9,23 +9,19 @@ using engine::SdlWindow;
 
 namespace {
 
-TEST(SdlWindowTest, CanvasIsLetterboxedAndCentred)
+TEST(SdlWindowTest, CanvasTakesTheWholeWindowInEveryShape)
 {
-    struct Case {
-        int w, h;
-        SDL_Rect expected;
-    } cases[] = {
-        { 540, 960, { 0, 0, 540, 960 } },
-        { 1080, 1920, { 0, 0, 1080, 1920 } },
-        { 1000, 960, { 230, 0, 540, 960 } },  // too wide: bars left and right
-        { 540, 1200, { 0, 120, 540, 960 } },  // too tall: bars above and below
-        { 1920, 1080, { 656, 0, 607, 1080 } },
-        { 0, 500, { 0, 0, 0, 0 } },
-    };
-    for (const Case& c : cases) {
-        SDL_Rect r = SdlWindow::Letterbox(c.w, c.h);
-        EXPECT_TRUE(r.x == c.expected.x && r.y == c.expected.y && r.w == c.expected.w && r.h == c.expected.h)
-            << c.w << "x" << c.h << " gave " << r.x << "," << r.y << " " << r.w << "x" << r.h;
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    for (auto [w, h] : { std::pair { 540, 960 }, std::pair { 844, 390 }, std::pair { 1920, 1080 }, std::pair { 300, 700 } }) {
+        SdlWindow window;
+        SdlWindow::Options options;
+        options.headless = true;
+        options.width = w;
+        options.height = h;
+        ASSERT_TRUE(window.Create(options));
+        const SDL_Rect& v = window.Viewport();
+        EXPECT_TRUE(v.x == 0 && v.y == 0 && v.w == w && v.h == h)
+            << w << "x" << h << " gave " << v.x << "," << v.y << " " << v.w << "x" << v.h;
     }
 }
 

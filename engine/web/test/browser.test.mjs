@@ -71,7 +71,8 @@ for (const device of Object.keys(DEVICES)) {
           return { w: c.width, h: c.height, css: c.getBoundingClientRect().width, dpr: devicePixelRatio };
         });
         assert.equal(size.w, Math.round(size.css * size.dpr), 'backing store at the pixel ratio');
-        assert.ok(Math.abs(size.h / size.w - 1920 / 1080) < 0.01, 'the 9:16 canvas');
+        const view = DEVICES[device];
+        assert.ok(Math.abs(size.h / size.w - view.height / view.width) < 0.01, 'the canvas has the window\'s shape');
         const variety = await game.canvasVariety();
         assert.ok(variety.colours >= 8 && variety.other > 0.05, `not blank: ${JSON.stringify(variety)}`);
         for (const path of [SINGLE, MULTI]) assert.equal((await game.find(path)).status, 'found', path);
@@ -208,6 +209,42 @@ for (const device of Object.keys(DEVICES)) {
   });
 }
 
+describe('every window shape', () => {
+  // The colours of the pixels along the canvas's four edges, in its backing store.
+  const edgeColours = (game) => game.page.evaluate(() => {
+    const c = document.getElementById('game');
+    const g = c.getContext('2d');
+    const seen = new Set();
+    const take = (x, y, w, h) => {
+      const d = g.getImageData(x, y, w, h).data;
+      for (let i = 0; i < d.length; i += 4) seen.add((d[i] << 16 | d[i + 1] << 8 | d[i + 2]).toString(16).padStart(6, '0'));
+    };
+    take(0, 0, c.width, 1);
+    take(0, c.height - 1, c.width, 1);
+    take(0, 0, 1, c.height);
+    take(c.width - 1, 0, 1, c.height);
+    return [...seen];
+  });
+
+  test('a 1920 x 1080 desktop shows no bars: the canvas covers the viewport', async () => {
+    await withGame({ device: 'desktop' }, async (game) => {
+      await game.page.setViewport({ width: 1920, height: 1080, deviceScaleFactor: 1 });
+      await game.rest();
+      const r = await game.page.evaluate(() => {
+        const c = document.getElementById('game');
+        const b = c.getBoundingClientRect();
+        return { left: b.left, top: b.top, width: b.width, height: b.height, w: c.width, h: c.height };
+      });
+      assert.deepEqual(r, { left: 0, top: 0, width: 1920, height: 1080, w: 1920, h: 1080 });
+      assert.deepEqual(await game.canvasSize(), { width: 1920, height: 1080 });
+      // Every edge pixel is the start screen's own backdrop, none the page's dark bar colour.
+      const edges = await edgeColours(game);
+      assert.ok(!edges.includes('101014'), `bars at the edges: ${edges}`);
+      assert.equal((await game.find(SINGLE)).status, 'found');
+    });
+  });
+});
+
 describe('offline and the store', () => {
   test('after the first visit the game starts from the service worker with the server stopped', async () => {
     await withGame({ device: 'phone', store: PLAYED }, async (game) => {
@@ -338,7 +375,8 @@ describe('offline and the store', () => {
 describe('the engine script player in the page', () => {
   test('plays the gallery walk that the window build and the test driver play', async () => {
     const script = readFileSync(join(ROOT, 'tests', 'scripts', 'gallery_walk.txt'), 'utf8');
-    await withGame({ device: 'desktop', path: '/?scene=Gallery' }, async (game) => {
+    // The walk taps the gallery's first sections before it scrolls: an upright window shows them.
+    await withGame({ device: 'phone', path: '/?scene=Gallery' }, async (game) => {
       assert.equal(await game.scene(), 'Gallery');
       const failure = await game.page.evaluate((s) => {
         const p = Module.hw.newString(s);

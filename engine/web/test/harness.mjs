@@ -28,8 +28,6 @@ export const DEVICES = {
   desktop: { width: 1280, height: 800, deviceScaleFactor: 1, isMobile: false, hasTouch: false },
 };
 
-const CANVAS_W = 1080, CANVAS_H = 1920;
-
 export { launchBrowser, serve };
 
 // ---- The store's stored form (WebPreferences::Encode) ----
@@ -214,12 +212,22 @@ export class Game {
 
   async shown(path) { return (await this.find(path)).status === 'found'; }
 
-  // Canvas position (1080 x 1920 from the top-left) to a page position.
+  // The canvas's size in canvas units now: 1080 on the short side, the long
+  // side as the window's shape gives.
+  async canvasSize() {
+    return this.page.evaluate(() => {
+      const at = Module._hw_canvas_size() >> 2;
+      return { width: HEAPF32[at], height: HEAPF32[at + 1] };
+    });
+  }
+
+  // Canvas position (canvas units from the top-left) to a page position.
   async pagePoint(x, y) {
-    return this.page.evaluate((cx, cy, W, H) => {
+    return this.page.evaluate((cx, cy) => {
+      const at = Module._hw_canvas_size() >> 2;
       const rect = document.getElementById('game').getBoundingClientRect();
-      return { x: rect.left + cx * rect.width / W, y: rect.top + cy * rect.height / H };
-    }, x, y, CANVAS_W, CANVAS_H);
+      return { x: rect.left + cx * rect.width / HEAPF32[at], y: rect.top + cy * rect.height / HEAPF32[at + 1] };
+    }, x, y);
   }
 
   // A press and release at a page position: a finger on the phone, the mouse on the desktop.
