@@ -5,10 +5,12 @@
 # package's copyright file, never retyped. Open Sans is the framework's own
 # entry (cmake/LicenceTexts.cmake).
 #
-# One line per entry: shown title | Debian package | the "Files:" pattern
-# whose licence applies | a full text appended where the package's own
-# paragraph only names the licence ("OFL": the Open Font License of
-# fonts-noto-cjk; "-": none).
+# One line per entry: the credited name | what it is (font, library,
+# clibrary, runtime: the game's text "AboutCredit<what>" words the entry in
+# the player's language) | Debian package | the "Files:" pattern whose
+# licence applies | a full text appended where the package's own paragraph
+# only names the licence ("OFL": the Open Font License of fonts-noto-cjk;
+# "-": none).
 # The browser build draws Chinese and emoji with the platform's own fonts and
 # links no SDL or SQLite; the Open Sans subset is the framework's own entry.
 # What it does ship is emscripten's runtime (its JavaScript, malloc and libc
@@ -17,20 +19,20 @@
 # with the LLVM exception, which lets compiled-in portions go without it.
 if(HALCYRA_CREDITS_FOR STREQUAL "web")
   set(HALCYRA_CREDITS
-    "· Emscripten runtime|emscripten|*|-"
-    "· musl C library|emscripten|system/lib/libc/musl/*|-"
+    "Emscripten|Runtime|emscripten|*|-"
+    "musl|CLibrary|emscripten|system/lib/libc/musl/*|-"
   )
 else()
   set(HALCYRA_CREDITS
-    "· Noto Sans CJK font|fonts-noto-cjk|*|-"
-    "· Noto Color Emoji font|fonts-noto-color-emoji|fonts/*|OFL"
-    "· SDL2 library|libsdl2-2.0-0|*|-"
-    "· SDL2_ttf library|libsdl2-ttf-2.0-0|*|-"
-    "· FreeType library|libfreetype6|*|-"
-    "· HarfBuzz library|libharfbuzz0b|*|-"
-    "· SDL2_image library|libsdl2-image-2.0-0|*|-"
-    "· libpng library|libpng16-16|*|-"
-    "· SQLite library|libsqlite3-0|*|-"
+    "Noto Sans CJK|Font|fonts-noto-cjk|*|-"
+    "Noto Color Emoji|Font|fonts-noto-color-emoji|fonts/*|OFL"
+    "SDL2|Library|libsdl2-2.0-0|*|-"
+    "SDL2_ttf|Library|libsdl2-ttf-2.0-0|*|-"
+    "FreeType|Library|libfreetype6|*|-"
+    "HarfBuzz|Library|libharfbuzz0b|*|-"
+    "SDL2_image|Library|libsdl2-image-2.0-0|*|-"
+    "libpng|Library|libpng16-16|*|-"
+    "SQLite|Library|libsqlite3-0|*|-"
   )
 endif()
 set(HALCYRA_CREDITS_OFL_SOURCE /usr/share/doc/fonts-noto-cjk/copyright)
@@ -40,7 +42,7 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
   set(_credit_sources ${HALCYRA_CREDITS_OFL_SOURCE})
   foreach(_entry IN LISTS HALCYRA_CREDITS)
     string(REPLACE "|" ";" _fields "${_entry}")
-    list(GET _fields 1 _package)
+    list(GET _fields 2 _package)
     set(_file /usr/share/doc/${_package}/copyright)
     if(NOT EXISTS ${_file})
       message(FATAL_ERROR "Credit source ${_file} is missing (Debian package ${_package}; tools/setup.sh installs it)")
@@ -80,10 +82,11 @@ set(_entries "")
 set(_index 0)
 foreach(_entry IN LISTS HALCYRA_CREDITS)
   string(REPLACE "|" ";" _fields "${_entry}")
-  list(GET _fields 0 _title)
-  list(GET _fields 1 _package)
-  list(GET _fields 2 _pattern)
-  list(GET _fields 3 _full)
+  list(GET _fields 0 _name)
+  list(GET _fields 1 _kind)
+  list(GET _fields 2 _package)
+  list(GET _fields 3 _pattern)
+  list(GET _fields 4 _full)
   set(_file /usr/share/doc/${_package}/copyright)
   debian_copyright_read(_text ${_file})
   debian_copyright_files(_copyright _licence "${_text}" "${_pattern}" ${_file})
@@ -104,7 +107,7 @@ foreach(_entry IN LISTS HALCYRA_CREDITS)
   endif()
   _credit_literal(_copyright_literal "${_copyright}")
   string(APPEND _tables "const HalcyraCredits::Licence LICENCES_${_index}[] = {\n${_rows}};\n\n")
-  string(APPEND _entries "    { \"${_title}\", \"${_package}\", ${_copyright_literal}, LICENCES_${_index} },\n")
+  string(APPEND _entries "    { \"${_name}\", HalcyraCredits::Kind::${_kind}, \"${_package}\", ${_copyright_literal}, LICENCES_${_index} },\n")
   math(EXPR _index "${_index} + 1")
 endforeach()
 

@@ -18,8 +18,11 @@ public:
         std::string_view text;
         std::string_view source; // the file it was copied from
     };
+    // What a credit is; the about entry names it in the player's language.
+    enum class Kind { Font, Library, CLibrary, Runtime };
     struct Credit {
-        std::string_view title;   // the entry's text ("· SDL2 library")
+        std::string_view name;    // what is credited ("SDL2")
+        Kind kind;
         std::string_view package; // the Debian package it describes
         std::string_view copyright;
         std::span<const Licence> licences;
@@ -27,7 +30,11 @@ public:
 
     static std::span<const Credit> GetCredits();
 
-    // The details panel of one credit: "Copyright:" and its copyright lines,
+    // The entry's text in the current language ("· SDL2 library", "· Bibliothèque SDL2").
+    static std::string GetTitle(const Credit& credit);
+
+    // The details panel of one credit: "Copyright:" (in the player's language)
+    // and its copyright lines,
     // then each licence text, separated by empty lines.
     static std::string GetDetailsText(const Credit& credit);
     // One about entry per credit, in order, each with its details panel.

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/Theme.h"
+#include "framework/app/VestrelApp.h"
 #include "framework/text/TextProvider.h"
 #include "framework/util/VestrelShare.h"
 #include "game/HalcyraApp.h"
@@ -105,13 +106,19 @@ void OverlayScoreController::InitializeScores(const Match& match, bool finish, s
     Show(panelMultiplayer, false);
 }
 
+std::string OverlayScoreController::JoinNames(const std::vector<std::string>& names)
+{
+    std::string joined = names.empty() ? std::string() : names[0];
+    for (size_t i = 1; i < names.size(); ++i)
+        joined += TextProvider::GetText(i + 1 == names.size() ? "GameWinnerLast" : "GameWinnerJoin") + names[i];
+    return joined;
+}
+
 std::string OverlayScoreController::WinnerLine(const std::vector<std::string>& names)
 {
     if (names.empty())
         return {};
-    std::string joined = names[0];
-    for (size_t i = 1; i < names.size(); ++i)
-        joined += TextProvider::GetText(i + 1 == names.size() ? "GameWinnerLast" : "GameWinnerJoin") + names[i];
+    std::string joined = JoinNames(names);
     std::string line = TextProvider::GetText(names.size() == 1 ? "GameWinnerOne" : "GameWinnerMany");
     size_t at = line.find("{0}");
     return at == std::string::npos ? line : line.replace(at, 3, joined);
@@ -126,25 +133,28 @@ void OverlayScoreController::OnOk()
 std::string OverlayScoreController::ShareResultOf(const Match& match)
 {
     const MatchConfig& config = match.GetMatchConfig();
-    // A single point reads in the singular ("1 point"), every other score in the plural.
+    // The score reads in the singular where the language puts it so ("1 point",
+    // "0 point" in French), in the plural otherwise.
+    VestrelApp* app = VestrelApp::Instance();
+    VestrelLanguage language = app ? app->GetLanguage() : VestrelLanguage::English;
     if (config.GetGameMode() != GameMode::Id::MultiStandard) {
         int score = match.GetSinglePlayerScore();
-        return Fill(AppTextProvider::GetAppSpecificText(score == 1 ? "ShareResultSoloOne" : "ShareResultSolo"),
+        bool singular = VestrelLanguageTools::TakesSingular(score, language);
+        return Fill(AppTextProvider::GetAppSpecificText(singular ? "ShareResultSoloOne" : "ShareResultSolo"),
                     { std::to_string(score) });
     }
-    // Every top scorer, ties included, as the table's trophies show them.
+    // Every top scorer, ties included, as the table's trophies show them,
+    // joined as the winner line joins them ("Ana and Bruno").
     int maximum = config.GetMaxScore();
     const std::vector<Player>& players = config.GetPlayers();
-    std::string winners;
+    std::vector<std::string> winners;
     for (std::size_t i = 0; i < players.size(); ++i) {
-        if (players[i].GetScore() != maximum)
-            continue;
-        if (!winners.empty())
-            winners += ", ";
-        winners += Player::ShownName(players[i].GetName(), static_cast<int>(i));
+        if (players[i].GetScore() == maximum)
+            winners.push_back(Player::ShownName(players[i].GetName(), static_cast<int>(i)));
     }
-    return Fill(AppTextProvider::GetAppSpecificText(maximum == 1 ? "ShareResultMultiOne" : "ShareResultMulti"),
-                { winners, std::to_string(players.size()), std::to_string(maximum) });
+    bool singular = VestrelLanguageTools::TakesSingular(maximum, language);
+    return Fill(AppTextProvider::GetAppSpecificText(singular ? "ShareResultMultiOne" : "ShareResultMulti"),
+                { JoinNames(winners), std::to_string(players.size()), std::to_string(maximum) });
 }
 
 void OverlayScoreController::OnShare()

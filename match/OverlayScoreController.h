@@ -58,6 +58,8 @@ public:
     // The winner line for these names in the current language: "Ana wins!",
     // "Ana and Bo win!", "Ana, Bo and Cy win!"; "" for nobody.
     static std::string WinnerLine(const std::vector<std::string>& names);
+    // The names joined in the current language: "Ana, Bo and Cy", "Ana、Bo和Cy".
+    static std::string JoinNames(const std::vector<std::string>& names);
 
     void RemapReferences(const engine::CloneMap& map) override;
     // Gives the dimmer its colour back once the picture is shared.

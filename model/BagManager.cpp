@@ -20,17 +20,7 @@ namespace {
 int CatalogueColumnForCurrentLanguage()
 {
     ModelHost* host = ModelHost::Instance();
-    VestrelLanguage language = host ? host->GetCatalogueLanguage() : VestrelLanguage::English;
-    switch (language) {
-    case VestrelLanguage::Spanish:
-        return 1;
-    case VestrelLanguage::French:
-        return 2;
-    case VestrelLanguage::SimplifiedChinese:
-        return 3;
-    default:
-        return 0;
-    }
+    return CatalogueColumnOf(host ? host->GetCatalogueLanguage() : VestrelLanguage::English);
 }
 
 }

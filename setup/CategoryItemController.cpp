@@ -33,7 +33,7 @@ std::string CategoryItemController::FormatNumCards(int numCardsTotal, int numCar
 {
     if (numCardsTotal == numCardsSelected)
         return "\u00D7" + std::to_string(numCardsTotal);
-    return "x" + std::to_string(numCardsSelected) + " (" + std::to_string(numCardsTotal) + ")";
+    return "\u00D7" + std::to_string(numCardsSelected) + " (" + std::to_string(numCardsTotal) + ")";
 }
 
 void CategoryItemController::InitializeWithCategory(std::shared_ptr<Category> shown, CategoryAction click, CategoryAction edit,

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -33,10 +34,14 @@ std::string Fill(std::string text, const std::vector<std::string>& arguments)
     return text;
 }
 
-// The text of `key` for a number of cards: its "One" form for one card.
+// The text of `key` for a number of cards: its "One" form where the language
+// puts the count in the singular.
 std::string CountedText(const std::string& key, const std::string& count)
 {
-    return TextProvider::GetText(count == "1" ? key + "One" : key);
+    VestrelApp* app = VestrelApp::Instance();
+    VestrelLanguage language = app ? app->GetLanguage() : VestrelLanguage::English;
+    bool singular = VestrelLanguageTools::TakesSingular(std::strtoll(count.c_str(), nullptr, 10), language);
+    return TextProvider::GetText(singular ? key + "One" : key);
 }
 
 }

@@ -170,8 +170,13 @@ std::string Placeholder(std::string_view name, VestrelLanguage language)
         return TextProvider::GPGS_PRIVACY_URL;
     if (name == "PartnersCanChange")
         return Gdpr::OsAllowsChangeConsent() ? TextIn("ConsentPanelPartnersCanChange", language) : std::string();
-    if (name == "CanChangeStart")
-        return Gdpr::OsAllowsChangeConsent() ? TextIn("ConsentPanelPartnersCanChange", language) + " " : std::string();
+    if (name == "CanChangeStart") {
+        // The sentence opens the text and brings its own separator: a space,
+        // none where sentences are written without one.
+        if (!Gdpr::OsAllowsChangeConsent())
+            return std::string();
+        return TextIn("ConsentPanelPartnersCanChange", language) + (VestrelLanguageTools::IsIdeogram(language) ? "" : " ");
+    }
     if (name == "SoundFormats")
         return " (mp3, wav, ogg)";
     assert(false && "a text template names a placeholder nobody fills in");
@@ -253,6 +258,21 @@ std::string TextProvider::GetText(const std::string& idText)
 std::string TextProvider::GetText(const std::string& idText, VestrelLanguage language)
 {
     return TextIn(idText, language);
+}
+
+bool TextProvider::HasFrameworkText(const std::string& idText)
+{
+    return Table().contains(std::string_view(idText));
+}
+
+bool TextProvider::HasOwnText(const std::string& idText, VestrelLanguage language)
+{
+    const TextTableMap& table = Table();
+    auto it = table.find(std::string_view(idText));
+    if (it == table.end())
+        return false;
+    size_t index = static_cast<size_t>(language);
+    return language == VestrelLanguage::English || (index < LANGUAGE_COUNT && it->second.hasOwn[index]);
 }
 
 std::string TextProvider::FormatLink(const std::string& text)

@@ -40,6 +40,9 @@ public:
     static std::string GetText(const std::string& idText, VestrelLanguage language);
     // Whether the framework's own table holds the key.
     static bool HasFrameworkText(const std::string& idText);
+    // Whether the framework's table holds a text of the key's own in the
+    // language (English always has one); without, the key shows English.
+    static bool HasOwnText(const std::string& idText, VestrelLanguage language);
 
     // The rich-text mark-up that shows a tappable link in a label.
     static std::string FormatLink(const std::string& text);

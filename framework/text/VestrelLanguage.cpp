@@ -151,14 +151,23 @@ VestrelLanguage VestrelLanguageTools::GetDeviceLanguage()
     return Convert(locales.front());
 }
 
+bool VestrelLanguageTools::IsIdeogram(VestrelLanguage language)
+{
+    return language == VestrelLanguage::SimplifiedChinese || language == VestrelLanguage::TraditionalChinese
+        || language == VestrelLanguage::Japanese;
+}
+
+bool VestrelLanguageTools::TakesSingular(long long count, VestrelLanguage language)
+{
+    if (language == VestrelLanguage::French)
+        return count == 0 || count == 1;
+    return count == 1;
+}
+
 bool VestrelLanguageTools::IsCurrentlyIdeogram()
 {
     VestrelApp* app = VestrelApp::Instance();
-    if (!app)
-        return false;
-    VestrelLanguage language = app->GetLanguage();
-    return language == VestrelLanguage::SimplifiedChinese || language == VestrelLanguage::TraditionalChinese
-        || language == VestrelLanguage::Japanese;
+    return app && IsIdeogram(app->GetLanguage());
 }
 
 void VestrelLanguageTools::ReloadSceneTexts(const std::vector<TextProvider*>& sceneTexts)

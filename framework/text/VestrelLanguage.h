@@ -62,9 +62,14 @@ public:
     // The device's language: the first of the device's preferred locales.
     static VestrelLanguage GetDeviceLanguage();
 
-    // Whether the current language of the application is written in ideograms
-    // (both Chinese variants and Japanese). False when there is no application.
+    // Whether the language is written in ideograms (both Chinese variants and
+    // Japanese): no spaces between words or sentences, lines break between characters.
+    static bool IsIdeogram(VestrelLanguage language);
+    // The same for the current language of the application; false when there
+    // is no application.
     static bool IsCurrentlyIdeogram();
+    // Whether a count reads in the singular: 1, and in French also 0 ("0 point").
+    static bool TakesSingular(long long count, VestrelLanguage language);
 
     // Refreshes each label from the current language.
     static void ReloadSceneTexts(const std::vector<TextProvider*>& sceneTexts);

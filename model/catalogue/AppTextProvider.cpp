@@ -2,6 +2,7 @@
 #include "model/catalogue/AppTextProvider.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "framework/util/VestrelTools.h"
 #include "model/Card.h"
@@ -10,9 +11,13 @@
 
 namespace {
 
-std::string_view PickLanguage(const AppTextRow& row, VestrelLanguage language)
+// The row's own text in the language; nothing for a language the game's
+// tables do not hold.
+std::optional<std::string_view> OwnText(const AppTextRow& row, VestrelLanguage language)
 {
     switch (language) {
+    case VestrelLanguage::English:
+        return row.english;
     case VestrelLanguage::Spanish:
         return row.spanish;
     case VestrelLanguage::French:
@@ -20,8 +25,13 @@ std::string_view PickLanguage(const AppTextRow& row, VestrelLanguage language)
     case VestrelLanguage::SimplifiedChinese:
         return row.chinese;
     default:
-        return row.english;
+        return std::nullopt;
     }
+}
+
+std::string_view PickLanguage(const AppTextRow& row, VestrelLanguage language)
+{
+    return OwnText(row, language).value_or(row.english);
 }
 
 template <size_t N>
@@ -32,6 +42,11 @@ std::string TextOfIndex(std::span<const AppTextRow, N> rows, int index, VestrelL
     return std::string(PickLanguage(rows[static_cast<size_t>(index)], language));
 }
 
+}
+
+bool AppTextProvider::HasOwnTexts(VestrelLanguage language)
+{
+    return OwnText(GetCategoryNameRows()[0], language).has_value();
 }
 
 VestrelLanguage AppTextProvider::CurrentLanguage()

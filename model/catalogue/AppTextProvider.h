@@ -29,6 +29,10 @@ public:
     static std::string GetSubcategoryName(Subcategory::Id id, VestrelLanguage language);
     static std::string GetAppSpecificText(const std::string& id, VestrelLanguage language);
 
+    // Whether the game's tables hold texts of their own in the language (the
+    // others read English).
+    static bool HasOwnTexts(VestrelLanguage language);
+
 private:
     // The application's language; English before the application exists.
     static VestrelLanguage CurrentLanguage();

@@ -2,6 +2,8 @@
 // the 3 tutorial records, each with its description in the four catalogue languages.
 #pragma once
 
+#include "framework/text/VestrelLanguage.h"
+
 #include <span>
 #include <vector>
 #include <string_view>
@@ -17,6 +19,12 @@ struct CatalogueRecord {
 // Number of description columns of a record, in the order English, Spanish,
 // French, Simplified Chinese.
 inline constexpr int CATALOGUE_LANGUAGE_COUNT = 4;
+
+// The description column of a language: its own, or English (0) for a
+// language the catalogue is not written in.
+int CatalogueColumnOf(VestrelLanguage language);
+// Whether the catalogue is written in the language (English included).
+bool CatalogueHasLanguage(VestrelLanguage language);
 
 // The match catalogue: 300 records sorted by year, in catalogue order. Parsed
 // once, on first use; the views point into data that lives for the whole run.

@@ -177,12 +177,12 @@ TEST(HalcyraCredits, EveryLicenceTextIsTheInstalledDebianText)
     ASSERT_FALSE(HalcyraCredits::GetCredits().empty());
     for (const HalcyraCredits::Credit& credit : HalcyraCredits::GetCredits()) {
         std::string own = "/usr/share/doc/" + std::string(credit.package) + "/copyright";
-        EXPECT_TRUE(debiantext::IsCopiedFrom(credit.copyright, own)) << credit.title;
-        ASSERT_FALSE(credit.licences.empty()) << credit.title;
+        EXPECT_TRUE(debiantext::IsCopiedFrom(credit.copyright, own)) << credit.name;
+        ASSERT_FALSE(credit.licences.empty()) << credit.name;
         for (const HalcyraCredits::Licence& licence : credit.licences) {
-            EXPECT_GT(licence.text.size(), 40u) << credit.title << " " << licence.name;
+            EXPECT_GT(licence.text.size(), 40u) << credit.name << " " << licence.name;
             EXPECT_TRUE(debiantext::IsCopiedFrom(licence.text, std::string(licence.source)))
-                << credit.title << " " << licence.name << " from " << licence.source;
+                << credit.name << " " << licence.name << " from " << licence.source;
         }
     }
     // The framework's own texts, likewise.
@@ -226,7 +226,7 @@ TEST_F(HalcyraAboutTest, AboutListCreditsWhatTheGameShipsAndNothingElse)
     }
     std::vector<std::string> expected { "· Open Sans font" };
     for (const HalcyraCredits::Credit& credit : HalcyraCredits::GetCredits())
-        expected.emplace_back(credit.title);
+        expected.emplace_back(HalcyraCredits::GetTitle(credit));
     EXPECT_EQ(withDetails, expected) << "no Sarabun: the game does not ship it";
 
     // The Open Sans entry names its real copyright holder in the Apache notice.

@@ -86,7 +86,7 @@ TEST_F(FrameworkScreensTest, ChoosingFrenchChangesEveryLabelAtOnceAndTheNextMatc
     for (const auto& [key, shown] : labels)
         EXPECT_EQ(shown, TextProvider::GetText(key, VestrelLanguage::French)) << key;
     EXPECT_EQ(TextAt("Canvas/TitleBar/Title"), "Paramètres");
-    EXPECT_EQ(TextAt("Canvas/About/Label"), "A propos");
+    EXPECT_EQ(TextAt("Canvas/About/Label"), "À propos");
     // The rest of the configuration stays.
     EXPECT_EQ(app->GetBagManager()->GetCategories().front()->GetName(), AppTextProvider::GetCategoryName(Category::Id::Art));
     EXPECT_EQ(Config().GetNumRounds(), 4);
@@ -230,7 +230,7 @@ TEST_F(FrameworkScreensTest, ContactOpensAnEscapedMailToTheMakers)
     ASSERT_EQ(backend.Device().openedUrls.size(), 1u);
     // "A propos de Halcyra" with its blanks escaped, and an empty body.
     EXPECT_EQ(backend.Device().openedUrls[0],
-              "mailto:" + app->GetContactEmail() + "?subject=A%20propos%20de%20" + TextProvider::GetText("AppName") + "&body=");
+              "mailto:" + app->GetContactEmail() + "?subject=%C3%80%20propos%20de%20" + TextProvider::GetText("AppName") + "&body=");
 }
 
 TEST_F(FrameworkScreensTest, FeedbackBackKeyLeavesTheBadgeAlone)

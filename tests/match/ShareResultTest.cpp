@@ -135,10 +135,17 @@ TEST_F(ShareResultTest, AMultiplayerResultNamesEveryTopScorerInThePlayersLanguag
     Config().GetPlayers()[0].SetScore(3);
     Config().GetPlayers()[1].SetScore(1);
     Config().GetPlayers()[2].SetScore(3);
-    EXPECT_EQ(OverlayScoreController::ShareResultOf(CurrentMatch()), "Ana, Cai won our 3-player match with 3 points.");
+    // Joined as the winner line joins them, in each language's own form.
+    EXPECT_EQ(OverlayScoreController::ShareResultOf(CurrentMatch()), "Ana and Cai won our 3-player match with 3 points.");
     app->SetLanguage(VestrelLanguage::French);
     EXPECT_EQ(OverlayScoreController::ShareResultOf(CurrentMatch()),
-              "Victoire de Ana, Cai dans notre partie à 3 joueurs, avec 3 points.");
+              "Victoire de Ana et Cai dans notre partie à 3 joueurs, avec 3 points.");
+    app->SetLanguage(VestrelLanguage::SimplifiedChinese);
+    EXPECT_EQ(OverlayScoreController::ShareResultOf(CurrentMatch()), "Ana和Cai以3分赢得了我们的3人对局。");
+    Config().GetPlayers()[1].SetScore(3);
+    app->SetLanguage(VestrelLanguage::Spanish);
+    EXPECT_EQ(OverlayScoreController::ShareResultOf(CurrentMatch()),
+              "Victoria para Ana, Ben y Cai en nuestra partida de 3 jugadores, con 3 puntos.");
     app->SetLanguage(VestrelLanguage::English);
 }
 
@@ -152,6 +159,23 @@ TEST_F(ShareResultTest, ASinglePointReadsInTheSingular)
     app->SetLanguage(VestrelLanguage::Spanish);
     EXPECT_EQ(OverlayScoreController::ShareResultOf(CurrentMatch()),
               "Victoria para Ana en nuestra partida de 2 jugadores, con 1 punto.");
+    app->SetLanguage(VestrelLanguage::English);
+}
+
+// French puts 0 in the singular too; English and Spanish do not.
+TEST_F(ShareResultTest, NoPointReadsInTheSingularOnlyInFrench)
+{
+    SetUpMultiplayer({ "Ana", "Ben" }, 1);
+    StartGame();
+    Config().GetPlayers()[0].SetScore(0);
+    Config().GetPlayers()[1].SetScore(0);
+    EXPECT_EQ(OverlayScoreController::ShareResultOf(CurrentMatch()), "Ana and Ben won our 2-player match with 0 points.");
+    app->SetLanguage(VestrelLanguage::French);
+    EXPECT_EQ(OverlayScoreController::ShareResultOf(CurrentMatch()),
+              "Victoire de Ana et Ben dans notre partie à 2 joueurs, avec 0 point.");
+    app->SetLanguage(VestrelLanguage::Spanish);
+    EXPECT_EQ(OverlayScoreController::ShareResultOf(CurrentMatch()),
+              "Victoria para Ana y Ben en nuestra partida de 2 jugadores, con 0 puntos.");
     app->SetLanguage(VestrelLanguage::English);
 }
 

@@ -60,7 +60,7 @@ TEST_F(AppTextProviderTest, InterfaceTextsWhoseFormTheScreensRelyOn)
         { "GameTutorial", FR, "Tutoriel" },
         { "StartTutorial", ZH, "教程" },
         { "GameFirstTurnDesc", EN, "First turn." },
-        { "GameFirstTurnDesc", ES, "Primer turno. Debe jugar" },
+        { "GameFirstTurnDesc", ES, "Primer turno. Empieza" },
         { "GameFirstTurnDesc", FR, "Premier tour." },
         { "GameFirstTurnDesc", ZH, "第一回合，先开始的玩家是" },
         { "GameFirstTurnDescEnd", EN, "starts playing" },
@@ -71,7 +71,7 @@ TEST_F(AppTextProviderTest, InterfaceTextsWhoseFormTheScreensRelyOn)
         { "UserCardListTitle", FR, "Cartes d’utilisateur" },
         { "UserCardTitle", ZH, "用户卡片" },
         { "UserCardListTitle", ZH, "用户卡片" },
-        { "TutorialFinished", FR, "Vous avez complété le tutoriel. Vous pouvez maintenant lancer une partie réelle. " },
+        { "TutorialFinished", FR, "Vous avez terminé le tutoriel. Vous pouvez maintenant jouer une vraie partie." },
         { "TutorialPlace", EN,
           "Place the card chronologically in one of the spots. Touch the top circle and see what happens" },
         { "CategoriesNotEnoughCards", ES, "No hay cartas suficientes para comenzar la partida" },
@@ -92,7 +92,7 @@ TEST_F(AppTextProviderTest, ChineseTutorialTextsAreWrappedAtTwelveCharacters)
     Use(ZH);
     EXPECT_EQ(AppTextProvider::GetAppSpecificText("TutorialFinished"), "你已经完成了教程。现在你\n可以正式开始游戏了。");
     EXPECT_EQ(AppTextProvider::GetAppSpecificText("TutorialInitialCard"),
-              "这张是起始卡片。当你触碰\n它，它将被放进你的时间线\n中");
+              "这是起始卡片。触碰它，它\n就会被放进你的时间线");
     EXPECT_EQ(AppTextProvider::GetAppSpecificText("TutorialPlace"), "将卡片以时间顺序置于节点。\n请触碰顶部圆圈，试试看");
     EXPECT_EQ(AppTextProvider::GetAppSpecificText("TutorialPermanent"), "被正确放置的卡片将永久保\n留。点击屏幕结束教程");
 }
@@ -123,8 +123,8 @@ TEST_F(AppTextProviderTest, EveryKeyHasATextInEachLanguageUnlessMeantEmpty)
         EXPECT_FALSE(t.french.empty()) << entry.key;
         EXPECT_EQ(t.chinese.empty(), firstTurnEnd) << entry.key;
     }
-    EXPECT_EQ(GetAppTextEntries().size(), 88u)
-        << "65 interface keys, the thanks, 17 of the user card screens (hints, marks, deck file messages with the "
+    EXPECT_EQ(GetAppTextEntries().size(), 93u)
+        << "65 interface keys, the thanks, 5 words for the about screen's credits, 17 of the user card screens (hints, marks, deck file messages with the "
            "forms for one card, the file chooser and the download) and 5 of sharing a result";
 }
 
@@ -149,7 +149,8 @@ TEST_F(AppTextProviderTest, CategoryAndSubcategoryNamesByLanguage)
         { S::Formula1, EN, "Formula One" },        { S::Formula1, ZH, "F1" },
         { S::MovieShowRelease, EN, "Releases" },   { S::ConsoleGameRelease, EN, "Releases" },
         { S::MovieShowRelease, ES, "Estrenos" },   { S::ConsoleGameRelease, ES, "Lanzamientos" },
-        { S::MovieShowRelease, FR, "Sorties" },    { S::ConsoleGameRelease, ZH, "发表" },
+        { S::MovieShowRelease, ZH, "上映" },       { S::ConsoleGameRelease, ZH, "发售" },
+        { S::MovieShowRelease, FR, "Sorties" },    { S::Airlines, EN, "Aviation" },
         { S::Comic, FR, "BD" },                    { S::USA, ES, "EE. UU." },
         { S::SocialWork, ZH, "社会工作" },         { S::Politics, FR, "Politique" },
     };
@@ -168,7 +169,7 @@ TEST_F(AppTextProviderTest, CategoryAndSubcategoryNamesByLanguage)
     Use(ES);
     EXPECT_EQ(AppTextProvider::GetCategoryName(Category::Id::ScienceTechnology), "Ciencia y tecnología");
     EXPECT_EQ(AppTextProvider::GetCategoryDescription(Category::Id::WarAndPeace),
-              "Eventos importantes relacionados con guerras y conflictos diplomáticos");
+              "Eventos importantes relacionados con guerras y política");
 }
 
 // A German device runs the game in German; the game's own texts are English.

@@ -76,7 +76,7 @@ TEST_F(CategoriesScreenTest, TilesFollowTheCatalogueWithTheirCountsAndTheUserRow
             EXPECT_EQ(tile.textNumCards->GetText(), "\u00D7" + std::to_string(Bags().GetNumCards(id, false)));
         }
     }
-    EXPECT_EQ(TextAt(Tile(Category::Id::User) + "/NumCards/Text"), "x3 (5)");
+    EXPECT_EQ(TextAt(Tile(Category::Id::User) + "/NumCards/Text"), "\u00D73 (5)");
     EXPECT_FLOAT_EQ(driver.Find(Tile(Category::Id::User) + "/NumCards")->GetRectSize().x,
                     2 * driver.Find(Tile(Category::Id::Art) + "/NumCards")->GetRectSize().x);
 

@@ -190,7 +190,7 @@ TEST_F(UserCardScreensTest, ANewCardFromTheCategoriesScreenToTheNextMatch)
     Tap(Row(0) + "/Tick");
     EXPECT_EQ(prefs.GetString("usercards/0/selected"), "no");
     Tap(LIST_OK);
-    EXPECT_EQ(TextAt(userCount), "x0 (1)");
+    EXPECT_EQ(TextAt(userCount), "\u00D70 (1)");
 }
 
 TEST_F(UserCardScreensTest, AMatchOfOnlyTheUserCategoryDealsThePlayersOwnCards)

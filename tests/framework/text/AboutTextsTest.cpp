@@ -60,8 +60,8 @@ TEST_F(TextTest, AboutBlocksWithoutThanksWithExtrasAndWithTheDebugLog)
         TextProvider::GetText("AboutHelpUs"),
         TextProvider::GetText("CopyLogToClipboard"), // the copy-log action: no details link
         "Esta aplicación usa:",
-        "· Open Sans font" + VIEW_DETAILS,
-        "· Sarabun font" + VIEW_DETAILS,
+        "· Fuente Open Sans - <color=aqua>(ver detalles)</color>",
+        "· Fuente Sarabun - <color=aqua>(ver detalles)</color>",
         "extra one",
         "extra two",
         TextProvider::GetText("AboutWarranty"),

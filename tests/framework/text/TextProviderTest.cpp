@@ -51,18 +51,18 @@ TEST_F(TextTest, OwnTextsByLanguageAndTheEnglishFallback)
 {
     const TextCase cases[] = {
         { "SettingsTitle", FR, "Paramètres" },
-        { "SettingsLanguage", FR, "Language" }, // no French text of its own
+        { "SettingsLanguage", FR, "Langue" },
         { "SettingsLanguage", ZH, "语言" },
         { "No", ES, "No" },
         { "No", FR, "Non" },
         { "Yes", ES, "Sí" },
-        { "AboutTitle", FR, "A propos" },
-        { "IosToastTitle", ZH, "Information" },
-        { "FeedbackContactDesc", ZH, "我们渴望改进。你愿意发送\n邮件告诉我们你的想法吗？" },
+        { "AboutTitle", FR, "À propos" },
+        { "IosToastTitle", ZH, "提示" },
+        { "FeedbackContactDesc", ZH, "我们渴望改进。你愿意发送邮件告诉我们你的想法吗？" },
         { "LogCopiedToClipboard", ES, "La información de depuración ha sido copiada al portapapeles" },
-        { "LogCopiedToClipboard", FR, "The debug information has been copied to the clipboard" },
-        { "AboutViewDetails", ES, "(view details)" },
-        { "AboutContentSarabun", ZH, "· Sarabun font" },
+        { "LogCopiedToClipboard", FR, "Les informations de débogage ont été copiées dans le presse-papiers" },
+        { "AboutViewDetails", ES, "(ver detalles)" },
+        { "AboutContentSarabun", ZH, "· Sarabun字体" },
         { "AboutThisAppUses", ZH, "本应用程序使用：" },
         { "SettingsTitle", DE, "Einstellungen" },
         { "AboutContentRoboto", DE, "· Roboto font" },
@@ -129,14 +129,15 @@ TEST_F(TextTest, ComposedTextsFollowTheirParts)
         { "FeedbackRateDesc", EN,
           "Would you like to rate the app in Google Play? It helps us improve the app and reach more people." },
         { "FeedbackRateDesc", ES, "¿Te apetece valorarnos en Google Play? Los comentarios nos ayudan a difundir la app." },
-        { "FeedbackRateDesc", FR, "Voulez-vous évaluer l'appli? Les commentaires nous aident à améliorer." },
-        { "FeedbackRateDesc", ZH, "你愿意在Google Play上为本应用评分吗？\n这将有助于我们改善游戏并分享给更多人。" },
+        { "FeedbackRateDesc", FR,
+          "Voulez-vous noter l’appli sur Google Play\u00A0? Cela nous aide à l’améliorer et à toucher plus de monde." },
+        { "FeedbackRateDesc", ZH, "你愿意在Google Play上为本应用评分吗？这能帮助我们改进游戏，让更多人了解它。" },
         { "AppFeedbackSubject", EN, "About Halcyra" },
-        { "AppFeedbackSubject", FR, "A propos de Halcyra" },
+        { "AppFeedbackSubject", FR, "À propos de Halcyra" },
         { "AppFeedbackSubject", ZH, "关于Halcyra" },
         { "AppEmail", DE, "makers@example.org" },
         { "AboutConflict", EN, "" },
-        { "AboutConflict", FR, "" },
+        { "AboutConflict", FR, "En cas de divergence, les termes rédigés en anglais prévalent." },
         { "AboutConflict", ES, "En caso de discrepancia prevalecerán los términos redactados en inglés." },
         { "AboutWarranty", EN,
           "Unless required by applicable law or agreed to in writing, software distributed under the License is "
@@ -148,13 +149,15 @@ TEST_F(TextTest, ComposedTextsFollowTheirParts)
           "¿Te gusta Halcyra? Valóralo en Google Play o escríbenos: tu opinión nos ayuda a mejorarlo." },
         { "ConsentPanelDiscoverPartners", ES, "Descubre cómo Halcyra y nuestros socios recopilan y usan los datos." },
         // The system lets the user change the consent, so the start sentence
-        // and its blank come first, then the joining blank.
+        // and one blank come first (none in Chinese).
         { "ConsentPanelCanChangeChoice", EN,
-          "You can change your choice anytime for Halcyra in the app settings.  Our partners will collect data and "
-          "use a unique identifier on your device to show you ads." },
+          "You can change your choice for Halcyra at any time under Settings › About. Our partners will collect data "
+          "and use a unique identifier on your device to show you ads." },
+        { "ConsentPanelCanChangeChoice", ZH,
+          "你可以随时在“设置 › 关于”中更改对Halcyra的选择。我们的合作伙伴将收集数据，并使用你设备上的唯一标识符向你展示广告。" },
         { "ConsentPanelNonPersonalizedUniqueIdentifier", EN,
           "We’ll partner with Google and use a unique identifier on your device to respect your data usage choice. "
-          "You can change your choice anytime for Halcyra in the app settings." },
+          "You can change your choice for Halcyra at any time under Settings › About." },
     };
     for (const TextCase& c : cases) {
         Use(c.language);
@@ -173,9 +176,9 @@ TEST_F(TextTest, LinksAreMarkedUpInsideComposedTexts)
     Use(ES);
     EXPECT_EQ(TextProvider::GetText("CopyLogToClipboard").rfind("Pulsa <color=aqua>aquí</color> para copiar", 0), 0u);
     Use(FR);
-    EXPECT_EQ(TextProvider::GetText("CopyLogToClipboard").rfind("Touch <color=aqua>here</color> to copy", 0), 0u);
+    EXPECT_EQ(TextProvider::GetText("CopyLogToClipboard").rfind("Touchez <color=aqua>ici</color> pour copier", 0), 0u);
     EXPECT_EQ(TextProvider::GetText("AboutPrivacyAds"),
-              "AdMob: <color=aqua>" + std::string(MakerSettings::MAKER_WEB_SITE) + "/admob-providers.html</color>");
+              "AdMob\u00A0: <color=aqua>" + std::string(MakerSettings::MAKER_WEB_SITE) + "/admob-providers.html</color>");
     Use(EN);
     std::string gpgs = TextProvider::GetText("AboutGpgs");
     EXPECT_EQ(gpgs.rfind("GAMING SERVICES\nUsers can login", 0), 0u);

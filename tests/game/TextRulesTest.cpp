@@ -1,0 +1,224 @@
+// Every text a player can see, in every language the game offers: none falls
+// back to another language, and each follows its language's typography. The
+// offered languages come from the build's own list, so a language added there
+// is checked here without a change.
+#include "engine/MemoryPreferences.h"
+#include "engine/NullDevice.h"
+#include "engine/Services.h"
+#include "engine/text/Utf8.h"
+#include "framework/text/TextProvider.h"
+#include "framework/text/TextTable.h"
+#include "game/HalcyraApp.h"
+#include "game/HalcyraAppFeatures.h"
+#include "model/catalogue/AppTextProvider.h"
+#include "model/catalogue/AppTexts.h"
+#include "model/catalogue/CatalogueData.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct ShownText {
+    std::string where;
+    std::string text;
+};
+
+// Framework keys whose text is the same in every language: names, addresses
+// and texts composed from other keys.
+const std::set<std::string> LANGUAGE_NEUTRAL_KEYS = {
+    "StoreName", "AppEmail", "AboutCopyright", "AdProviderName", "AboutPrivacyAdsActualUrl", "AboutGpgsActualUrl",
+    "AboutInfoGdprConsent",
+};
+
+// Game keys meant to be empty in some languages: the thanks (English and
+// Spanish have no translators to thank) and the first-turn line's ending.
+bool MayBeEmpty(std::string_view key)
+{
+    return key == "AboutThanks" || key == "GameFirstTurnDescEnd";
+}
+
+// Texts that are joined to more text, so they end in a space on purpose.
+bool MayEndInSpace(std::string_view where)
+{
+    return where == "ShareApp" || where == "GameWinnerLast" || where == "GameWinnerJoin";
+}
+bool MayStartWithSpace(std::string_view where)
+{
+    return where == "GameWinnerLast";
+}
+
+class TextRulesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        engine::Services::InstallPrefs(&prefs);
+        engine::Services::InstallDevice(&device);
+        app = std::make_unique<HalcyraApp>();
+        ASSERT_TRUE(app->Awake());
+        languages = HalcyraAppFeatures().GetAvailableLanguages();
+        ASSERT_FALSE(languages.empty());
+    }
+    void TearDown() override
+    {
+        app.reset();
+        engine::Services::InstallDevice(nullptr);
+        engine::Services::InstallPrefs(nullptr);
+    }
+
+    static std::string Code(VestrelLanguage language) { return VestrelLanguageTools::LanguageToString(language, "en"); }
+
+    // Every text of the game and the framework in one language, as the screens get them.
+    std::vector<ShownText> TextsIn(VestrelLanguage language)
+    {
+        app->SetLanguage(language);
+        std::vector<ShownText> texts;
+        for (const TextKeyDefinition& key : GetTextKeyDefinitions())
+            texts.push_back({ std::string(key.key), TextProvider::GetText(std::string(key.key), language) });
+        for (const AppTextEntry& entry : GetAppTextEntries())
+            texts.push_back({ std::string(entry.key), AppTextProvider::GetAppSpecificText(std::string(entry.key), language) });
+        for (int id = 0; id < Category::COUNT; ++id) {
+            texts.push_back({ "category " + std::to_string(id),
+                              AppTextProvider::GetCategoryName(static_cast<Category::Id>(id), language) });
+            texts.push_back({ "category description " + std::to_string(id),
+                              AppTextProvider::GetCategoryDescription(static_cast<Category::Id>(id), language) });
+        }
+        for (int id = 0; id < Subcategory::COUNT; ++id)
+            texts.push_back({ "subcategory " + std::to_string(id),
+                              AppTextProvider::GetSubcategoryName(static_cast<Subcategory::Id>(id), language) });
+        int column = CatalogueColumnOf(language);
+        int row = 0;
+        for (const CatalogueRecord& record : GetBuiltInCatalogue())
+            texts.push_back({ "card " + std::to_string(++row), std::string(record.description[column]) });
+        for (const CatalogueRecord& record : GetTutorialCatalogue())
+            texts.push_back({ "tutorial card " + std::to_string(record.year), std::string(record.description[column]) });
+        return texts;
+    }
+
+    engine::MemoryPreferences prefs;
+    engine::NullDevice device;
+    std::unique_ptr<HalcyraApp> app;
+    std::vector<VestrelLanguage> languages;
+};
+
+std::vector<char32_t> CodePoints(std::string_view text)
+{
+    std::vector<char32_t> points;
+    for (std::size_t at = 0; at < text.size();)
+        points.push_back(engine::Utf8::Next(text, at));
+    return points;
+}
+
+TEST_F(TextRulesTest, NoTextOfAnOfferedLanguageFallsBackToAnother)
+{
+    for (VestrelLanguage language : languages) {
+        if (language == VestrelLanguage::English)
+            continue;
+        SCOPED_TRACE(Code(language));
+        for (const TextKeyDefinition& key : GetTextKeyDefinitions()) {
+            std::string name(key.key);
+            EXPECT_TRUE(LANGUAGE_NEUTRAL_KEYS.contains(name) || TextProvider::HasOwnText(name, language))
+                << name << " shows English";
+        }
+        EXPECT_TRUE(AppTextProvider::HasOwnTexts(language)) << "the game's texts show English";
+        EXPECT_TRUE(CatalogueHasLanguage(language)) << "the cards show English";
+        for (const ShownText& shown : TextsIn(language)) {
+            bool neutral = LANGUAGE_NEUTRAL_KEYS.contains(shown.where) || MayBeEmpty(shown.where)
+                || shown.where == "AboutConflict";
+            EXPECT_TRUE(neutral || !shown.text.empty()) << shown.where << " is empty";
+        }
+    }
+}
+
+// Spaces: never two in a row, none at either end of a text that stands alone.
+TEST_F(TextRulesTest, NoDoubleNorStraySpaces)
+{
+    for (VestrelLanguage language : languages) {
+        for (const ShownText& shown : TextsIn(language)) {
+            const std::string& t = shown.text;
+            EXPECT_EQ(t.find("  "), std::string::npos) << shown.where << " in " << Code(language) << ": " << t;
+            if (t.empty())
+                continue;
+            EXPECT_TRUE(t.back() != ' ' || MayEndInSpace(shown.where)) << shown.where << " in " << Code(language);
+            EXPECT_TRUE(t.front() != ' ' || MayStartWithSpace(shown.where)) << shown.where << " in " << Code(language);
+        }
+    }
+}
+
+// French: a no-break space before ? ! : ; and inside « », the typographic
+// apostrophe, accented capitals.
+TEST_F(TextRulesTest, FrenchTypography)
+{
+    for (const ShownText& shown : TextsIn(VestrelLanguage::French)) {
+        std::vector<char32_t> c = CodePoints(shown.text);
+        for (std::size_t i = 0; i < c.size(); ++i) {
+            bool noBreakBefore = i > 0 && (c[i - 1] == U'\u00A0' || c[i - 1] == U'\u202F');
+            bool noBreakAfter = i + 1 < c.size() && (c[i + 1] == U'\u00A0' || c[i + 1] == U'\u202F');
+            switch (c[i]) {
+            case U'?':
+            case U'!':
+            case U';':
+                EXPECT_TRUE(noBreakBefore) << shown.where << ": " << shown.text;
+                break;
+            case U':':
+                // A web address's colon ("https://") is no punctuation.
+                if (i + 1 < c.size() && c[i + 1] == U'/')
+                    break;
+                EXPECT_TRUE(noBreakBefore) << shown.where << ": " << shown.text;
+                break;
+            case U'«':
+                EXPECT_TRUE(noBreakAfter) << shown.where << ": " << shown.text;
+                break;
+            case U'»':
+                EXPECT_TRUE(noBreakBefore) << shown.where << ": " << shown.text;
+                break;
+            case U'\'':
+                ADD_FAILURE() << shown.where << " has a straight apostrophe: " << shown.text;
+                break;
+            default:
+                break;
+            }
+        }
+        EXPECT_EQ(shown.text.rfind("A propos", 0), std::string::npos) << shown.where;
+    }
+}
+
+// Spanish: every question and exclamation opens with its inverted mark, and
+// ordinals are written out in prose.
+TEST_F(TextRulesTest, SpanishTypography)
+{
+    for (const ShownText& shown : TextsIn(VestrelLanguage::Spanish)) {
+        std::vector<char32_t> c = CodePoints(shown.text);
+        auto count = [&](char32_t mark) { return std::count(c.begin(), c.end(), mark); };
+        EXPECT_EQ(count(U'¿'), count(U'?')) << shown.where << ": " << shown.text;
+        EXPECT_EQ(count(U'¡'), count(U'!')) << shown.where << ": " << shown.text;
+        EXPECT_EQ(count(U'ª'), 0) << shown.where << ": " << shown.text;
+        EXPECT_EQ(shown.text.find("arjeta"), std::string::npos) << shown.where << ": a card is a carta";
+    }
+}
+
+// Chinese: full-width punctuation after Chinese text, and no space between a
+// Chinese character and a number or a name filled in.
+TEST_F(TextRulesTest, ChineseTypography)
+{
+    for (const ShownText& shown : TextsIn(VestrelLanguage::SimplifiedChinese)) {
+        std::vector<char32_t> c = CodePoints(shown.text);
+        for (std::size_t i = 1; i < c.size(); ++i) {
+            bool afterChinese = engine::Utf8::IsWide(c[i - 1]);
+            if (afterChinese && (c[i] == U',' || c[i] == U'?' || c[i] == U'!' || c[i] == U';' || c[i] == U':'))
+                ADD_FAILURE() << shown.where << " has half-width punctuation: " << shown.text;
+            if (c[i] == U' ' && i + 1 < c.size()) {
+                char32_t before = c[i - 1], after = c[i + 1];
+                auto numberLike = [](char32_t x) { return (x >= U'0' && x <= U'9') || x == U'{' || x == U'}'; };
+                if ((engine::Utf8::IsWide(before) && numberLike(after)) || (numberLike(before) && engine::Utf8::IsWide(after)))
+                    ADD_FAILURE() << shown.where << " spaces a number from the text: " << shown.text;
+            }
+        }
+    }
+}
+
+}
