@@ -1,5 +1,6 @@
 // The text mark-up parser and the line layout on any text: tags never lose or
-// invent the characters between them, and the layout never throws nor loops.
+// invent the characters between them, the layout never throws nor loops, and
+// breaking into lines keeps every character.
 #include "FuzzCheck.h"
 
 #include "engine/text/ApproximateTextMeasurer.h"
@@ -38,5 +39,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         TextBlock block = TextLayout::Build(text, settings, measurer);
         (void)block;
     }
+
+    // 3. Lines on a grid of cells lose no character: only spaces and breaks differ.
+    auto visible = [](std::string_view t) {
+        std::string kept;
+        for (char c : t)
+            if (c != ' ' && c != '\t' && c != '\r' && c != '\n')
+                kept += c;
+        return kept;
+    };
+    std::string lines = TextLayout::BreakAtColumns(text, 2 + static_cast<float>(size % 13));
+    FUZZ_CHECK(visible(lines) == visible(text));
     return 0;
 }

@@ -5,14 +5,15 @@
 #include "engine/anim/Animator.h"
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/Node.h"
+#include "engine/text/TextLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/app/VestrelApp.h"
 #include "framework/text/TextProvider.h"
+#include "framework/text/VestrelLanguage.h"
 #include "framework/ui/Contrast.h"
 #include "framework/ui/Theme.h"
 #include "framework/util/VestrelColorTools.h"
-#include "framework/util/VestrelTools.h"
 #include "game/HalcyraApp.h"
 #include "match/InterfaceGame.h"
 #include "match/OverlayCardLook.h"
@@ -45,11 +46,10 @@ void SetIcon(engine::Image* image, engine::Node* placeholder, const engine::Spri
 
 void OverlayCardController::Initialize(Card& card, const Player* /*player*/, const Match& match)
 {
-    // 1. Description, broken into short lines for Chinese.
+    // 1. Description, in even lines of a card's width for Chinese and Japanese.
     std::string description = card.GetDescription();
-    VestrelApp* app = VestrelApp::Instance();
-    if (app && app->GetLanguage() == VestrelLanguage::SimplifiedChinese)
-        description = VestrelTools::FormatChineseOrJapaneseText(description, Card::CHINESE_CHARACTERS_PER_LINE);
+    if (VestrelLanguageTools::IsCurrentlyIdeogram())
+        description = engine::TextLayout::BreakAtColumns(description, Card::CHINESE_CHARACTERS_PER_LINE);
     SetText(textCardDescriptionFront, description);
     SetText(textCardDescriptionBack, description);
     // The minimised card's lines are few and short: every language wraps there.

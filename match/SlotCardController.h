@@ -30,8 +30,7 @@ public:
     engine::Image* imageRing = nullptr;
 
     // Stores both references. With a card, shows its year, its description
-    // (broken into lines of Card::CHINESE_CHARACTERS_PER_LINE characters in
-    // Simplified Chinese), its icon and its category colour. A mock slot
+    // (wrapped at the panel's edge), its icon and its category colour. A mock slot
     // (no card) keeps the template's look apart from the white circle.
     void InitializeCard(std::shared_ptr<Card> card, const Player* player);
 

@@ -27,7 +27,7 @@ public:
     static constexpr int NO_YEAR = std::numeric_limits<std::int32_t>::min();
     // The icon of a user card stored without one.
     static constexpr std::string_view DEFAULT_ICON = "adn";
-    // Line length for card and tutorial texts in Simplified Chinese.
+    // Line length of a card's face in Chinese and Japanese characters.
     static constexpr int CHINESE_CHARACTERS_PER_LINE = 12;
 
     // How much of a stored user card the screens show (code points; see

@@ -1,6 +1,7 @@
 // Mark-up parsing, line breaking and shrink-to-fit.
 #include "engine/text/TextLayout.h"
 
+#include "engine/text/LineBreak.h"
 #include "engine/text/Utf8.h"
 
 #include <algorithm>
@@ -50,6 +51,33 @@ struct Unit {
     float width = 0;         // with trailing spaces
     float trailingSpace = 0; // width of the trailing spaces
     bool newlineAfter = false;
+    bool wide = false; // holds a Chinese or Japanese character
+    bool discouraged = false; // a break before it splits a bracketed title
+};
+
+// Every code point of the segments, in order.
+std::vector<char32_t> CodePointsOf(const std::vector<Segment>& segments)
+{
+    std::vector<char32_t> points;
+    for (const Segment& seg : segments) {
+        for (std::size_t pos = 0; pos < seg.text.size();)
+            points.push_back(Utf8::Next(seg.text, pos));
+    }
+    return points;
+}
+
+// A width that lays every character out on a grid: a wide character takes
+// one cell, any other half of one.
+class CellMeasurer : public TextMeasurer {
+public:
+    float Width(std::string_view utf8, float fontSize) const override
+    {
+        float cells = 0;
+        for (std::size_t pos = 0; pos < utf8.size();)
+            cells += Utf8::IsWide(Utf8::Next(utf8, pos)) ? 1.0f : 0.5f;
+        return cells * fontSize;
+    }
+    float LineHeight(float fontSize) const override { return fontSize; }
 };
 
 }
@@ -134,12 +162,14 @@ TextBlock Build(std::string_view text, const TextSettings& settings, const TextM
     std::vector<Segment> segments = settings.richText ? ParseMarkup(text, settings.color)
                                                       : std::vector<Segment> { { std::string(text), settings.color } };
 
-    // 1. Cut the text into unbreakable units.
+    // 1. Cut the text into unbreakable units where the line rules allow a break.
+    const std::vector<char32_t> points = CodePointsOf(segments);
+    const std::vector<bool> breakBefore = LineBreak::Opportunities(points);
+    const std::vector<bool> inBrackets = LineBreak::InsideBrackets(points);
+    std::size_t index = 0;
     std::vector<Unit> units;
     Unit unit;
     bool inSpaces = false;
-    bool lastWide = false;
-    bool lastOpening = false;
     auto finishUnit = [&] {
         for (Piece& p : unit.pieces) {
             p.width = measurer.Width(p.text, size);
@@ -164,6 +194,9 @@ TextBlock Build(std::string_view text, const TextSettings& settings, const TextM
             std::size_t start = pos;
             char32_t cp = Utf8::Next(s, pos);
             std::string_view bytes = s.substr(start, pos - start);
+            bool mayBreak = breakBefore[index];
+            bool bracketed = inBrackets[index];
+            ++index;
             if (cp == '\n') {
                 unit.newlineAfter = true;
                 finishUnit();
@@ -177,15 +210,12 @@ TextBlock Build(std::string_view text, const TextSettings& settings, const TextM
                 addChar(" ", seg.color, true);
                 continue;
             }
-            bool wide = Utf8::IsWide(cp);
-            // A line may break after spaces, and before or after a wide
-            // character, but never before closing punctuation nor after
-            // opening punctuation.
-            if (inSpaces || (!unit.pieces.empty() && (wide || lastWide) && !Utf8::IsNoBreakBefore(cp) && !lastOpening))
+            if (inSpaces || (!unit.pieces.empty() && mayBreak)) {
                 finishUnit();
+                unit.discouraged = bracketed;
+            }
             addChar(bytes, seg.color, false);
-            lastWide = wide;
-            lastOpening = Utf8::IsNoBreakAfter(cp);
+            unit.wide = unit.wide || Utf8::IsWide(cp);
         }
     }
     finishUnit();
@@ -215,10 +245,41 @@ TextBlock Build(std::string_view text, const TextSettings& settings, const TextM
         lineWidth = 0;
         lastTrailing = 0;
     };
-    for (auto& u : units) {
+    // A paragraph with Chinese or Japanese text is shared out in even lines;
+    // the others fill each line in turn.
+    std::vector<bool> balancedStart(units.size(), false), balanced(units.size(), false);
+    for (std::size_t begin = 0; begin < units.size() && std::isfinite(limit);) {
+        std::size_t end = begin;
+        while (end < units.size() && !units[end].newlineAfter)
+            ++end;
+        end = std::min(end + 1, units.size());
+        std::vector<LineBreak::Item> items;
+        bool wide = false;
+        for (std::size_t i = begin; i < end; ++i) {
+            items.push_back({ units[i].width, units[i].trailingSpace, units[i].discouraged });
+            wide = wide || units[i].wide;
+        }
+        bool fits = std::all_of(items.begin(), items.end(),
+                                [&](const LineBreak::Item& item) { return item.width - item.trailingSpace <= limit + 0.001f; });
+        if (wide && fits) {
+            for (std::size_t i = begin; i < end; ++i)
+                balanced[i] = true;
+            for (std::size_t start : LineBreak::Balanced(items, limit))
+                balancedStart[begin + start] = true;
+        }
+        begin = end;
+    }
+    for (std::size_t k = 0; k < units.size(); ++k) {
+        const Unit& u = units[k];
         float visible = u.width - u.trailingSpace;
-        if (!line.runs.empty() && lineWidth + visible > limit + 0.001f)
+        bool breakHere = balanced[k] ? balancedStart[k] : lineWidth + visible > limit + 0.001f;
+        if (!line.runs.empty() && breakHere) {
+            // A word broken at its own hyphen ("computer-" / "animated").
+            const std::string& last = line.runs.back().text;
+            if (lastTrailing == 0 && (last.ends_with("-") || last.ends_with("\u2010")))
+                block.brokeAtHyphen = true;
             endLine();
+        }
         if (line.runs.empty() && visible > limit + 0.001f) {
             // 3. A unit wider than the line breaks between its characters.
             block.brokeWord = true;
@@ -247,17 +308,43 @@ TextBlock Build(std::string_view text, const TextSettings& settings, const TextM
     return block;
 }
 
+std::string BreakAtColumns(std::string_view text, float columns)
+{
+    TextSettings settings;
+    settings.fontSize = 1;
+    settings.maxWidth = columns;
+    TextBlock block = Build(text, settings, CellMeasurer());
+    std::string result;
+    for (std::size_t i = 0; i < block.lines.size(); ++i) {
+        std::string line;
+        for (const TextRun& run : block.lines[i].runs)
+            line += run.text;
+        while (!line.empty() && line.back() == ' ')
+            line.pop_back();
+        if (i > 0)
+            result += '\n';
+        result += line;
+    }
+    return result;
+}
+
 float FitFontSize(std::string_view text, TextSettings settings, float boxWidth, float boxHeight, float minSize,
     float maxSize, const TextMeasurer& measurer)
 {
     settings.maxWidth = boxWidth;
-    for (float size = std::floor(maxSize); size > minSize; size -= 1) {
-        settings.fontSize = size;
-        TextBlock b = Build(text, settings, measurer);
-        // A size that fits only by cutting a word between its letters is not
-        // a fit: shrink further so "Marie-Antoinette" never reads "Marie-Antoine / tte".
-        if (b.height <= boxHeight + 0.001f && b.width <= boxWidth + 0.001f && !b.brokeWord)
-            return size;
+    // A size that fits only by cutting a word between its letters is not a
+    // fit: shrink further so "Marie-Antoinette" never reads "Marie-Antoine /
+    // tte". Breaking at the word's own hyphen is the last resort before the
+    // smallest size: shrink first, break "Marie- / Antoinette" only when no
+    // size keeps the word whole.
+    for (bool hyphenBreaks : { false, true }) {
+        for (float size = std::floor(maxSize); size > minSize; size -= 1) {
+            settings.fontSize = size;
+            TextBlock b = Build(text, settings, measurer);
+            if (b.height <= boxHeight + 0.001f && b.width <= boxWidth + 0.001f && !b.brokeWord
+                && (hyphenBreaks || !b.brokeAtHyphen))
+                return size;
+        }
     }
     return minSize;
 }

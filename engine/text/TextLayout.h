@@ -1,7 +1,10 @@
 // Turns a text into lines of coloured runs for a box: reads the colour
 // mark-up <color=name|#RRGGBB[AA]>…</color> when asked to, breaks lines at
-// "\n", wraps at spaces and next to CJK characters (never before closing
-// punctuation), and finds the largest font size that fits (shrink-to-fit).
+// "\n", wraps where the line rules allow (LineBreak: at spaces, after a
+// hyphen inside a word, between Chinese and Japanese characters but never
+// against their punctuation, numbers or words), shares a paragraph with
+// Chinese or Japanese text out over even lines, and finds the largest font
+// size that fits (shrink-to-fit).
 // Pure: it only needs a measurer, so it is tested without nodes.
 #pragma once
 
@@ -35,6 +38,8 @@ struct TextBlock {
     float height = 0; // lines × line height
     // A word wider than the line had to be cut between its letters.
     bool brokeWord = false;
+    // A line ends at the hyphen inside a word ("computer-" / "animated").
+    bool brokeAtHyphen = false;
 };
 
 struct TextSettings {
@@ -64,8 +69,14 @@ std::string StripMarkup(std::string_view text);
 
 TextBlock Build(std::string_view text, const TextSettings& settings, const TextMeasurer& measurer);
 
+// The text broken into lines of at most `columns` cells (a Chinese or
+// Japanese character is one cell, any other character half of one), by the
+// same rules as Build: "\n" between the lines, no spaces at their ends.
+std::string BreakAtColumns(std::string_view text, float columns);
+
 // The largest whole font size in [minSize, maxSize] whose block fits the
-// box (minSize when none does).
+// box without cutting a word, preferring sizes that break no word at its
+// hyphen either (minSize when none does).
 float FitFontSize(std::string_view text, TextSettings settings, float boxWidth, float boxHeight, float minSize,
     float maxSize, const TextMeasurer& measurer);
 

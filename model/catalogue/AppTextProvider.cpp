@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "framework/util/VestrelTools.h"
-#include "model/Card.h"
 #include "model/ModelHost.h"
 #include "model/catalogue/AppTexts.h"
 
@@ -98,10 +96,5 @@ std::string AppTextProvider::GetAppSpecificText(const std::string& id, VestrelLa
     if (it == entries.end() || it->key != id)
         return "";
 
-    std::string text(PickLanguage(it->texts, language));
-    // Only a few long tutorial texts are pre-broken, to a card's width; the
-    // others fit their labels.
-    if (it->wrapChinese && language == VestrelLanguage::SimplifiedChinese)
-        return VestrelTools::FormatChineseOrJapaneseText(text, Card::CHINESE_CHARACTERS_PER_LINE);
-    return text;
+    return std::string(PickLanguage(it->texts, language));
 }

@@ -97,8 +97,6 @@ constexpr std::array<AppTextRow, Subcategory::COUNT> SUBCATEGORY_NAMES = { {
     { "Politics", "Política", "Politique", "政治" },
 } };
 
-constexpr bool WRAP = true;
-
 // Sorted by key. The French "Correct !" keeps the no-break space French
 // typography puts before an exclamation mark.
 constexpr AppTextEntry APP_TEXTS[] = {
@@ -199,8 +197,7 @@ constexpr AppTextEntry APP_TEXTS[] = {
       { "You have finished the tutorial. Now you can play a real match",
         "Has terminado el tutorial. Ahora puedes jugar una partida real",
         "Vous avez terminé le tutoriel. Vous pouvez maintenant jouer une vraie partie.",
-        "你已经完成了教程。现在你可以正式开始游戏了。" },
-      WRAP },
+        "你已经完成了教程。现在你可以正式开始游戏了。" } },
     { "TutorialFirstCard",
       { "This is your first card. When you touch it, it will minimize",
         "Esta es tu primera carta. Cuando la toques se minimizará",
@@ -214,8 +211,7 @@ constexpr AppTextEntry APP_TEXTS[] = {
       { "This is the initial card. When you touch it, it will be placed in your timeline",
         "Esta es la carta inicial. Cuando la toques se colocará en la línea temporal",
         "Voici la carte initiale. Appuyez dessus, elle se place sur votre chronologie.",
-        "这是起始卡片。触碰它，它就会被放进你的时间线" },
-      WRAP },
+        "这是起始卡片。触碰它，它就会被放进你的时间线" } },
     { "TutorialMaximize",
       { "You can maximize the card again to see it in detail. Please touch it",
         "Puedes maximizar la carta de nuevo para verla en detalle. Por favor, tócala",
@@ -228,15 +224,13 @@ constexpr AppTextEntry APP_TEXTS[] = {
       { "The card was placed correctly and it will be placed permanently. Touch to finish",
         "La posición de esta carta es correcta y se quedará ahí permanentemente. Toca para finalizar",
         "La carte a été placée correctement et y restera en permanence. Appuyez pour terminer.",
-        "被正确放置的卡片将永久保留。点击屏幕结束教程" },
-      WRAP },
+        "被正确放置的卡片将永久保留。点击屏幕结束教程" } },
     { "TutorialPlace",
       { "Place the card chronologically in one of the spots. Touch the top circle and see what happens",
         "Coloca la carta en orden cronológico. Toca el círculo superior y mira lo que pasa",
         "Placez la carte chronologiquement sur un des emplacements. Appuyez sur le cercle du haut pour voir ce "
         "qui se passe.",
-        "将卡片以时间顺序置于节点。请触碰顶部圆圈，试试看" },
-      WRAP },
+        "将卡片以时间顺序置于节点。请触碰顶部圆圈，试试看" } },
     { "TutorialPlay", { "Play real match", "Jugar partida real", "Jouer une vraie partie", "开始正式游戏" } },
     { "TutorialRepeat", { "Replay tutorial", "Repetir tutorial", "Revoir le tutoriel", "重玩教程" } },
     { "TutorialSecondCard",

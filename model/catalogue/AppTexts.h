@@ -18,12 +18,10 @@ struct AppTextRow {
     std::string_view chinese; // Simplified Chinese
 };
 
-// One interface text. `wrapChinese` marks the texts that are broken into lines
-// of a card's width when shown in Simplified Chinese.
+// One interface text; the labels showing it break it into lines.
 struct AppTextEntry {
     std::string_view key;
     AppTextRow texts;
-    bool wrapChinese = false;
 };
 
 // Indexed by Category::Id.

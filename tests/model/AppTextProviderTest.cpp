@@ -1,5 +1,5 @@
-// The game's own texts: fixed rows by language, the English fallback, the
-// wrapped Chinese tutorial texts and the empty answers for unknown keys and ids.
+// The game's own texts: fixed rows by language, the English fallback, no
+// pre-broken lines and the empty answers for unknown keys and ids.
 #include "model/catalogue/AppTextProvider.h"
 
 #include "engine/MemoryPreferences.h"
@@ -85,26 +85,15 @@ TEST_F(AppTextProviderTest, InterfaceTextsWhoseFormTheScreensRelyOn)
     }
 }
 
-// Four long tutorial texts come pre-broken into lines of a card's width, with
-// closing punctuation pulled onto the line it ends.
-TEST_F(AppTextProviderTest, ChineseTutorialTextsAreWrappedAtTwelveCharacters)
-{
-    Use(ZH);
-    EXPECT_EQ(AppTextProvider::GetAppSpecificText("TutorialFinished"), "你已经完成了教程。现在你\n可以正式开始游戏了。");
-    EXPECT_EQ(AppTextProvider::GetAppSpecificText("TutorialInitialCard"),
-              "这是起始卡片。触碰它，它\n就会被放进你的时间线");
-    EXPECT_EQ(AppTextProvider::GetAppSpecificText("TutorialPlace"), "将卡片以时间顺序置于节点。\n请触碰顶部圆圈，试试看");
-    EXPECT_EQ(AppTextProvider::GetAppSpecificText("TutorialPermanent"), "被正确放置的卡片将永久保\n留。点击屏幕结束教程");
-}
-
-TEST_F(AppTextProviderTest, OnlyTheFourChineseTutorialTextsCarryLineBreaks)
+// The labels break the texts into lines (the tutorial's bubbles at their own
+// width): no interface text comes pre-broken.
+TEST_F(AppTextProviderTest, NoInterfaceTextCarriesLineBreaks)
 {
     for (const AppTextEntry& entry : GetAppTextEntries()) {
         for (VestrelLanguage language : { EN, ES, FR, ZH }) {
             Use(language);
             std::string text = AppTextProvider::GetAppSpecificText(std::string(entry.key));
-            bool wrapped = language == ZH && entry.wrapChinese;
-            EXPECT_EQ(text.find('\n') != std::string::npos, wrapped)
+            EXPECT_EQ(text.find('\n'), std::string::npos)
                 << entry.key << " in " << VestrelLanguageTools::LanguageToString(language, "en");
         }
     }
@@ -211,7 +200,7 @@ TEST(AppTextProviderWithoutApp, ReadsEnglish)
 TEST(AppTextProviderExplicitLanguage, IgnoresTheApplicationLanguage)
 {
     EXPECT_EQ(AppTextProvider::GetSubcategoryName(Subcategory::Id::Chess, FR), "Échecs");
-    EXPECT_EQ(AppTextProvider::GetAppSpecificText("TutorialPermanent", ZH), "被正确放置的卡片将永久保\n留。点击屏幕结束教程");
+    EXPECT_EQ(AppTextProvider::GetAppSpecificText("TutorialPermanent", ZH), "被正确放置的卡片将永久保留。点击屏幕结束教程");
     EXPECT_EQ(AppTextProvider::GetCategoryName(Category::Id::Art, VestrelLanguage::Italian), "Art");
 }
 

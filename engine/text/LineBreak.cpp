@@ -1,0 +1,267 @@
+// Line break opportunities and the sharing of a paragraph over lines.
+#include "engine/text/LineBreak.h"
+
+#include "engine/text/Utf8.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+namespace engine::LineBreak {
+
+namespace {
+
+constexpr float EPSILON = 0.001f;
+
+bool IsSpace(char32_t c)
+{
+    return c == U' ' || c == U'\t';
+}
+
+bool IsDigit(char32_t c)
+{
+    return (c >= U'0' && c <= U'9') || (c >= U'\uFF10' && c <= U'\uFF19');
+}
+
+// A letter of a Latin-script word (the hyphen rule): ASCII letters and the
+// accented letters of Latin-1 and Latin Extended.
+bool IsLatinLetter(char32_t c)
+{
+    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7);
+}
+
+bool IsHyphen(char32_t c)
+{
+    return c == U'-' || c == U'\u2010';
+}
+
+// Units a number is written with in Chinese and Japanese: the number and its
+// unit are read as one ("4.5亿", "24小时") and never split over two lines.
+constexpr std::u32string_view SINGLE_UNITS = U"亿億万千百十元円年月日号時时分秒岁歳度次届人米个個张枚位名倍周天点级场部集季回件本台番代%％‰℃";
+constexpr std::u32string_view DOUBLE_UNITS[] = { U"小时", U"分钟", U"世纪", U"世紀", U"公里", U"周年", U"美元", U"欧元",
+                                                 U"英镑", U"光年", U"時間", U"年代" };
+// Words that lead into a number ("第5届", "约3000").
+constexpr std::u32string_view NUMBER_LEADS = U"第约約";
+
+// The length of the unit that starts at `at`: 2, 1, or 0 for none.
+std::size_t UnitLength(std::span<const char32_t> text, std::size_t at)
+{
+    if (at >= text.size())
+        return 0;
+    if (at + 1 < text.size()) {
+        for (std::u32string_view unit : DOUBLE_UNITS) {
+            if (text[at] == unit[0] && text[at + 1] == unit[1])
+                return 2;
+        }
+    }
+    return SINGLE_UNITS.find(text[at]) != std::u32string_view::npos ? 1 : 0;
+}
+
+}
+
+bool IsLineStartForbidden(char32_t c)
+{
+    // Small kana (hiragana, then katakana and its phonetic extensions).
+    switch (c) {
+    case U'ぁ': case U'ぃ': case U'ぅ': case U'ぇ': case U'ぉ': case U'っ': case U'ゃ': case U'ゅ': case U'ょ':
+    case U'ゎ': case U'ゕ': case U'ゖ':
+    case U'ァ': case U'ィ': case U'ゥ': case U'ェ': case U'ォ': case U'ッ': case U'ャ': case U'ュ': case U'ョ':
+    case U'ヮ': case U'ヵ': case U'ヶ':
+        return true;
+    default:
+        break;
+    }
+    if ((c >= 0x31F0 && c <= 0x31FF) || (c >= 0xFF67 && c <= 0xFF70))
+        return true;
+    switch (c) {
+    // Latin sentence punctuation, closing brackets and quotes.
+    case U'!': case U')': case U',': case U'.': case U':': case U';': case U'?': case U']': case U'}': case U'%':
+    case U'\'': case U'»': case U'›': case U'’': case U'”': case U'‐': case U'‥': case U'…': case U'‼': case U'⁇':
+    case U'⁈': case U'⁉': case U'‰': case U'℃': case U'•':
+    // Middle dots: the one between the parts of a name, the katakana one.
+    case U'·': case U'‧': case U'・': case U'･':
+    // CJK sentence punctuation and closing brackets.
+    case U'、': case U'。': case U'〉': case U'》': case U'」': case U'』': case U'】': case U'〕': case U'〗':
+    case U'〙': case U'〛': case U'〞': case U'〟': case U'〜': case U'゠':
+    // The long vowel mark, iteration marks and sound marks.
+    case U'ー': case U'ｰ': case U'々': case U'〻': case U'ゝ': case U'ゞ': case U'ヽ': case U'ヾ': case U'゛': case U'゜':
+    case U'ﾞ': case U'ﾟ':
+    // Full-width forms.
+    case U'！': case U'）': case U'，': case U'．': case U'：': case U'；': case U'？': case U'］': case U'｝':
+    case U'｠': case U'％': case U'～': case U'｡': case U'｣': case U'､':
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsLineEndForbidden(char32_t c)
+{
+    switch (c) {
+    case U'(': case U'[': case U'{': case U'«': case U'‹': case U'‘': case U'“':
+    // The middle dot of a name stays with both its parts.
+    case U'·':
+    case U'〈': case U'《': case U'「': case U'『': case U'【': case U'〔': case U'〖': case U'〘': case U'〚': case U'〝':
+    case U'（': case U'［': case U'｛': case U'｟': case U'｢':
+    // A currency sign stays with its amount.
+    case U'＄': case U'￥': case U'￡':
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsKatakana(char32_t c)
+{
+    return (c >= 0x30A1 && c <= 0x30FA) || (c >= 0x30FC && c <= 0x30FF) || (c >= 0x31F0 && c <= 0x31FF)
+        || (c >= 0xFF66 && c <= 0xFF9F);
+}
+
+std::vector<bool> Opportunities(std::span<const char32_t> text)
+{
+    const std::size_t n = text.size();
+    std::vector<bool> breakBefore(n, false);
+    // 1. Numbers hold on to their units and to the word that leads into them.
+    std::vector<bool> glued(n, false);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!IsDigit(text[i]))
+            continue;
+        if (i > 0 && NUMBER_LEADS.find(text[i - 1]) != std::u32string_view::npos)
+            glued[i] = true;
+        if (i + 1 < n && IsDigit(text[i + 1]))
+            continue;
+        // The number ends here: up to two units follow ("45亿年").
+        std::size_t at = i + 1;
+        for (int units = 0; units < 2; ++units) {
+            std::size_t length = UnitLength(text, at);
+            if (length == 0)
+                break;
+            for (std::size_t k = at; k < at + length; ++k)
+                glued[k] = true;
+            at += length;
+        }
+    }
+    // 2. Each gap between two characters.
+    for (std::size_t i = 1; i < n; ++i) {
+        char32_t a = text[i - 1], b = text[i];
+        bool allowed;
+        if (IsSpace(b) || b == U'\n' || a == U'\n')
+            allowed = false;
+        else if (IsSpace(a))
+            allowed = true;
+        else if (IsLineStartForbidden(b) || IsLineEndForbidden(a) || glued[i])
+            allowed = false;
+        else if (IsKatakana(a) && IsKatakana(b))
+            allowed = false;
+        else if (IsHyphen(a) && i >= 2 && IsLatinLetter(text[i - 2]) && IsLatinLetter(b))
+            allowed = true;
+        else
+            allowed = Utf8::IsWide(a) || Utf8::IsWide(b);
+        breakBefore[i] = allowed;
+    }
+    return breakBefore;
+}
+
+std::vector<bool> InsideBrackets(std::span<const char32_t> text)
+{
+    static constexpr std::pair<char32_t, char32_t> PAIRS[] = {
+        { U'《', U'》' }, { U'“', U'”' }, { U'「', U'」' }, { U'『', U'』' }, { U'（', U'）' },
+        { U'(', U')' },   { U'【', U'】' }, { U'〈', U'〉' }, { U'«', U'»' },
+    };
+    std::vector<bool> inside(text.size(), false);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        for (const auto& [open, close] : PAIRS) {
+            if (text[i] != open)
+                continue;
+            // Only a pair that closes: an unmatched bracket marks nothing.
+            std::size_t end = i + 1;
+            while (end < text.size() && text[end] != close && text[end] != U'\n')
+                ++end;
+            if (end < text.size() && text[end] == close) {
+                for (std::size_t k = i + 1; k <= end; ++k)
+                    inside[k] = true;
+            }
+            break;
+        }
+    }
+    return inside;
+}
+
+std::vector<std::size_t> Greedy(std::span<const Item> items, float limit)
+{
+    std::vector<std::size_t> starts;
+    float lineWidth = 0; // with the trailing spaces of the line's last item
+    bool empty = true;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        float visible = items[i].width - items[i].trailingSpace;
+        if (!empty && lineWidth + visible > limit + EPSILON) {
+            starts.push_back(i);
+            lineWidth = 0;
+        }
+        lineWidth += items[i].width;
+        empty = false;
+    }
+    return starts;
+}
+
+namespace {
+
+std::vector<std::size_t> Evened(std::span<const Item> items, float limit)
+{
+    std::vector<std::size_t> greedy = Greedy(items, limit);
+    if (greedy.empty())
+        return greedy;
+    // 1. An item wider than the line leaves nothing to balance.
+    float widest = 0;
+    for (const Item& item : items)
+        widest = std::max(widest, item.width - item.trailingSpace);
+    if (widest > limit + EPSILON)
+        return greedy;
+    // 2. The narrowest width that still takes no more lines than the greedy
+    //    fill: fewer lines never come from a narrower width, so it bisects.
+    const std::size_t lines = greedy.size();
+    float low = widest, high = limit;
+    for (int step = 0; step < 32 && high - low > EPSILON; ++step) {
+        float middle = (low + high) / 2;
+        if (Greedy(items, middle).size() <= lines)
+            high = middle;
+        else
+            low = middle;
+    }
+    return Greedy(items, high);
+}
+
+}
+
+std::vector<std::size_t> Balanced(std::span<const Item> items, float limit)
+{
+    std::vector<std::size_t> loose = Evened(items, limit);
+    // 1. Each item a discouraged break would start joins the one before.
+    std::vector<Item> joined;
+    std::vector<std::size_t> firstOf; // the original index of each joined item
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0 && items[i].discouraged) {
+            Item& last = joined.back();
+            last.width += items[i].width;
+            last.trailingSpace = items[i].trailingSpace;
+            continue;
+        }
+        joined.push_back(items[i]);
+        firstOf.push_back(i);
+    }
+    if (joined.size() == items.size())
+        return loose;
+    // 2. Kept whole if that fits the line and takes no more lines.
+    for (const Item& item : joined) {
+        if (item.width - item.trailingSpace > limit + EPSILON)
+            return loose;
+    }
+    std::vector<std::size_t> whole = Evened(joined, limit);
+    if (whole.size() > loose.size())
+        return loose;
+    for (std::size_t& start : whole)
+        start = firstOf[start];
+    return whole;
+}
+
+}

@@ -1,0 +1,53 @@
+// Where a line may break, and how a paragraph's pieces are shared out over
+// lines. Latin text breaks at spaces and after a hyphen inside a word;
+// Chinese and Japanese break between characters, except where their line
+// rules forbid it: no line starts with closing punctuation, a middle dot, a
+// small kana or the long vowel mark, none ends with opening punctuation, and
+// a number stays with its decimal point and its unit ("4.5亿", "24小时"), a
+// Latin word and a katakana word stay whole. Pure functions, tested with
+// case tables.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <vector>
+
+namespace engine::LineBreak {
+
+// Characters a line must not start with: closing brackets and quotes, CJK
+// and Latin sentence punctuation, middle dots, small kana, the long vowel
+// mark and the iteration marks.
+bool IsLineStartForbidden(char32_t c);
+// Characters a line must not end with: opening brackets and quotes.
+bool IsLineEndForbidden(char32_t c);
+// Katakana, the long vowel mark and half-width katakana: one word.
+bool IsKatakana(char32_t c);
+
+// For each code point, whether a line may break just before it. The first is
+// never a break; a space lets the line break after it (never before it); a
+// "\n" is a break of its own and is not marked here.
+std::vector<bool> Opportunities(std::span<const char32_t> text);
+// For each code point, whether it lies inside a pair of brackets or quotes
+// (《…》, “…”, 「…」, （…）…): a break there is allowed but taken only when
+// keeping the pair whole would cost a line.
+std::vector<bool> InsideBrackets(std::span<const char32_t> text);
+
+// One unbreakable piece of a paragraph: its width with the spaces that
+// follow it, and the width of those spaces (they vanish at a line's end).
+struct Item {
+    float width = 0;
+    float trailingSpace = 0;
+    // A break before this item splits a bracketed title or quote.
+    bool discouraged = false;
+};
+
+// The index of the first item of every line after the first: lines never
+// wider than `limit` unless one item alone is. Greedy fills each line in
+// turn. Balanced keeps the greedy number of lines but makes them as even as
+// the items allow (13 characters are 7 + 6, not 12 + 1), the way Chinese and
+// Japanese text is set in short blocks, and keeps bracketed titles whole
+// when that takes no extra line.
+std::vector<std::size_t> Greedy(std::span<const Item> items, float limit);
+std::vector<std::size_t> Balanced(std::span<const Item> items, float limit);
+
+}
