@@ -18,6 +18,7 @@
 #include "match/SlotManager.h"
 #include "match/SlotSelectorController.h"
 #include "model/Card.h"
+#include "model/CardPictures.h"
 #include "model/Match.h"
 #include "engine/sdl/FontStack.h"
 #include "engine/sdl/SdlDrawListRenderer.h"
@@ -56,6 +57,7 @@ struct FrameFixture {
         sdl = SDL_CreateSoftwareRenderer(surface);
         rasterizer = std::make_unique<TextRasterizer>(fonts);
         pictures = std::make_unique<SdlPictureSource>(sdl, fonts);
+        pictures->SetEmoji(CardPictures::Emoji());
         texts = std::make_unique<TextTextureCache>(sdl, *rasterizer, true);
         renderer = std::make_unique<SdlDrawListRenderer>(sdl, *pictures, *texts);
         BuildTimelineFrame();
@@ -170,6 +172,7 @@ struct GameFixture {
         options.width = 1080;
         options.height = 1920;
         backend.Open(options);
+        backend.Pictures().SetEmoji(CardPictures::Emoji());
         Services::InstallPrefs(&prefs);
         engine = std::make_unique<Engine>(backend.Measurer(), backend.Pictures());
         SceneManager* scenes = SceneManager::Instance();

@@ -14,8 +14,10 @@
 #include "engine/sdl/SdlBackend.h"
 #include "framework/app/AppHost.h"
 #include "game/HalcyraApp.h"
+#include "game/HalcyraProduct.h"
 #include "game/Scenes.h"
 #include "game/audio/HalcyraAudioManager.h"
+#include "model/CardPictures.h"
 #include "setup/SetupScenes.h"
 
 #include <SDL.h>
@@ -39,7 +41,7 @@ void BM_StartupWithoutWindow(benchmark::State& state)
     for (auto _ : state) {
         engine::StartupTrace::Enable();
         engine::StartupTrace::Phase("store open");
-        std::unique_ptr<engine::Preferences> prefs = engine::OpenPreferencesStore(dir.string());
+        std::unique_ptr<engine::Preferences> prefs = engine::OpenPreferencesStore(dir.string(), HalcyraProduct().storeFileName);
         engine::Services::InstallPrefs(prefs.get());
         {
             engine::SdlBackend backend;
@@ -49,6 +51,7 @@ void BM_StartupWithoutWindow(benchmark::State& state)
                 state.SkipWithError("the off-screen renderer could not be made");
                 break;
             }
+            backend.Pictures().SetEmoji(CardPictures::Emoji());
             engine::StartupTrace::Phase("sound manager");
             VestrelAudioManager::Install(std::make_unique<HalcyraAudioManager>(&engine::Mixer::Default()));
             engine::StartupTrace::Phase("engine and app object");

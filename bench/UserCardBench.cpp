@@ -12,6 +12,7 @@
 #include "engine/ui/ScrollView.h"
 #include "framework/app/AppHost.h"
 #include "game/HalcyraApp.h"
+#include "game/HalcyraProduct.h"
 #include "game/Scenes.h"
 #include "model/Card.h"
 #include "model/UserCardDeckFile.h"
@@ -142,7 +143,7 @@ void BM_ImportDeckFile10000(benchmark::State& state)
         fs::remove(dir / "halcyra.db");
         fs::remove(dir / "halcyra.db-wal");
         fs::remove(dir / "halcyra.db-shm");
-        std::unique_ptr<engine::Preferences> store = engine::OpenPreferencesStore(dir.string());
+        std::unique_ptr<engine::Preferences> store = engine::OpenPreferencesStore(dir.string(), HalcyraProduct().storeFileName);
         engine::Services::InstallPrefs(store.get());
         state.ResumeTiming();
         UserCardDeckFile::ReadResult result = UserCardDeckFile::ImportFile(deckPath);

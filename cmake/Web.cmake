@@ -30,13 +30,14 @@ include_directories(BEFORE SYSTEM ${HALCYRA_WEB_DIR}/compat)
 halcyra_folder_library(halcyra_engine engine sdl web headless SqlitePreferences.cpp)
 halcyra_folder_library(halcyra_framework framework)
 halcyra_folder_library(halcyra_model model)
-halcyra_folder_library(halcyra_game game main web)
+halcyra_folder_library(halcyra_game game)
 halcyra_folder_library(halcyra_match match)
 halcyra_folder_library(halcyra_setup setup)
+halcyra_folder_library(halcyra_main main main.cpp web)
+target_compile_definitions(halcyra_game PRIVATE HALCYRA_VERSION="${PROJECT_VERSION}")
 
-# The web backend, with the one desktop file it shares: the table of emoji
-# that card and category pictures are drawn from. Its files go straight into
-# the program (not through a library) so every function the page calls is kept.
+# The web backend's files go straight into the program (not through a
+# library) so every function the page calls is kept.
 file(GLOB halcyra_web_sources CONFIGURE_DEPENDS ${HALCYRA_WEB_DIR}/*.cpp ${HALCYRA_WEB_DIR}/*.h)
 
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/generated)
@@ -45,14 +46,12 @@ set(HALCYRA_CREDITS_FOR web)
 include(cmake/Credits.cmake)
 include(cmake/Catalogue.cmake)
 
-# The entry point and the scene registry (shared with the desktop program).
-file(GLOB halcyra_web_main CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/game/web/*.cpp)
-add_executable(halcyra ${halcyra_web_main} ${CMAKE_SOURCE_DIR}/game/main/SceneRegistry.cpp
-               ${halcyra_web_sources} ${CMAKE_SOURCE_DIR}/engine/sdl/EmojiPictures.cpp)
+# The page's entry point, over the start it shares with the desktop program.
+add_executable(halcyra ${CMAKE_SOURCE_DIR}/main/web/WebMain.cpp ${halcyra_web_sources})
 target_include_directories(halcyra PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
 # wasm-ld, like lld, resolves references between archives in any order.
 target_link_libraries(halcyra PRIVATE
-  halcyra_setup halcyra_match halcyra_game halcyra_model halcyra_framework halcyra_engine)
+  halcyra_main halcyra_setup halcyra_match halcyra_game halcyra_model halcyra_framework halcyra_engine)
 target_link_options(halcyra PRIVATE
   -sENVIRONMENT=web
   # wasm-opt repeats its -Oz passes until they stop finding savings (~1 KB).

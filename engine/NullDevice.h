@@ -64,7 +64,7 @@ public:
     float dpi = 160.0f;
     SafeArea safeArea { 0, 0, 1080, 1920 };
     std::string appVersion = "1.0.0";
-    std::string productName = "Halcyra";
+    std::string productName;
     std::vector<std::string> locales;
     std::vector<std::string> openedUrls;
     std::string clipboard;

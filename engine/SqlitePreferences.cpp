@@ -508,7 +508,7 @@ void SqlitePreferences::RollbackTransaction()
     }
 }
 
-std::unique_ptr<Preferences> OpenPreferencesStore(const std::string& dataDir)
+std::unique_ptr<Preferences> OpenPreferencesStore(const std::string& dataDir, const std::string& fileName)
 {
     namespace fs = std::filesystem;
     fs::path dir = dataDir.empty() ? fs::path(".") : fs::path(dataDir);
@@ -520,7 +520,7 @@ std::unique_ptr<Preferences> OpenPreferencesStore(const std::string& dataDir)
         return std::make_unique<MemoryPreferences>(MemoryPreferences::Lasting::No);
     }
     std::string failure;
-    std::unique_ptr<SqlitePreferences> store = SqlitePreferences::Open((dir / "halcyra.db").string(), nullptr, &failure);
+    std::unique_ptr<SqlitePreferences> store = SqlitePreferences::Open((dir / fileName).string(), nullptr, &failure);
     if (!store) {
         Log(failure + "; settings are kept in memory for this run only");
         return std::make_unique<MemoryPreferences>(MemoryPreferences::Lasting::No);

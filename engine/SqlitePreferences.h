@@ -126,8 +126,8 @@ private:
 };
 
 // The game's store in dataDir (created when missing): the SQLite file
-// "halcyra.db", or an in-memory store that says it is not saving, with a log
-// line, when no file can be opened there.
-std::unique_ptr<Preferences> OpenPreferencesStore(const std::string& dataDir);
+// `fileName` there, or an in-memory store that says it is not saving, with a
+// log line, when no file can be opened there.
+std::unique_ptr<Preferences> OpenPreferencesStore(const std::string& dataDir, const std::string& fileName);
 
 }

@@ -2,7 +2,7 @@
 // says why in one message, and what it accepts is within its documented ranges.
 #include "FuzzCheck.h"
 
-#include "game/main/CommandLine.h"
+#include "main/CommandLine.h"
 
 #include <string>
 

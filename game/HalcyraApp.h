@@ -5,6 +5,7 @@
 
 #include "framework/app/VestrelApp.h"
 #include "framework/legal/AboutBlock.h"
+#include "game/Scenes.h"
 #include "model/Category.h"
 #include "model/GameMode.h"
 #include "model/ModelHost.h"
@@ -102,7 +103,7 @@ public:
     // Rebuilds the categories and the catalogue in the new language; the match
     // configuration keeps its categories, roster and rounds.
     void OnLanguageChanged() override;
-    std::string GetSceneToReturnFromAbout() override { return "Settings"; }
+    std::string GetSceneToReturnFromAbout() override { return Scenes::SETTINGS; }
     std::string GetAppText(const std::string& id) override;
     void GetFeedbackInfo(std::string& idTextMainDescription) override { idTextMainDescription = "FeedbackDesc"; }
     std::string GetAppUrlPart() override { return APP_URL_PART; }

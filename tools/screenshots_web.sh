@@ -3,11 +3,11 @@
 # from headless Chromium on a phone and a desktop into OUT-DIR (default
 # build/screenshots/web); LANGS="en es fr zhHans" picks the languages
 # (default en zhHans), ONLY=regex the groups of screens and DEVICES=phone
-# one device (see engine/web/tools/screenshots.mjs). Screens open through
+# one device (see tools/web/screenshots.mjs). Screens open through
 # the page's "?scene=NAME", as --scene does on the desktop. Nothing it makes
 # is committed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/web.sh --build-only >/dev/null
 # shellcheck disable=SC2086
-node engine/web/tools/screenshots.mjs "${1:-build/screenshots/web}" ${LANGS:-en zhHans}
+node tools/web/screenshots.mjs "${1:-build/screenshots/web}" ${LANGS:-en zhHans}

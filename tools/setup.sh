@@ -31,7 +31,7 @@ install_web_modules() {
   # The browser build's helpers and tests (puppeteer-core drives the Chromium above;
   # it never downloads a browser), at the versions of the committed lock file.
   local web
-  web="$(dirname "$0")/../engine/web"
+  web="$(dirname "$0")/web"
   if [ ! -f "$web/node_modules/.package-lock.json" ] || [ "$web/package-lock.json" -nt "$web/node_modules/.package-lock.json" ]; then
     echo "Installing the browser tests' npm packages"
     (cd "$web" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --ignore-scripts --loglevel=error)

@@ -20,4 +20,4 @@ bash tools/crash_test.sh "${CRASH_RUNS:-24}"
 # The browser build and its tests in Debian's Chromium (headless, no display).
 bash tools/web.sh --build-only
 # (No --test-timeout: Debian 12's node 18 lacks it; every wait in the tests has its own limit.)
-node --test engine/web/test/browser.test.mjs engine/web/test/compat.test.mjs
+node --test tests/web/browser.test.mjs tests/web/compat.test.mjs

@@ -30,7 +30,7 @@ cmake --build "$OBJ" --target halcyra -- -j"${WEB_JOBS:-4}"
 
 mkdir -p "$OUT"
 cp "$OBJ/halcyra.js" "$OBJ/halcyra.wasm" "$OUT/"
-cp engine/web/page/index.html engine/web/audio-worklet.js "$OUT/"
+cp main/web/index.html engine/web/audio-worklet.js "$OUT/"
 
 # Open Sans for Latin text, cut to the Latin letters, punctuation and signs
 # the game and its players' names use.
@@ -41,11 +41,11 @@ if [ ! -s "$OUT/open-sans.woff2" ] || [ "$FONT" -nt "$OUT/open-sans.woff2" ] || 
     --layout-features='kern,liga' --flavor=woff2 --output-file="$OUT/open-sans.woff2"
 fi
 
-node engine/web/tools/finish-bundle.mjs "$OUT"
+node tools/web/finish-bundle.mjs "$OUT"
 
 echo "Web bundle in $OUT/"
 if [ "$BUILD_ONLY" = 1 ]; then
   exit 0
 fi
 echo "Serving on http://127.0.0.1:$PORT/ (Ctrl+C stops)"
-exec node engine/web/tools/serve.mjs "$OUT" "$PORT"
+exec node tools/web/serve.mjs "$OUT" "$PORT"

@@ -8,7 +8,7 @@
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#define HALCYRA_HAS_MMAP 1
+#define ENGINE_HAS_MMAP 1
 #endif
 
 namespace engine {
@@ -16,7 +16,7 @@ namespace engine {
 std::unique_ptr<MappedFile> MappedFile::Open(const std::string& path)
 {
     std::unique_ptr<MappedFile> file(new MappedFile());
-#ifdef HALCYRA_HAS_MMAP
+#ifdef ENGINE_HAS_MMAP
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return nullptr;
@@ -48,7 +48,7 @@ std::unique_ptr<MappedFile> MappedFile::Open(const std::string& path)
 
 MappedFile::~MappedFile()
 {
-#ifdef HALCYRA_HAS_MMAP
+#ifdef ENGINE_HAS_MMAP
     if (mapped)
         ::munmap(const_cast<void*>(data), size);
 #endif

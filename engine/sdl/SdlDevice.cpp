@@ -20,6 +20,16 @@ float SdlDevice::Dpi() const
     return 160.0f;
 }
 
+std::string SdlDevice::DefaultDataDirectory(const ProductInfo& product)
+{
+    char* path = SDL_GetPrefPath(product.dataMaker.c_str(), product.dataProduct.c_str());
+    if (!path)
+        return {};
+    std::string dir = path;
+    SDL_free(path);
+    return dir;
+}
+
 SafeArea SdlDevice::GetSafeArea() const
 {
     return SafeArea { 0, 0, float(screenWidth), float(screenHeight) };

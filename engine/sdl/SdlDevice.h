@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/Device.h"
+#include "engine/ProductInfo.h"
 
 #include <SDL.h>
 
@@ -35,8 +36,16 @@ public:
     float DeltaTime() const override { return deltaTime; }
 
     void SetScreenSize(int width, int height, float pixelRatio);
-    void SetAppVersion(std::string version) { appVersion = std::move(version); }
+    // The name and version the device reports.
+    void SetProduct(const ProductInfo& product)
+    {
+        productName = product.name;
+        appVersion = product.version;
+    }
     void SetDataDirectory(std::string dir) { dataDirectory = std::move(dir); }
+    // The system's folder for the user's files of this product (created when
+    // missing), or "" when the system has none. Needs no window.
+    static std::string DefaultDataDirectory(const ProductInfo& product);
     // Every later frame covers exactly `seconds` (0 = real time).
     void SetFixedStep(float seconds) { fixedStep = seconds; }
 
@@ -52,8 +61,8 @@ private:
     int screenWidth = 1080;
     int screenHeight = 1920;
     float pixelRatio = 1;
+    std::string productName;
     std::string appVersion = "1.0.0";
-    std::string productName = "Halcyra";
     std::string clipboardFallback;
     std::string dataDirectory;
     bool quitRequested = false;

@@ -3,7 +3,6 @@
 
 #include "engine/Log.h"
 #include "engine/StartupTrace.h"
-#include "engine/sdl/EmojiPictures.h"
 
 #include <algorithm>
 
@@ -35,8 +34,8 @@ SDL_Texture* SdlPictureSource::Upload(SDL_Surface* surface)
 
 std::optional<Picture> SdlPictureSource::Load(const std::string& path)
 {
-    std::string_view emoji = EmojiPictures::ForPath(path);
-    if (emoji.empty())
+    std::string_view glyphText = emoji.ForPath(path);
+    if (glyphText.empty())
         return std::nullopt;
     StartupTrace::Span span("pictures");
     TTF_Font* font = fonts.Get(FontStack::Face::Emoji, FontStack::EMOJI_STRIKE_SIZE);
@@ -45,7 +44,7 @@ std::optional<Picture> SdlPictureSource::Load(const std::string& path)
         return std::nullopt;
     }
     const SDL_Color white { 255, 255, 255, 255 };
-    SurfacePtr glyph = SurfaceTools::ToArgb(SurfacePtr(TTF_RenderUTF8_Blended(font, std::string(emoji).c_str(), white)).get());
+    SurfacePtr glyph = SurfaceTools::ToArgb(SurfacePtr(TTF_RenderUTF8_Blended(font, std::string(glyphText).c_str(), white)).get());
     if (!glyph) {
         Log("Picture " + path + " could not be rendered: " + TTF_GetError());
         return std::nullopt;

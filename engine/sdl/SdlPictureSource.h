@@ -1,8 +1,9 @@
-// Resolves the game's picture paths to textures: card and category pictures
-// are colour emoji rendered once at the emoji font's full size. Keeps smaller
-// copies of each picture so shrinking it on screen stays smooth.
+// Resolves the game's picture paths to textures: the pictures of the game's
+// emoji table are colour emoji rendered once at the emoji font's full size.
+// Keeps smaller copies of each picture so shrinking it on screen stays smooth.
 #pragma once
 
+#include "engine/resources/EmojiPictures.h"
 #include "engine/resources/PictureSource.h"
 #include "engine/sdl/FontStack.h"
 #include "engine/sdl/SurfaceTools.h"
@@ -10,6 +11,7 @@
 #include <SDL.h>
 
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -20,6 +22,9 @@ public:
     ~SdlPictureSource() override;
     SdlPictureSource(const SdlPictureSource&) = delete;
     SdlPictureSource& operator=(const SdlPictureSource&) = delete;
+
+    // The game's pictures: which path is drawn with which emoji (none until set).
+    void SetEmoji(EmojiPictures table) { emoji = std::move(table); }
 
     std::optional<Picture> Load(const std::string& path) override;
     void Unload(TextureHandle texture) override;
@@ -44,6 +49,7 @@ private:
 
     SDL_Renderer* renderer;
     FontStack& fonts;
+    EmojiPictures emoji;
     std::map<TextureHandle, Stored> pictures;
     TextureHandle nextHandle = 1;
 };

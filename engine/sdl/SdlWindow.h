@@ -21,7 +21,7 @@ public:
     struct Options {
         int width = DEFAULT_WIDTH;
         int height = DEFAULT_HEIGHT;
-        std::string title = "Halcyra";
+        std::string title;
         // No window: draw into a surface (forced under the offscreen and dummy video drivers).
         bool headless = false;
         bool vsync = true;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "engine/Device.h"
+#include "engine/ProductInfo.h"
 
 #include <functional>
 #include <map>
@@ -22,7 +23,7 @@ public:
     float Dpi() const override;
     SafeArea GetSafeArea() const override;
     std::string AppVersion() const override { return appVersion; }
-    std::string ProductName() const override { return "Halcyra"; }
+    std::string ProductName() const override { return productName; }
     std::vector<std::string> PreferredLocales() const override;
     bool OpenURL(const std::string& url) override;
     void SetClipboardText(const std::string& text) override;
@@ -48,7 +49,12 @@ public:
     float DeltaTime() const override { return deltaTime; }
 
     void SetScreenSize(int width, int height, float pixelRatio);
-    void SetAppVersion(std::string version) { appVersion = std::move(version); }
+    // The name and version the device reports.
+    void SetProduct(const ProductInfo& product)
+    {
+        productName = product.name;
+        appVersion = product.version;
+    }
     // Every later frame covers exactly `seconds` (0: the real time between frames).
     void SetFixedStep(float seconds) { fixedStep = seconds; }
     // Starts a frame at `nowSeconds` (the page's clock). After an idle pause
@@ -66,6 +72,7 @@ private:
     int screenWidth = 1080;
     int screenHeight = 1920;
     float pixelRatio = 1;
+    std::string productName;
     std::string appVersion = "1.0.0";
     std::string clipboard;
     float fixedStep = 0;

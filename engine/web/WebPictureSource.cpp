@@ -2,18 +2,17 @@
 #include "engine/web/WebPictureSource.h"
 
 #include "engine/Log.h"
-#include "engine/sdl/EmojiPictures.h"
 #include "engine/web/WebPlatform.h"
 
 namespace engine {
 
 std::optional<Picture> WebPictureSource::Load(const std::string& path)
 {
-    std::string_view emoji = EmojiPictures::ForPath(path);
-    if (emoji.empty())
+    std::string_view glyphText = emoji.ForPath(path);
+    if (glyphText.empty())
         return std::nullopt;
     TextureHandle handle = nextHandle++;
-    int side = WebPlatform::CreateEmojiPicture(handle, std::string(emoji));
+    int side = WebPlatform::CreateEmojiPicture(handle, std::string(glyphText));
     if (side <= 0) {
         Log("Picture " + path + " could not be drawn");
         return std::nullopt;

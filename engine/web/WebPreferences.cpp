@@ -11,8 +11,6 @@ namespace engine {
 
 namespace {
 
-constexpr std::string_view HEADER = "halcyra-preferences 1\n";
-
 // The browser keeps UTF-16 text: anything that is not valid UTF-8 (or would
 // be a lone surrogate there) becomes U+FFFD, in memory and in the store alike,
 // so what the game reads back after a reload is what it read before.
@@ -54,17 +52,17 @@ bool ReadPiece(std::string_view text, size_t& pos, std::string& out)
 
 }
 
-WebPreferences::Storage WebPreferences::BrowserStorage()
+WebPreferences::Storage WebPreferences::BrowserStorage(std::string key)
 {
     Storage s;
-    s.read = [](bool& has, bool& failed) { return WebPlatform::StorageGet(STORAGE_KEY, has, failed); };
-    s.write = [](const std::string& text) { return WebPlatform::StorageSet(STORAGE_KEY, text); };
+    s.read = [key](bool& has, bool& failed) { return WebPlatform::StorageGet(key, has, failed); };
+    s.write = [key](const std::string& text) { return WebPlatform::StorageSet(key, text); };
     return s;
 }
 
-std::string WebPreferences::Encode(const std::map<std::string, Value, std::less<>>& entries)
+std::string WebPreferences::Encode(std::string_view header, const std::map<std::string, Value, std::less<>>& entries)
 {
-    std::string out(HEADER);
+    std::string out(header);
     for (const auto& [key, value] : entries) {
         if (const std::string* text = std::get_if<std::string>(&value)) {
             out += 'S';
@@ -80,12 +78,13 @@ std::string WebPreferences::Encode(const std::map<std::string, Value, std::less<
     return out;
 }
 
-bool WebPreferences::Decode(std::string_view text, std::map<std::string, Value, std::less<>>& out)
+bool WebPreferences::Decode(std::string_view header, std::string_view text,
+                            std::map<std::string, Value, std::less<>>& out)
 {
-    if (text.substr(0, HEADER.size()) != HEADER)
+    if (header.empty() || text.substr(0, header.size()) != header)
         return false;
     std::map<std::string, Value, std::less<>> entries;
-    size_t pos = HEADER.size();
+    size_t pos = header.size();
     while (pos < text.size()) {
         char kind = text[pos++];
         std::string key, value;
@@ -108,7 +107,8 @@ bool WebPreferences::Decode(std::string_view text, std::map<std::string, Value, 
     return true;
 }
 
-WebPreferences::WebPreferences(Storage s) : storage(std::move(s))
+WebPreferences::WebPreferences(Storage s, std::string_view format)
+    : storage(std::move(s)), header(std::string(format) + " 1\n")
 {
     bool has = false, failed = false;
     std::string text = storage.read ? storage.read(has, failed) : std::string();
@@ -116,7 +116,7 @@ WebPreferences::WebPreferences(Storage s) : storage(std::move(s))
     if (failed) {
         Log("The browser refused to read the saved settings; they are kept for this visit only");
         memoryOnly = true;
-    } else if (has && !Decode(text, entries)) {
+    } else if (has && !Decode(header, text, entries)) {
         // Left as it is, so nothing of it is lost; this visit runs on memory.
         Log("The saved settings could not be read; they are kept for this visit only");
         memoryOnly = true;
@@ -182,7 +182,7 @@ void WebPreferences::Persist()
     if (memoryOnly || !storage.write)
         return;
     lastTry = WebPlatform::NowSeconds();
-    bool ok = storage.write(Encode(Entries()));
+    bool ok = storage.write(Encode(header, Entries()));
     // The app tells the player while IsSaving() is false; the log says why, once per run of failures.
     if (!ok && !writeFailed)
         Log("The browser refused to save the settings (storage full or disabled); kept in memory, tried again later");

@@ -17,14 +17,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
 class WebPreferences : public MemoryPreferences {
 public:
-    static constexpr const char* STORAGE_KEY = "halcyra/preferences";
-
-    // How the store reaches the browser; the page's localStorage by default,
+    // How the store reaches the browser: the page's localStorage, or
     // something else in tests.
     struct Storage {
         // The text under the key; `has` false when there is none, `failed`
@@ -34,9 +33,12 @@ public:
         std::function<bool(const std::string&)> write;
     };
 
-    static Storage BrowserStorage();
+    // The page's localStorage under `key`.
+    static Storage BrowserStorage(std::string key);
 
-    explicit WebPreferences(Storage storage = BrowserStorage());
+    // `format` names the stored form: its text opens with the name and the
+    // form's version on a line of their own.
+    WebPreferences(Storage storage, std::string_view format);
 
     void SetString(std::string_view key, std::string_view value) override;
     void SetInt(std::string_view key, int value) override;
@@ -57,13 +59,15 @@ public:
 
     // The stored form of a set of entries, and back; false when the text
     // is not a stored form (then `out` is untouched).
-    static std::string Encode(const std::map<std::string, Value, std::less<>>& entries);
-    static bool Decode(std::string_view text, std::map<std::string, Value, std::less<>>& out);
+    static std::string Encode(std::string_view header, const std::map<std::string, Value, std::less<>>& entries);
+    static bool Decode(std::string_view header, std::string_view text, std::map<std::string, Value, std::less<>>& out);
 
 private:
     void Persist();
 
     Storage storage;
+    // The stored text's first line, "<format> 1\n".
+    std::string header;
     int depth = 0;
     bool memoryOnly = false;
     bool writeFailed = false;

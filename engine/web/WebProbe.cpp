@@ -1,7 +1,7 @@
 // What the page's tests ask of the running game: whether a player could tap
 // a node and where (the engine's one hit rule), the text a node shows, the
 // scene on screen; and a whole script played in the page by the engine's
-// script player, as `halcyra --script` plays it on the desktop. Positions are
+// script player, as the desktop program's --script plays it. Positions are
 // window pixels (the canvas' backing store); the tests turn them into page
 // positions and tap there with real pointer events.
 #include "engine/Engine.h"

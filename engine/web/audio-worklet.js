@@ -1,7 +1,7 @@
 // The sound output of the browser build: plays the interleaved stereo blocks
 // the game's mixer sends from the page, in order, and silence when none is
 // waiting (the page keeps a fifth of a second queued while a sound plays).
-class HalcyraOutput extends AudioWorkletProcessor {
+class SoundOutput extends AudioWorkletProcessor {
   constructor() {
     super();
     this.blocks = [];
@@ -30,4 +30,4 @@ class HalcyraOutput extends AudioWorkletProcessor {
   }
 }
 
-registerProcessor('halcyra-output', HalcyraOutput);
+registerProcessor('sound-output', SoundOutput);

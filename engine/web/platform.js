@@ -12,7 +12,7 @@ Module.hw = (function () {
   // the Simplified Chinese shapes, named first among the CJK fonts so the
   // browser never falls back to its Japanese variant; emoji from the
   // platform's colour font.
-  const LATIN = '"Halcyra Sans"';
+  const LATIN = '"Bundled Sans"';
   const CJK = '"Noto Sans CJK SC", "Noto Sans SC", "Source Han Sans SC", "PingFang SC", "Hiragino Sans GB", ' +
     '"Microsoft YaHei", "Droid Sans Fallback"';
   const EMOJI = '"Noto Color Emoji", "Apple Color Emoji", "Segoe UI Emoji"';
@@ -65,7 +65,7 @@ Module.hw = (function () {
   // layout would be measured with another font than it is drawn with.
   hw.loadFonts = function () {
     if (!('fonts' in document) || typeof FontFace !== 'function') return Promise.resolve();
-    const face = new FontFace('Halcyra Sans', 'url(open-sans.woff2) format("woff2")',
+    const face = new FontFace('Bundled Sans', 'url(open-sans.woff2) format("woff2")',
       { unicodeRange: 'U+0000-024F, U+2000-206F, U+20AC, U+2122' });
     document.fonts.add(face);
     return face.load().catch(function (e) { console.warn('Open Sans could not be loaded: ' + e); })
@@ -82,7 +82,7 @@ Module.hw = (function () {
     const c = simplifiedChinese(w.getContext('2d'));
     if (!c) return;
     c.font = '48px ' + FAMILY;
-    c.fillText('Halcyra 中文 \u2699\uFE0F\u{1F4AC}', 0, 48);
+    c.fillText('Abc 中文 \u2699\uFE0F\u{1F4AC}', 0, 48);
     c.font = '48px ' + EMOJI_FAMILY;
     c.fillText('\u{1F3C0}', 0, 48);
   }
@@ -356,7 +356,7 @@ Module.hw = (function () {
   function trapBack() {
     if (backTrap || !window.history || !history.pushState) return;
     backTrap = true;
-    history.pushState({ halcyra: 'back' }, '');
+    history.pushState({ trap: 'back' }, '');
   }
 
   hw.back = function () {
@@ -614,7 +614,7 @@ Module.hw = (function () {
       return;
     }
     audio.audioWorklet.addModule('audio-worklet.js').then(function () {
-      node = new AudioWorkletNode(audio, 'halcyra-output', { outputChannelCount: [2] });
+      node = new AudioWorkletNode(audio, 'sound-output', { outputChannelCount: [2] });
       node.connect(audio.destination);
     }).catch(function (e) {
       audioFailed = true;
@@ -793,14 +793,14 @@ Module.hw = (function () {
   return hw;
 })();
 
-// The page started compiling the game's code before this script was read:
-// the compiled module is instantiated here. Without it (an older browser, or
+// The page started compiling the game's code (Module.wasmFile) before this
+// script was read: the compiled module is instantiated here. Without it (an older browser, or
 // the early compile failed) the usual fetch and compile of the runtime runs.
 if (Module.compiledWasm) {
   Module.instantiateWasm = function (imports, receive) {
     const fallBack = function (reason) {
       console.warn('The early compile of the game failed (' + reason + '); compiling again');
-      fetch('halcyra.wasm', { credentials: 'same-origin' })
+      fetch(Module.wasmFile, { credentials: 'same-origin' })
         .then(function (response) { return response.arrayBuffer(); })
         .then(function (bytes) { return WebAssembly.instantiate(bytes, imports); })
         .then(function (result) { receive(result.instance, result.module); }, function (e) { abort(e); });
@@ -814,7 +814,8 @@ if (Module.compiledWasm) {
 
 // The font loads while the game's code compiles; main waits for both.
 Module.hw.fontsReady = Module.hw.loadFonts();
-Module.hw.prefetchStore('halcyra/preferences');
+// The page names the key the game's store lives under.
+if (Module.storeKey) Module.hw.prefetchStore(Module.storeKey);
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
   addRunDependency('fonts');

@@ -7,6 +7,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Widgets.h"
 #include "framework/app/VestrelApp.h"
+#include "framework/text/SettingsScene.h"
 
 #include <string>
 
@@ -20,8 +21,8 @@ void ScreensGallerySection::Register()
         layout.SetSpacing({ 20, 20 });
         layout.SetFixedColumnCount(2);
         grid.AddComponent<engine::ContentSizeFitter>(false, true);
-        for (const char* scene : { "Settings", "About", "Feedback", "Apps", "Agreement" }) {
-            std::string name = scene;
+        for (const std::string& name : { SettingsScene::NAME, VestrelApp::ABOUT_SCENE_NAME, VestrelApp::FEEDBACK_SCENE_NAME,
+                                         VestrelApp::APPS_SCENE_NAME, VestrelApp::GDPR_SCENE_NAME }) {
             engine::Widgets::CreateButton(grid, name, name, [name] { VestrelApp::LoadAppScene(name); }, 470, 110);
         }
     });

@@ -7,6 +7,10 @@
 #include "framework/app/SceneFlow.h"
 #include "framework/app/SceneTransition.h"
 #include "framework/legal/AboutBlock.h"
+#include "framework/legal/AboutScene.h"
+#include "framework/legal/AgreementScene.h"
+#include "framework/legal/AppsScene.h"
+#include "framework/legal/FeedbackScene.h"
 #include "framework/legal/AppInfo.h"
 #include "framework/text/VestrelLanguage.h"
 
@@ -46,12 +50,12 @@ public:
     // The line the debug log starts with.
     static inline const std::string CREATION_LOG_LINE = "[VestrelApp] Enters";
 
-    // The framework's own screens.
+    // The game's first screen, and the framework's own screens (named by their scenes).
     static inline const std::string START_SCENE_NAME = "Start";
-    static inline const std::string ABOUT_SCENE_NAME = "About";
-    static inline const std::string FEEDBACK_SCENE_NAME = "Feedback";
-    static inline const std::string APPS_SCENE_NAME = "Apps";
-    static inline const std::string GDPR_SCENE_NAME = "Agreement";
+    static inline const std::string ABOUT_SCENE_NAME = AboutScene::NAME;
+    static inline const std::string FEEDBACK_SCENE_NAME = FeedbackScene::NAME;
+    static inline const std::string APPS_SCENE_NAME = AppsScene::NAME;
+    static inline const std::string GDPR_SCENE_NAME = AgreementScene::NAME;
 
     VestrelApp();
     virtual ~VestrelApp();

@@ -255,7 +255,7 @@ TEST(SqlitePreferencesTest, WriteSurvivesProcessKilledRightAfterIt)
     ASSERT_GE(child, 0);
     if (child == 0) {
         close(pipeEnds[0]);
-        auto prefs = engine::OpenPreferencesStore(dir.path);
+        auto prefs = engine::OpenPreferencesStore(dir.path, "halcyra.db");
         prefs->SetString("settings/language", "es");
         {
             engine::PreferencesTransaction transaction(*prefs);
@@ -281,7 +281,7 @@ TEST(SqlitePreferencesTest, WriteSurvivesProcessKilledRightAfterIt)
     ASSERT_TRUE(WIFSIGNALED(status));
     ASSERT_EQ(WTERMSIG(status), SIGKILL);
 
-    auto prefs = engine::OpenPreferencesStore(dir.path);
+    auto prefs = engine::OpenPreferencesStore(dir.path, "halcyra.db");
     ASSERT_NE(dynamic_cast<engine::SqlitePreferences*>(prefs.get()), nullptr);
     EXPECT_EQ(prefs->GetString("settings/language"), "es");
     EXPECT_EQ(prefs->GetString("players/0/name"), "Ada");
@@ -307,7 +307,7 @@ TEST_P(CorruptFileTest, IsKeptAsideAndAFreshStoreStarts)
         file << GetParam().contents;
     }
     LogCapture log;
-    auto prefs = engine::OpenPreferencesStore(dir.path);
+    auto prefs = engine::OpenPreferencesStore(dir.path, "halcyra.db");
     auto* sqlite = dynamic_cast<engine::SqlitePreferences*>(prefs.get());
     ASSERT_NE(sqlite, nullptr);
     EXPECT_FALSE(prefs->HasKey("settings/language"));
@@ -321,7 +321,7 @@ TEST_P(CorruptFileTest, IsKeptAsideAndAFreshStoreStarts)
     // The fresh store works and keeps what it is given.
     prefs->SetString("settings/language", "fr");
     prefs.reset();
-    auto reopened = engine::OpenPreferencesStore(dir.path);
+    auto reopened = engine::OpenPreferencesStore(dir.path, "halcyra.db");
     EXPECT_EQ(reopened->GetString("settings/language"), "fr");
 }
 
@@ -395,7 +395,7 @@ TEST(SqlitePreferencesTest, UnusablePlacesFallBackToMemoryWithoutTouchingAnythin
     for (const std::string& dataDir : { blocker + "/data", taken }) {
         SCOPED_TRACE(dataDir);
         LogCapture log;
-        auto prefs = engine::OpenPreferencesStore(dataDir);
+        auto prefs = engine::OpenPreferencesStore(dataDir, "halcyra.db");
         ASSERT_NE(dynamic_cast<engine::MemoryPreferences*>(prefs.get()), nullptr);
         EXPECT_EQ(log.lines.size(), 1u);
         prefs->SetString("settings/sound", "no");
@@ -415,7 +415,7 @@ TEST(SqlitePreferencesTest, ReadOnlyDirectoryFallsBackToMemory)
     fs::create_directories(dataDir);
     fs::permissions(dataDir, fs::perms::owner_read | fs::perms::owner_exec);
     LogCapture log;
-    auto prefs = engine::OpenPreferencesStore(dataDir);
+    auto prefs = engine::OpenPreferencesStore(dataDir, "halcyra.db");
     EXPECT_NE(dynamic_cast<engine::MemoryPreferences*>(prefs.get()), nullptr);
     EXPECT_EQ(log.lines.size(), 1u);
     fs::permissions(dataDir, fs::perms::owner_all);
@@ -617,7 +617,7 @@ TEST(SqlitePreferencesLockTest, ARollbackJournalStoreLockedAtStartIsLeftAloneAnd
     OtherConnection other(path);
     ASSERT_TRUE(other.Run("BEGIN EXCLUSIVE"));
     LogCapture log;
-    auto prefs = engine::OpenPreferencesStore(dir.path);
+    auto prefs = engine::OpenPreferencesStore(dir.path, "halcyra.db");
     ASSERT_TRUE(prefs);
     EXPECT_FALSE(prefs->IsSaving());
     ASSERT_EQ(log.lines.size(), 1u);

@@ -18,6 +18,7 @@
 #include "game/Scenes.h"
 #include "game/audio/HalcyraAudioManager.h"
 #include "match/GameScene.h"
+#include "model/CardPictures.h"
 #include "setup/SetupScenes.h"
 
 #include "support/SeededRandom.h"
@@ -71,6 +72,7 @@ TEST(ShareResultTest, TheShareButtonLeavesAPictureOfTheFinalTable)
         options.width = 360;
         options.height = 640;
         ASSERT_TRUE(backend.Open(options));
+        backend.Pictures().SetEmoji(CardPictures::Emoji());
         backend.Device().SetDataDirectory(dir.string());
         engine::Engine engine(backend.Measurer(), backend.Pictures());
         engine::SceneManager::Instance()->GetPersistentRoot().AddChild("App").AddComponent<AppHost>(

@@ -20,6 +20,7 @@ protected:
         sdl = SDL_CreateSoftwareRenderer(surface);
         ASSERT_NE(sdl, nullptr);
         pictures = std::make_unique<SdlPictureSource>(sdl, *sdltest::SharedFonts());
+        pictures->SetEmoji(EmojiPictures({ { "Cards", "basketball", "\U0001F3C0" } }));
         texts = std::make_unique<TextTextureCache>(sdl, rasterizer);
         renderer = std::make_unique<SdlDrawListRenderer>(sdl, *pictures, *texts);
         SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);

@@ -14,7 +14,7 @@ test('float to_chars and from_chars of the shim match the standard library', () 
   const dir = mkdtempSync(join(tmpdir(), 'halcyra-compat-'));
   try {
     const out = join(dir, 'check.js');
-    execFileSync('em++', ['-std=c++20', '-O1', '-isystem', join(here, '..', 'compat'), join(here, 'compat_check.cpp'),
+    execFileSync('em++', ['-std=c++20', '-O1', '-isystem', join(here, '..', '..', 'engine', 'web', 'compat'), join(here, 'compat_check.cpp'),
       '-o', out, '-sENVIRONMENT=node', '-sSINGLE_FILE=1'],
     { env: { ...process.env, NODE_PATH: '/usr/share/nodejs', EM_FROZEN_CACHE: '1' }, stdio: 'pipe' });
     let output = '';

@@ -8,41 +8,19 @@
 #include "engine/SqlitePreferences.h"
 #include "engine/StartupTrace.h"
 #include "engine/audio/Mixer.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/sdl/SdlAudioOutput.h"
 #include "engine/sdl/SdlBackend.h"
-#include "framework/app/AppHost.h"
 #include "game/audio/HalcyraAudioManager.h"
-#include "game/HalcyraApp.h"
-#include "game/main/CommandLine.h"
-#include "game/main/SceneRegistry.h"
+#include "main/CommandLine.h"
+#include "main/GameStart.h"
 #include "model/UserCardDeckFile.h"
 #include "model/catalogue/CatalogueExport.h"
-
-#include <SDL.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <future>
 #include <iostream>
 #include <memory>
-
-namespace {
-
-constexpr const char* APP_VERSION = "1.0.0";
-
-// The user's data directory, or "" when the system has none.
-std::string DefaultDataDir()
-{
-    char* path = SDL_GetPrefPath("Vestrel", "Halcyra");
-    if (!path)
-        return {};
-    std::string dir = path;
-    SDL_free(path);
-    return dir;
-}
-
-}
 
 int main(int argc, char** argv)
 {
@@ -80,13 +58,14 @@ int main(int argc, char** argv)
     });
 
     engine::StartupTrace::Phase("store open");
-    std::string dataDir = line->dataDir.empty() ? DefaultDataDir() : line->dataDir;
+    const engine::ProductInfo& product = HalcyraProduct();
+    std::string dataDir = line->dataDir.empty() ? engine::SdlDevice::DefaultDataDirectory(product) : line->dataDir;
     std::unique_ptr<engine::Preferences> prefs;
     if (dataDir.empty()) {
         engine::Log("No data directory; settings are kept for this run only");
         prefs = std::make_unique<engine::MemoryPreferences>(engine::MemoryPreferences::Lasting::No);
     } else
-        prefs = engine::OpenPreferencesStore(dataDir);
+        prefs = engine::OpenPreferencesStore(dataDir, product.storeFileName);
     if (prefs)
         engine::Services::InstallPrefs(prefs.get());
 
@@ -104,11 +83,9 @@ int main(int argc, char** argv)
         return status;
     }
 
-    engine::StartupTrace::Phase("scene registry");
-    SceneRegistry::RegisterAll();
-    std::string firstScene = SceneRegistry::FirstScene(line->scene);
-    if (!engine::SceneManager::IsRegistered(firstScene)) {
-        std::fprintf(stderr, "No scene named \"%s\"\n", firstScene.c_str());
+    std::string firstScene = GameStart::FirstScene(line->scene);
+    if (firstScene.empty()) {
+        std::fprintf(stderr, "No scene named \"%s\"\n", line->scene.c_str());
         return 2;
     }
 
@@ -116,6 +93,7 @@ int main(int argc, char** argv)
     {
         engine::SdlBackend backend;
         engine::SdlWindow::Options options;
+        options.title = product.windowTitle;
         if (line->width > 0) {
             options.width = line->width;
             options.height = line->height;
@@ -124,7 +102,7 @@ int main(int argc, char** argv)
         options.headless = !line->screenshotPath.empty() && std::getenv("HALCYRA_SHOW_WINDOW") == nullptr;
         if (!backend.Open(options))
             return 1;
-        backend.Device().SetAppVersion(APP_VERSION);
+        GameStart::PrepareBackend(backend);
         backend.Device().SetDataDirectory(dataDir);
         engine::StartupTrace::Phase("sound manager");
         // The one audio manager of the run; the app sets it up on its first start.
@@ -132,11 +110,7 @@ int main(int argc, char** argv)
 
         engine::StartupTrace::Phase("engine and app object");
         engine::Engine engine(backend.Measurer(), backend.Pictures());
-        engine::SceneManager* scenes = engine::SceneManager::Instance();
-        // The application object lives on a node of its own that every scene load leaves alone.
-        engine::Node& host = scenes->GetPersistentRoot().AddChild("App");
-        host.AddComponent<AppHost>(std::make_unique<HalcyraApp>());
-        scenes->LoadScene(firstScene);
+        GameStart::OpenFirstScene(firstScene);
 
         engine::SdlBackend::RunOptions run;
         run.script = std::move(script);

@@ -1,5 +1,5 @@
 // Parsing of the executable's command line.
-#include "game/main/CommandLine.h"
+#include "main/CommandLine.h"
 
 #include <charconv>
 

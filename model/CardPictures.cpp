@@ -1,11 +1,9 @@
 // The emoji table of card and category pictures.
-#include "engine/sdl/EmojiPictures.h"
+#include "model/CardPictures.h"
 
-namespace engine {
-
-const std::vector<EmojiPictures::Entry>& EmojiPictures::Table()
+const engine::EmojiPictures& CardPictures::Emoji()
 {
-    static const std::vector<Entry> table = {
+    static const engine::EmojiPictures table({
         // Card icons, in the order of the icon chooser.
         { "Cards", "adn", "\U0001F9EC" },                  // DNA
         { "Cards", "airplane", "\u2708\uFE0F" },           // airplane
@@ -99,22 +97,6 @@ const std::vector<EmojiPictures::Entry>& EmojiPictures::Table()
         { "Categories", "celebrities", "\u2B50" },         // star
         { "Categories", "conflicts", "\u2694\uFE0F" },     // crossed swords
         { "Categories", "user", "\u270D\uFE0F" },          // writing hand
-    };
+    });
     return table;
-}
-
-std::string_view EmojiPictures::ForPath(std::string_view path)
-{
-    size_t sep = path.find_first_of("\\/");
-    if (sep == std::string_view::npos)
-        return {};
-    std::string_view folder = path.substr(0, sep);
-    std::string_view name = path.substr(sep + 1);
-    for (const Entry& e : Table()) {
-        if (folder == e.folder && name == e.name)
-            return e.emoji;
-    }
-    return {};
-}
-
 }

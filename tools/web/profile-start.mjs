@@ -2,8 +2,8 @@
 // page's own marks (script run, wasm ready, init, start, first frame), the
 // network timings of each file, and the engine's start-up trace (?trace=1).
 // Not a test: the figures depend on the machine.
-//   node engine/web/tools/profile-start.mjs [RUNS] [CPU_SLOWDOWN] [--offline]
-import { BUNDLE, launchBrowser, serveBundle } from '../test/harness.mjs';
+//   node tools/web/profile-start.mjs [RUNS] [CPU_SLOWDOWN] [--offline]
+import { BUNDLE, launchBrowser, serveBundle } from '../../tests/web/harness.mjs';
 
 const args = process.argv.slice(2);
 const offline = args.includes('--offline');

@@ -9,13 +9,13 @@
 // match-over bar), a pass-and-play match (hand-overs, current and final
 // scores) and the colour chooser of the gallery. Nothing it makes is
 // committed.
-//   node engine/web/tools/screenshots.mjs OUT-DIR [LANG...]   (default: en zhHans)
+//   node tools/web/screenshots.mjs OUT-DIR [LANG...]   (default: en zhHans)
 // ONLY=regex keeps the groups whose name matches (start, tutorial,
 // settings, legal, players, categories, usercards, solo, multi, chooser);
 // DEVICES="phone" keeps one device.
 import { mkdir } from 'node:fs/promises';
 import { join } from 'node:path';
-import { DEVICES, Game, launchBrowser, serveBundle } from '../test/harness.mjs';
+import { DEVICES, Game, launchBrowser, serveBundle } from '../../tests/web/harness.mjs';
 
 const [out = 'build/screenshots/web', ...langs] = process.argv.slice(2);
 const languages = langs.length ? langs : ['en', 'zhHans'];

@@ -3,7 +3,7 @@
 // little more than the whole file compresses to). Function names come from
 // a second link of the last web build with --profiling-funcs, into a folder
 // of its own; the shipped files are not touched.
-//   bash tools/web.sh --build-only && node engine/web/tools/wasm-sizes.mjs [TOP]
+//   bash tools/web.sh --build-only && node tools/web/wasm-sizes.mjs [TOP]
 import { execFileSync, execSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -11,7 +11,7 @@ import { join, dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
 
-const ROOT = join(dirname(fileURLToPath(import.meta.url)), '..', '..', '..');
+const ROOT = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
 const OBJECTS = join(ROOT, 'build', 'web-objects');
 const top = Number(process.argv[2] || 40);
 const gz = (bytes) => gzipSync(bytes, { level: 9 }).length;

@@ -4,9 +4,9 @@
 // worker), the frames an idle screen runs, and the time of a frame of a long
 // timeline while it is dragged. Nothing here is a test: the figures depend
 // on the machine.
-//   node engine/web/tools/measure.mjs [RUNS]
+//   node tools/web/measure.mjs [RUNS]
 import { bundleSizes, kib } from './bundle-size.mjs';
-import { BUNDLE, Game, launchBrowser, serveBundle } from '../test/harness.mjs';
+import { BUNDLE, Game, launchBrowser, serveBundle } from '../../tests/web/harness.mjs';
 
 const runs = Number(process.argv[2] || 7);
 const median = (v) => { const s = [...v].sort((a, b) => a - b); return s[Math.floor(s.length / 2)]; };

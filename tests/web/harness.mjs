@@ -2,13 +2,13 @@
 // bundle on 127.0.0.1, opens the game on an emulated phone or desktop, taps
 // nodes with real pointer input, plays the game's script steps, and reads
 // the browser store.
-import { launchBrowser } from '../tools/browser.mjs';
-import { serve } from '../tools/serve.mjs';
+import { launchBrowser } from '../../tools/web/browser.mjs';
+import { serve } from '../../tools/web/serve.mjs';
 import { fileURLToPath } from 'node:url';
 import { dirname, join } from 'node:path';
 
 const here = dirname(fileURLToPath(import.meta.url));
-export const ROOT = join(here, '..', '..', '..');
+export const ROOT = join(here, '..', '..');
 export const BUNDLE = process.env.HALCYRA_WEB_BUNDLE || join(ROOT, 'build', 'web');
 // A free port unless one is asked for: several test runs may share the machine.
 let port = Number(process.env.HALCYRA_WEB_TEST_PORT || 0);

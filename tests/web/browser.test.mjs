@@ -10,7 +10,7 @@
 // and come back by a drop or the file chooser.
 //
 // Run by tools/test.sh after `bash tools/web.sh --build-only`; alone:
-//   node --test engine/web/test/
+//   node --test tests/web/
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -281,7 +281,7 @@ describe('offline and the store', () => {
     try {
       cpSync(BUNDLE, next, { recursive: true });
       writeFileSync(join(next, 'index.html'), readFileSync(join(BUNDLE, 'index.html'), 'utf8') + '<!-- next build -->\n');
-      execFileSync('node', [join(ROOT, 'engine', 'web', 'tools', 'finish-bundle.mjs'), next, '--no-icons'], { stdio: 'pipe' });
+      execFileSync('node', [join(ROOT, 'tools', 'web', 'finish-bundle.mjs'), next, '--no-icons'], { stdio: 'pipe' });
       await withGame({ device: 'desktop' }, async (game) => {
         await game.page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 10000 });
         const cachesNow = () => game.page.evaluate(async () => (await caches.keys()).filter((k) => k.startsWith('halcyra-')));

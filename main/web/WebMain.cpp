@@ -7,22 +7,11 @@
 #include "engine/Services.h"
 #include "engine/StartupTrace.h"
 #include "engine/audio/Mixer.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/web/WebBackend.h"
 #include "engine/web/WebPlatform.h"
 #include "engine/web/WebPreferences.h"
-#include "framework/app/AppHost.h"
 #include "game/audio/HalcyraAudioManager.h"
-#include "game/HalcyraApp.h"
-#include "game/main/SceneRegistry.h"
-
-#include <memory>
-
-namespace {
-
-constexpr const char* APP_VERSION = "1.0.0";
-
-}
+#include "main/GameStart.h"
 
 int main()
 {
@@ -30,14 +19,21 @@ int main()
     if (engine::WebPlatform::QueryParameter("trace") == "1")
         engine::StartupTrace::Enable();
     engine::StartupTrace::Phase("store open");
+    const engine::ProductInfo& product = HalcyraProduct();
     // Everything lives for as long as the page.
-    static engine::WebPreferences prefs;
+    static engine::WebPreferences prefs(engine::WebPreferences::BrowserStorage(product.storageKey),
+                                        product.storageFormat);
     engine::Services::InstallPrefs(&prefs);
 
-    engine::StartupTrace::Phase("scene registry");
-    SceneRegistry::RegisterAll();
+    // "?scene=Gallery" opens that scene first, as --scene does on the desktop.
+    std::string requested = engine::WebPlatform::QueryParameter("scene");
+    std::string first = GameStart::FirstScene(requested);
+    if (first.empty()) {
+        engine::Log("No scene named \"" + requested + "\"; the start screen opens");
+        first = GameStart::FirstScene("");
+    }
     static engine::WebBackend backend;
-    backend.Device().SetAppVersion(APP_VERSION);
+    GameStart::PrepareBackend(backend);
     // The sounds are synthesised once the start screen is on screen, not
     // before it (the page has no helper thread to do it beside the start);
     // nothing plays before the player's first touch anyway.
@@ -45,16 +41,7 @@ int main()
 
     engine::StartupTrace::Phase("engine and app object");
     static engine::Engine engine(backend.Measurer(), backend.Pictures());
-    engine::SceneManager* scenes = engine::SceneManager::Instance();
-    engine::Node& host = scenes->GetPersistentRoot().AddChild("App");
-    host.AddComponent<AppHost>(std::make_unique<HalcyraApp>());
-    // "?scene=Gallery" opens that scene first, as --scene does on the desktop.
-    std::string first = SceneRegistry::FirstScene(engine::WebPlatform::QueryParameter("scene"));
-    if (!engine::SceneManager::IsRegistered(first)) {
-        engine::Log("No scene named \"" + first + "\"; the start screen opens");
-        first = SceneRegistry::FirstScene("");
-    }
-    scenes->LoadScene(first);
+    GameStart::OpenFirstScene(first);
     backend.Start(engine, engine::Mixer::Default());
     engine::StartupTrace::Phase("until the first frame");
     return 0;

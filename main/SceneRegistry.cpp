@@ -1,5 +1,5 @@
 // The game's scene registry wiring.
-#include "game/main/SceneRegistry.h"
+#include "main/SceneRegistry.h"
 
 #include "engine/Log.h"
 #include "engine/gallery/Gallery.h"

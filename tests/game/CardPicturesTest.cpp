@@ -1,8 +1,9 @@
 // The picture table covers every card icon and category picture with a
 // distinct emoji the installed emoji font can draw.
-#include "engine/sdl/EmojiPictures.h"
+#include "model/CardIcon.h"
+#include "model/CardPictures.h"
 
-#include "SdlTestFonts.h"
+#include "sdl/SdlTestFonts.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,8 @@ using engine::EmojiPictures;
 using engine::FontStack;
 
 namespace {
+
+const EmojiPictures& Table() { return CardPictures::Emoji(); }
 
 const char* const CARD_ICONS[] = {
     "adn", "airplane", "americanfootball", "ancient", "android", "atom", "atomic_bomb", "basketball", "berlinwall",
@@ -31,46 +34,53 @@ const char* const CATEGORY_PICTURES[] = {
     "Categories\\celebrities", "Categories\\conflicts", "Categories\\user",
 };
 
-TEST(EmojiPicturesTest, EveryCardIconHasItsOwnEmoji)
+TEST(CardPicturesTest, EveryCardIconHasItsOwnEmoji)
 {
     ASSERT_EQ(std::size(CARD_ICONS), 84u);
     std::set<std::string_view> seen;
     for (const char* icon : CARD_ICONS) {
         std::string path = std::string("Cards\\") + icon;
-        std::string_view emoji = EmojiPictures::ForPath(path);
+        std::string_view emoji = Table().ForPath(path);
         EXPECT_FALSE(emoji.empty()) << path;
         // The icon chooser shows all of them side by side: no two may look alike.
         EXPECT_TRUE(seen.insert(emoji).second) << path << " repeats another icon's emoji";
     }
 }
 
-TEST(EmojiPicturesTest, EveryCategoryPictureResolves)
+// A new icon in the model needs its picture here too.
+TEST(CardPicturesTest, EveryIconTheModelOffersHasAPicture)
+{
+    for (const std::string& icon : CardIcon::GetAllIconNames())
+        EXPECT_FALSE(Table().ForPath("Cards\\" + icon).empty()) << icon;
+}
+
+TEST(CardPicturesTest, EveryCategoryPictureResolves)
 {
     for (const char* path : CATEGORY_PICTURES)
-        EXPECT_FALSE(EmojiPictures::ForPath(path).empty()) << path;
-    EXPECT_EQ(EmojiPictures::Table().size(), std::size(CARD_ICONS) + std::size(CATEGORY_PICTURES));
+        EXPECT_FALSE(Table().ForPath(path).empty()) << path;
+    EXPECT_EQ(Table().Entries().size(), std::size(CARD_ICONS) + std::size(CATEGORY_PICTURES));
 }
 
-TEST(EmojiPicturesTest, ExamplesMatchTheirSubjects)
+TEST(CardPicturesTest, ExamplesMatchTheirSubjects)
 {
-    EXPECT_EQ(EmojiPictures::ForPath("Cards\\basketball"), "\U0001F3C0");
-    EXPECT_EQ(EmojiPictures::ForPath("Cards\\titanic"), "\U0001F6A2");
-    EXPECT_EQ(EmojiPictures::ForPath("Cards/titanic"), "\U0001F6A2");
+    EXPECT_EQ(Table().ForPath("Cards\\basketball"), "\U0001F3C0");
+    EXPECT_EQ(Table().ForPath("Cards\\titanic"), "\U0001F6A2");
+    EXPECT_EQ(Table().ForPath("Cards/titanic"), "\U0001F6A2");
 }
 
-TEST(EmojiPicturesTest, NamesOutsideTheTableGiveNoPicture)
+TEST(CardPicturesTest, NamesOutsideTheTableGiveNoPicture)
 {
     for (const char* path : { "Cards\\unicorn", "Cards\\", "basketball", "", "Categories\\basketball",
                               "Cards\\Basketball", "cards\\basketball", "Cards\\basketball\\x" })
-        EXPECT_TRUE(EmojiPictures::ForPath(path).empty()) << path;
+        EXPECT_TRUE(Table().ForPath(path).empty()) << path;
 }
 
-TEST(EmojiPicturesTest, EmojiFontDrawsEveryPicture)
+TEST(CardPicturesTest, EmojiFontDrawsEveryPicture)
 {
     FontStack* fonts = sdltest::SharedFonts();
     if (!fonts->HasFace(FontStack::Face::Emoji))
         GTEST_SKIP() << "Noto Color Emoji is not installed";
-    for (const EmojiPictures::Entry& e : EmojiPictures::Table()) {
+    for (const EmojiPictures::Entry& e : Table().Entries()) {
         std::string_view s = e.emoji;
         size_t pos = 0;
         while (pos < s.size()) {
