@@ -104,14 +104,9 @@ void Build(Node& sceneRoot)
     parts.infoNew = timeline.infoNew;
 
     MatchOverBar::Handlers ways;
-    ways.newGame = [&game] {
-        if (OverlayMenuController* menu = game.GetOverlayMenuController())
-            menu->OnNewGame();
-    };
-    ways.startScreen = [&game] {
-        if (OverlayMenuController* menu = game.GetOverlayMenuController())
-            menu->OnQuitGame();
-    };
+    // The menu is built below; the bar's buttons reach it once the screen runs.
+    ways.newGame = [&game] { game.GetOverlayMenuController()->OnNewGame(); };
+    ways.startScreen = [&game] { game.GetOverlayMenuController()->OnQuitGame(); };
     ways.showMiss = [&game](size_t miss) { game.ShowMissPlace(miss); };
     parts.matchOverBar = &MatchOverBar::Build(canvas, std::move(ways));
     parts.reviewMark = &RightGapMark::Build(timeline.slotManager->GetNode(), -1);

@@ -2,23 +2,29 @@
 // what its states ask for (card overlay, timeline, hand-over, scores, header),
 // and turns touches, animation ends and selector reports into state changes.
 // It hears the match through MatchListener and the timeline's gaps through
-// SlotListener; the tutorial hears it through InterfaceGameTutorial.
+// SlotListener; the tutorial hears it through InterfaceGameTutorial. The
+// screen's moments with state of their own are members: header, keys and
+// gap focus, the verdict's mark, the match-over review.
 #pragma once
 
 #include "framework/app/InterfaceScene.h"
+#include "match/GapFocus.h"
+#include "match/MatchHeader.h"
+#include "match/MatchKeys.h"
+#include "match/MatchReview.h"
+#include "match/MatchScreenParts.h"
+#include "match/ResourceRelease.h"
 #include "match/SlotListener.h"
+#include "match/TimelineCardInset.h"
+#include "match/VerdictMarkHold.h"
 #include "model/Match.h"
 #include "model/MatchListener.h"
 
-#include <cstdint>
 #include <memory>
-#include <string>
 #include <vector>
 
 namespace engine {
-class Image;
 class Node;
-class Text;
 }
 
 class Card;
@@ -26,9 +32,7 @@ class OverlayCardController;
 class OverlayMenuController;
 class OverlayScoreController;
 class OverlayTutorialController;
-class MatchOverBar;
 class Player;
-class RightGapMark;
 class ScrollController;
 class SlotManager;
 class SlotSelectorController;
@@ -37,41 +41,18 @@ class InterfaceGame : public engine::ComponentOf<InterfaceGame, InterfaceScene>,
                       public MatchListener,
                       public SlotListener {
 public:
-    // The scene's parts the screen works with; the builder of the scene sets
-    // them before the screen starts. The tutorial overlay may be missing.
-    struct SceneParts {
-        engine::Node* slotContainer = nullptr;
-        ScrollController* scrollController = nullptr;
-        SlotManager* slotManager = nullptr;
-        engine::Node* rtViewport = nullptr;
-        engine::Text* headerPlayerName = nullptr;
-        engine::Image* headerPlayerColor = nullptr;
-        OverlayCardController* overlayCardController = nullptr;
-        OverlayScoreController* overlayScoreController = nullptr;
-        OverlayMenuController* overlayMenuController = nullptr;
-        OverlayTutorialController* overlayTutorialController = nullptr;
-        engine::Node* scoreButton = nullptr;
-        engine::Node* infoOld = nullptr;
-        engine::Node* infoNew = nullptr;
-        RightGapMark* rightGapMark = nullptr;
-        // The finished match's bar, and the mark its misses show on the timeline.
-        MatchOverBar* matchOverBar = nullptr;
-        RightGapMark* reviewMark = nullptr;
-        // The wrong verdict's mark shown on the timeline itself, as the card
-        // leaves, when the timeline cannot scroll the gap clear of the card.
-        RightGapMark* timelineMark = nullptr;
-    };
-
-    // Between the minimised card and the timeline's view above it.
-    static constexpr float MINIMISED_CARD_MARGIN = 16;
+    // The scene's parts the screen works with, set by the scene's builder
+    // before the screen starts.
+    using SceneParts = MatchScreenParts;
 
     InterfaceGame() = default;
-    explicit InterfaceGame(const SceneParts& parts) : parts(parts) { }
     // A copy shares the scene's parts but never the running match.
     InterfaceGame(const InterfaceGame& other);
     ~InterfaceGame() override;
 
-    void SetSceneParts(const SceneParts& value) { parts = value; }
+    // Checks once that every part the builder makes is there (an assertion)
+    // and hands them to the screen's pieces.
+    void SetSceneParts(const SceneParts& value);
     const SceneParts& GetSceneParts() const { return parts; }
 
     // --- Screen lifecycle ---
@@ -79,8 +60,10 @@ public:
     // The screen start, in order: scroll precalculation, freeing resources,
     // tutorial, the match, the single-player header, the initial slots.
     void Start() override;
-    // The base back-key step, then the score overlay or the menu (or its
-    // leave question) closes; with nothing open the back key opens the menu.
+    // Keeps the timeline's view clear of the minimised card, goes on once a
+    // held mark has been seen, then the scene's own step and the keys
+    // (MatchKeys: the back key closes the score table or the menu, or its
+    // leave question; with nothing open it opens the menu).
     void Update() override;
     void OnDestroy() override;
 
@@ -115,39 +98,25 @@ public:
     // The finished screen: "match over" in the header, the timeline at its
     // first card, the misses and the two ways on.
     void ShowMatchOver();
-    bool IsMatchOverShown() const;
+    bool IsMatchOverShown() const { return review.IsShown(); }
     bool IsInTutorialMode() const;
     // Scrolls the finished timeline to where miss `index` belongs and marks it.
-    void ShowMissPlace(size_t index);
+    void ShowMissPlace(size_t index) { review.ShowMissPlace(index); }
     // The cards placed wrongly in this match, in turn order.
-    const std::vector<std::shared_ptr<Card>>& GetMisses() const { return misses; }
+    const std::vector<std::shared_ptr<Card>>& GetMisses() const { return review.GetMisses(); }
     void HideScoreButton();
     // The end of a minimise or maximise animation (for the tutorial).
     void OnCardMinimized();
     void OnCardMaximized();
 
-    // Keyboard play: moves the focus ring `step` gaps down the timeline
-    // (up when negative), bringing the gap to the centre line; the first
-    // move focuses the gap nearest the line.
-    void MoveGapFocus(int step);
-    SlotSelectorController* GetFocusedGap() const;
-    void ClearGapFocus();
+    // Keyboard play's focus ring on the timeline's gaps.
+    SlotSelectorController* GetFocusedGap() const { return gapFocus.GetFocused(); }
 
-    // Brings the gap where the current card belongs above the card and marks it.
-    void ShowRightGap();
     void AdvanceTurn();
     void PlaceCorrectCard(const Player* player);
     void PlaceCard(const std::shared_ptr<Card>& card, const Player* player, SlotSelectorController* slotSelector);
     void OnPlaceInitialCard();
     int GetNumPlacedCards() const;
-    void FreeResources();
-
-    // The player's position in the roster (for its numbered stand-in name).
-    int RosterIndex(const Player& player) const;
-
-    // Ends the timeline's view above the minimised card while the player
-    // chooses; the whole area otherwise.
-    void KeepTimelineClearOfCard();
 
     // Header for the solo and tutorial modes, kept for the whole match.
     void UpdateSinglePlayerModeInformation(bool tutorial);
@@ -167,32 +136,28 @@ public:
     bool IsScoreOverlayShown() const;
     bool IsMenuShown() const;
     // Two or more players, and the match not over yet: leaving loses it.
-    bool IsMultiplayerMatchUnderWay() const;
+    bool IsMultiplayerMatchUnderWay() const { return match && match->IsMultiplayerUnderWay(); }
     // True while the released assets are still being unloaded.
-    bool IsFreeingResources() const { return freeingResources; }
+    bool IsFreeingResources() const { return resources.IsFreeing(); }
 
 protected:
-    // Keyboard play on this screen: Up/Down/Tab/Shift-Tab, Enter/Space, M.
-    void HandleKeys();
-    // Button navigation by keys on or off, by what is open.
-    void UpdateKeyNavigation();
     void RemapReferences(const engine::CloneMap& map) override;
 
 private:
-    // The short timeline's mark is still to be seen before the turn goes on.
-    bool IsTimelineMarkHeld() const;
     // Lays a right card and hands over once the initial or verdict card has left.
     void GoOnAfterCardExit();
+    // Hands the parts to the screen's pieces (again after a copy's remap).
+    void BindParts();
     SceneParts parts;
+    MatchHeader header;
+    GapFocus gapFocus;
+    MatchKeys keys;
+    TimelineCardInset cardInset;
+    ResourceRelease resources;
+    VerdictMarkHold markHold;
+    MatchReview review;
     std::unique_ptr<Match> match;
     // Set while the Match constructor runs: the match may already finish
     // there (an empty deck), before `match` holds it.
     bool finishedDuringCreation = false;
-    bool freeingResources = false;
-    std::vector<std::shared_ptr<Card>> misses;
-    // The gap a short timeline marks once the verdict card leaves.
-    int rightGapAfterExit = -1;
-    // The card has left and the turn waits for the mark to be seen.
-    bool holdingForMark = false;
-    std::uint64_t freeSequence = 0;
 };

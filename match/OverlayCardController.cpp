@@ -115,6 +115,16 @@ void OverlayCardController::InitializeChangePlayer(const std::string& desc, cons
     }
 }
 
+void OverlayCardController::ShowChangePlayer(const Match& match)
+{
+    bool firstTurn = match.IsFirstPlayerAndRound();
+    const Player& player = match.GetCurrentPlayer();
+    InitializeChangePlayer(TextProvider::GetText(firstTurn ? "GameFirstTurnDesc" : "GameChangeTurnDesc"),
+        player.GetShownName(match.GetCurrentPlayerIndex()),
+        firstTurn ? TextProvider::GetText("GameFirstTurnDescEnd") : std::string(), &player);
+    SetTrigger(TRIGGER_SHOW_CHANGE_PLAYER);
+}
+
 void OverlayCardController::SetTrigger(const std::string& trigger)
 {
     if (!animator)

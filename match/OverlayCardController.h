@@ -77,6 +77,9 @@ public:
     // The hand-over texts, and the name's pill in the player's colour.
     void InitializeChangePlayer(const std::string& desc, const std::string& name, const std::string& descEnd,
                                 const Player* player);
+    // The hand-over to the match's current player (the first turn's texts on
+    // the first turn of the first round), then the overlay comes in.
+    void ShowChangePlayer(const Match& match);
 
     // Plays one of the overlay's animations (its maximised variant while the
     // card is maximised, when there is one); unknown names are ignored.

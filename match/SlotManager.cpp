@@ -184,6 +184,13 @@ SlotCardController* SlotManager::GetCardSlot(int index) const
     return slotContainer->GetChild(index).GetComponent<SlotCardController>();
 }
 
+SlotSelectorController* SlotManager::GetGapSlot(int index) const
+{
+    if (index < 0 || index >= ChildCount())
+        return nullptr;
+    return slotContainer->GetChild(index).GetComponent<SlotSelectorController>();
+}
+
 void SlotManager::ShrinkEmptySlots(int numTotalSlots)
 {
     int count = ChildCount();
@@ -246,9 +253,7 @@ int SlotManager::FindFittingGap(int year) const
             continue;
         SlotCardController* before = GetCardSlot(i - 1);
         SlotCardController* after = GetCardSlot(i + 1);
-        bool fitsBefore = !before || !before->GetCard() || before->GetCard()->GetYear() < year;
-        bool fitsAfter = !after || !after->GetCard() || year < after->GetCard()->GetYear();
-        if (fitsBefore && fitsAfter)
+        if (Card::FitsBetween(year, before ? before->GetCard().get() : nullptr, after ? after->GetCard().get() : nullptr))
             return i;
     }
     return -1;

@@ -15,7 +15,7 @@
 //   ReorderCardSlots(); HideImpossibleSelectorSlots();   after each insertion
 //   UpdateSelectorsColor(player); EnableSelectors(enable) (no-op in a tutorial)
 //   DestroySelectors(); FinalShrinkEmptySlots(count)     at the end of a match
-//   GetFirstSelector(), GetSecondSelector(), GetSelector(k), GetNumCardSlots()
+//   GetFirstSelector(), GetSecondSelector(), GetSelector(k), GetGapSlot(i), GetNumCardSlots()
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -91,6 +91,8 @@ public:
     SlotSelectorController* GetSecondSelector() const { return GetSelector(1); }
     // The card slot at child index `index`; nullptr when that slot is not a card.
     SlotCardController* GetCardSlot(int index) const;
+    // The gap at child index `index`; nullptr when that slot is not a gap.
+    SlotSelectorController* GetGapSlot(int index) const;
     // The child index of the shown gap where a card of `year` belongs (its
     // neighbours' years strictly around it), or -1.
     int FindFittingGap(int year) const;

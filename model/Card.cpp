@@ -70,6 +70,11 @@ std::string Card::GetYearAsString() const
     return std::to_string(year);
 }
 
+bool Card::FitsBetween(int year, const Card* before, const Card* after)
+{
+    return (!before || before->year < year) && (!after || year < after->year);
+}
+
 bool Card::IsBefore(const Card& other) const
 {
     return year < other.year;

@@ -77,6 +77,10 @@ public:
     // "description (year)".
     std::string ToString() const;
     std::string GetYearAsString() const;
+    // Whether a card of `year` belongs between `before` and `after` on the
+    // timeline (either nullptr at an end): strictly later than before and
+    // strictly earlier than after.
+    static bool FitsBetween(int year, const Card* before, const Card* after);
     // Strictly earlier: false for two cards of one year, both ways round.
     bool IsBefore(const Card& other) const;
 

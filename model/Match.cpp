@@ -17,7 +17,7 @@ Match::Match(MatchConfig& matchConfig, MatchListener& interfaceGame)
     assert(host && host->GetBagManager() && "Match: needs the application's catalogue");
     BagManager& bagManager = *host->GetBagManager();
     deck = host->IsInTutorial() ? bagManager.CreateTutorialDeck() : bagManager.CreateMatchDeck(matchConfig);
-    lastSelectedSlot = nullptr;
+    lastSelectedGap = -1;
     currentPlayerIndex = 0;
     currentRoundIndex = 0;
     for (Player& player : matchConfig.GetPlayers())
@@ -59,12 +59,15 @@ int Match::GetSinglePlayerScore() const
     return matchConfig.GetSinglePlayer().GetScore();
 }
 
+bool Match::IsMultiplayerUnderWay() const
+{
+    return matchConfig.GetGameMode() == GameMode::Id::MultiStandard && matchConfig.GetNumberOfPlayers() > 1
+        && state != State::Finish;
+}
+
 bool Match::CheckCard(const Card* before, const Card* after) const
 {
-    if (!currentCard)
-        return false;
-    int year = currentCard->GetYear();
-    return (!before || before->GetYear() < year) && (!after || year < after->GetYear());
+    return currentCard && Card::FitsBetween(currentCard->GetYear(), before, after);
 }
 
 void Match::SetState(State newState)

@@ -9,7 +9,6 @@
 
 class MatchConfig;
 class Player;
-class SlotSelectorController;
 
 class Match {
 public:
@@ -36,10 +35,13 @@ public:
     bool IsFirstPlayerAndRound() const { return currentRoundIndex == 0 && currentPlayerIndex == 0; }
     int GetCurrentPlayerIndex() const { return currentPlayerIndex; }
     int GetCurrentRoundIndex() const { return currentRoundIndex; }
+    // Two or more players, and the match not over yet: leaving loses it.
+    bool IsMultiplayerUnderWay() const;
 
-    // The timeline gap the player chose last; the match only keeps it for the screen.
-    SlotSelectorController* GetLastSelectedSlot() const { return lastSelectedSlot; }
-    void SetLastSelectedSlot(SlotSelectorController* slot) { lastSelectedSlot = slot; }
+    // Where on the timeline (its slot index) the gap the player chose last
+    // sits, -1 before the first choice; the match only keeps it for the screen.
+    int GetLastSelectedGap() const { return lastSelectedGap; }
+    void SetLastSelectedGap(int slotIndex) { lastSelectedGap = slotIndex; }
 
     // Whether the current card belongs between `before` and `after` (either
     // nullptr at an end of the timeline): strictly later than before and
@@ -67,6 +69,6 @@ private:
     std::shared_ptr<Card> currentCard;
     int currentPlayerIndex = 0;
     int currentRoundIndex = 0;
-    SlotSelectorController* lastSelectedSlot = nullptr;
+    int lastSelectedGap = -1;
     MatchListener& interfaceGame;
 };

@@ -229,3 +229,11 @@ void MatchConfig::SavePlayer(const Player& player, int index)
     prefs.SetString(Host().PlayerColorKey(index), VestrelColorTools::ColorToString(player.GetColor()));
     transaction.Commit();
 }
+
+int MatchConfig::GetRosterIndex(const Player& player) const
+{
+    for (std::size_t i = 0; i < players.size(); ++i)
+        if (&players[i] == &player)
+            return static_cast<int>(i);
+    return 0;
+}

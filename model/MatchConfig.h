@@ -29,6 +29,9 @@ public:
     std::vector<Player>& GetPlayers() { return players; }
     const std::vector<Player>& GetPlayers() const { return players; }
     void SetPlayers(std::vector<Player> value) { players = std::move(value); }
+    // The player's place in the roster (it numbers a stand-in name); 0 for
+    // a player not on it, such as the single player.
+    int GetRosterIndex(const Player& player) const;
     Player& GetSinglePlayer() { return singlePlayer; }
     const Player& GetSinglePlayer() const { return singlePlayer; }
     void SetSinglePlayer(Player value) { singlePlayer = std::move(value); }

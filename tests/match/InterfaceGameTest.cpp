@@ -210,7 +210,7 @@ TEST_F(InterfaceGameTest, ASecondGapWhosePressEndsLateChangesNothing)
     Settle();
 
     EXPECT_EQ(State(), Match::State::Correct);
-    EXPECT_EQ(CurrentMatch().GetLastSelectedSlot(), right);
+    EXPECT_EQ(CurrentMatch().GetLastSelectedGap(), right->GetNode().GetSiblingIndex());
     EXPECT_EQ(Config().GetSinglePlayer().GetScore(), 1);
     TouchOverlay();
     Settle();

@@ -1,0 +1,24 @@
+// While the player chooses a gap, the minimised card rests in the lower
+// corner: the timeline's view then ends above it, so no card or gap passes
+// under it; at every other moment the view fills the whole timeline area.
+#pragma once
+
+namespace engine {
+class Node;
+}
+
+class TimelineCardInset {
+public:
+    // Between the minimised card and the timeline's view above it.
+    static constexpr float MINIMISED_CARD_MARGIN = 16;
+
+    // The timeline's scroll viewport (inside the timeline area) and the card
+    // overlay's root; the match screen binds them once.
+    void Bind(engine::Node& viewport, engine::Node& cardOverlay);
+    // Every frame: `cardMinimised` while the player chooses.
+    void Keep(bool cardMinimised);
+
+private:
+    engine::Node* viewport = nullptr;
+    engine::Node* cardOverlay = nullptr;
+};
