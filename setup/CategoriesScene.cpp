@@ -4,12 +4,15 @@
 #include "engine/layout/ContentSizeFitter.h"
 #include "engine/layout/GridLayoutGroup.h"
 #include "engine/layout/LayoutElement.h"
+#include "engine/layout/ShapeLayout.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Widgets.h"
 #include "framework/ui/Theme.h"
 #include "framework/ui/ThemeWidgets.h"
 #include "setup/CategoryItemController.h"
 #include "setup/InterfaceCategories.h"
+
+#include <algorithm>
 
 using engine::Color;
 using engine::Node;
@@ -58,6 +61,81 @@ void CreateRounds(Node& page, InterfaceCategories& screen)
     text.SetWrap(true);
     Place(text.GetNode(), 0.5f, 0.5f, 0, 0);
     screen.warningMessage = &warning.GetNode();
+}
+
+// The tiles, the rounds (or the warning) and Next for the window's shape.
+// Tall and upright: two columns of tiles, the rounds under them, Next at
+// the foot. Short and upright: three lower columns. Wide: the tiles on the
+// left, the rounds and Next in a column on the right.
+void ArrangeForShape(Node& page, engine::GridLayoutGroup& grid, const engine::CanvasShape& shape)
+{
+    const Theme& t = Theme::Current();
+    constexpr int BUILT_IN = 6;
+    constexpr float ROUNDS_HEIGHT = 250;
+    float margin = t.metrics.spacing;
+    float top = t.metrics.titleBarHeight + 20;
+    float nextRoom = t.metrics.spacingLarge + 170 + margin;
+    bool wide = shape.IsLandscape();
+    float side = wide ? std::clamp(shape.Width() * 0.3f, 560.0f, 1010.0f) : 1010;
+    float gridRoom = wide ? shape.Width() - side - 3 * margin : shape.Width() - 2 * margin;
+    float tall = wide ? shape.Height() - top - margin : shape.Height() - top - ROUNDS_HEIGHT - nextRoom - 2 * 20;
+    int columns = 2;
+    if ((wide && gridRoom >= 3 * 380 + 2 * SPACING) || (!wide && tall < 4 * 200 + 4 * SPACING))
+        columns = 3;
+    float width = std::min(TILE_WIDTH, (gridRoom - (columns - 1) * SPACING) / columns);
+    // The built-in rows and the user's own row under them.
+    int rows = (BUILT_IN + columns - 1) / columns + 1;
+    float height = std::min(TILE_HEIGHT, (tall - rows * SPACING) / rows);
+    grid.SetCellSize({ width, height });
+    grid.SetFixedColumnCount(columns);
+    float gridWidth = columns * width + (columns - 1) * SPACING;
+    Node& container = *page.Find("Categories");
+    container.SetSize(gridWidth, container.GetRectSize().y);
+    if (wide)
+        Place(container, 0, 1, margin, -top);
+    else
+        Place(container, 0.5f, 1, 0, -top);
+    // The tiles already made: the user's row follows the grid's width, and a
+    // low tile a smaller picture so it stays clear of the name.
+    Node* user = nullptr;
+    for (int i = 0; i < container.GetChildCount(); ++i) {
+        Node& tile = container.GetChild(i);
+        float tileWidth = width;
+        if (auto* element = tile.GetComponent<engine::LayoutElement>(); element && element->GetIgnoreLayout()) {
+            user = &tile;
+            tileWidth = gridWidth;
+            tile.SetSize(gridWidth, height);
+        }
+        if (Node* icon = tile.Find("Icon")) {
+            // Clear of the count too, which sits left of the tick.
+            float count = tile.Find("NumCards") ? tile.Find("NumCards")->GetRectSize().x : COUNT_WIDTH;
+            float picture = std::max(40.0f, std::min({ 120.0f, height - 110, tileWidth - 118 - count - 24 - 10 }));
+            icon->SetSize(picture, picture);
+        }
+    }
+    grid.SetPadding({ 0, 0, 0, SPACING + (user ? height : 0) });
+
+    // The rounds (or the warning in their place) and Next.
+    float gridHeight = rows * height + rows * SPACING;
+    float panelWidth = wide ? side : 1010;
+    for (const char* name : { "Rounds", "Warning" }) {
+        Node& panel = *page.Find(name);
+        panel.SetSize(panelWidth, ROUNDS_HEIGHT);
+        if (wide)
+            Place(panel, 1, 1, -margin, -top);
+        else
+            Place(panel, 0.5f, 1, 0, -top - gridHeight - 20);
+    }
+    Node& rounds = *page.Find("Rounds");
+    rounds.Find("Description")->SetSize(panelWidth - 230, 100);
+    rounds.Find("Slider")->SetSize(panelWidth - 20, 120);
+    page.Find("Warning/Text")->SetSize(panelWidth - 80, 210);
+    Node& next = *page.Find("Next");
+    next.SetSize(std::min(860.0f, panelWidth), 170);
+    if (wide)
+        PlaceCentre(next, 1, 0, -margin - panelWidth / 2, t.metrics.spacingLarge + 85);
+    else
+        Place(next, 0.5f, 0, 0, t.metrics.spacingLarge);
 }
 
 }
@@ -135,7 +213,7 @@ CategoryItemController& CategoriesScene::CreateCategoryTile(Node& parent)
 
 void CategoriesScene::Build(Node& sceneRoot)
 {
-    Node& page = TallPage(sceneRoot);
+    Node& page = Page(sceneRoot);
     auto& screen = page.AddComponent<InterfaceCategories>();
     TitleBar(page, "CategoriesTitle", [&screen] { screen.OnClickBack(); });
 
@@ -156,4 +234,6 @@ void CategoriesScene::Build(Node& sceneRoot)
 
     engine::Button& next = NextButton(page, "GameNew", [&screen] { screen.OnClickNext(); });
     screen.buttonOk = &next.GetNode();
+
+    engine::ShapeLayout::Attach(page, [&grid](Node& node, const engine::CanvasShape& shape) { ArrangeForShape(node, grid, shape); });
 }

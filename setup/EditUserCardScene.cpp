@@ -4,6 +4,7 @@
 #include "engine/layout/BoxLayoutGroup.h"
 #include "engine/layout/ContentSizeFitter.h"
 #include "engine/layout/GridLayoutGroup.h"
+#include "engine/layout/ShapeLayout.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Widgets.h"
 #include "framework/text/TextProvider.h"
@@ -15,6 +16,8 @@
 #include "setup/CardIconItemController.h"
 #include "setup/InterfaceEditUserCard.h"
 #include "setup/OverlayCardIconController.h"
+
+#include <algorithm>
 
 using engine::Node;
 using namespace ThemeWidgets;
@@ -115,6 +118,66 @@ void CreateHints(Node& page, InterfaceEditUserCard& screen, float top)
     }
 }
 
+// Where the editor's parts go for the window's shape. Tall and upright:
+// one column, as built. Short and upright: the same column drawn closer,
+// the icon between Delete and OK. Wide: the description and its hints on
+// the left, the year, the subcategory and the icon on the right.
+void ArrangeForShape(Node& page, const engine::CanvasShape& shape)
+{
+    const Theme& theme = Theme::Current();
+    bool wide = shape.IsLandscape();
+    bool tall = !wide && shape.Height() >= 1800;
+    float margin = theme.metrics.spacing;
+    float width = wide ? std::min(FIELD_WIDTH, shape.Width() / 2 - 2 * margin) : FIELD_WIDTH;
+    // A column's centre, as a distance from the page's middle.
+    float left = wide ? -shape.Width() / 4 : 0, right = wide ? shape.Width() / 4 : 0;
+    auto at = [&page](const char* name) -> Node& { return *page.Find(name); };
+    auto column = [&](const char* name, float x, float top, float height) {
+        Node& part = at(name);
+        part.SetSize(width, height);
+        Place(part, 0.5f, 1, x, -top);
+    };
+    float descriptionHeight = tall || wide ? 210 : 150;
+    float y = 210;
+    column("DescriptionLabel", left, y, 70);
+    column("Description", left, y + 75, descriptionHeight);
+    column("Hints", left, y + 85 + descriptionHeight, MAX_HINTS_SHOWN * HINT_HEIGHT);
+    for (int i = 0; i < at("Hints").GetChildCount(); ++i)
+        at("Hints").GetChild(i).SetSize(width, HINT_HEIGHT);
+    y = wide ? 210 : y + 95 + descriptionHeight + MAX_HINTS_SHOWN * HINT_HEIGHT;
+    float step = tall || wide ? 20 : 10;
+    column("YearLabel", right, y, 70);
+    column("Year", right, y + 75, YEAR_BUTTON_SIZE);
+    // The year buttons as far apart as the row allows.
+    float reach = std::min(300.0f, width / 2 - YEAR_BUTTON_SIZE / 2);
+    at("Year/Minus").SetAnchoredPosition({ -reach, 0 });
+    at("Year/Plus").SetAnchoredPosition({ reach, 0 });
+    at("Year/Plate").SetSize(std::min(380.0f, 2 * reach - YEAR_BUTTON_SIZE - 2 * theme.metrics.spacingSmall), YEAR_BUTTON_SIZE);
+    at("Year/Plate/Value").SetSize(at("Year/Plate").GetRectSize().x - 40, YEAR_BUTTON_SIZE - 10);
+    y += 75 + YEAR_BUTTON_SIZE + step;
+    column("SubcategoryLabel", right, y, 70);
+    column("Subcategory", right, y + 75, 120);
+    y += 75 + 120 + step + 5;
+    Node& label = at("IconLabel");
+    Node& icon = at("Icon");
+    if (tall || wide) {
+        column("IconLabel", right, y, 70);
+        label.GetComponent<engine::Text>()->SetAlignment(engine::Alignment::MiddleLeft);
+        // Under its label, at the column's left edge.
+        icon.SetAnchors({ 0.5f, 1 }, { 0.5f, 1 });
+        icon.SetPivot({ 0, 1 });
+        icon.SetAnchoredPosition({ right - width / 2 + 40, -(y + 75) });
+    } else {
+        // Between Delete and OK, its label just before it.
+        icon.SetAnchors({ 0.5f, 0 }, { 0.5f, 0 });
+        icon.SetPivot({ 0.5f, 0 });
+        icon.SetAnchoredPosition({ 60, 45 });
+        label.SetSize(220, 70);
+        label.GetComponent<engine::Text>()->SetAlignment(engine::Alignment::MiddleRight);
+        PlaceCentre(label, 0.5f, 0, -190, 155);
+    }
+}
+
 }
 
 CardIconItemController& EditUserCardScene::CreateIconItem(Node& parent)
@@ -176,6 +239,22 @@ OverlayCardIconController& EditUserCardScene::CreateIconOverlay(Node& page)
     Place(ok.GetNode(), 0.5f, 0, 0, 40);
     DrawCheck(ok.GetNode(), "Check", 90, colors.inkOnAccent);
 
+    // More columns of pictures on a wide window, a lower panel on a short one.
+    engine::ShapeLayout::Attach(p, [&layout, &title, &scroll](Node& node, const engine::CanvasShape& shape) {
+        const Theme& t = Theme::Current();
+        float margin = t.metrics.spacing;
+        int columns = ICON_COLUMNS;
+        if (shape.IsLandscape())
+            columns = std::clamp(int((shape.Width() - 2 * margin - 80 + ICON_SPACING) / (ICON_CELL + ICON_SPACING)), ICON_COLUMNS, 10);
+        float gridWidth = columns * ICON_CELL + (columns - 1) * ICON_SPACING;
+        float height = std::min(1640.0f, shape.Height() - 2 * margin);
+        node.SetSize(gridWidth + 80, height);
+        PlaceCentre(node, 0.5f, 0.5f, 0, 0);
+        layout.SetFixedColumnCount(columns);
+        title.GetNode().SetSize(gridWidth, 110);
+        scroll.GetNode().SetSize(gridWidth, height - 150 - 250);
+    });
+
     overlay.SetActive(false);
     return controller;
 }
@@ -184,7 +263,7 @@ void EditUserCardScene::Build(Node& sceneRoot)
 {
     const Theme& theme = Theme::Current();
     const ThemePalette& colors = theme.palette;
-    Node& page = TallPage(sceneRoot);
+    Node& page = Page(sceneRoot);
     auto& screen = page.AddComponent<InterfaceEditUserCard>();
     // The editor is left by OK or delete only, so its bar has no back button.
     Node& bar = TitleBar(page, "UserCardTitle", [] { });
@@ -244,4 +323,6 @@ void EditUserCardScene::Build(Node& sceneRoot)
     DrawCheck(ok.GetNode(), "Check", 90, colors.inkOnAccent);
 
     screen.overlayCardIconController = &CreateIconOverlay(page);
+
+    engine::ShapeLayout::Attach(page, [](Node& node, const engine::CanvasShape& shape) { ArrangeForShape(node, shape); });
 }

@@ -1,6 +1,7 @@
 // The categories screen's controller.
 #include "setup/InterfaceCategories.h"
 
+#include "engine/layout/ShapeLayout.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -60,6 +61,10 @@ void InterfaceCategories::Start()
                 numCardsTotal, numCardsSelected, gridLayoutGroup);
         }
     }
+    // The new tiles take the window's shape as the screen's builder placed
+    // the rest.
+    if (auto* shape = GetNode().GetComponent<engine::ShapeLayout>())
+        shape->ApplyNow();
 
     // 4. Slider, rounds and the Next button agree with the selection.
     UpdateSliderLimits();

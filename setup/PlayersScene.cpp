@@ -3,6 +3,7 @@
 
 #include "engine/layout/BoxLayoutGroup.h"
 #include "engine/layout/GridLayoutGroup.h"
+#include "engine/layout/ShapeLayout.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/Widgets.h"
@@ -14,6 +15,8 @@
 #include "setup/OverlayPlayerItemController.h"
 #include "setup/PaletteItemController.h"
 #include "setup/PlayerItemController.h"
+
+#include <algorithm>
 
 using engine::Color;
 using engine::Node;
@@ -39,7 +42,9 @@ OverlayPlayerItemController& CreateOverlay(Node& page, InterfacePlayers& screen)
     engine::Image& panel = Panel(overlay, "Panel", Palette().background, 980, 1040, 48);
     panel.SetRaycastTarget(true);
     Node& p = panel.GetNode();
-    Place(p, 0.5f, 0.5f, 0, 60);
+    // Its parts hang from its top and sit on its foot, so a short window
+    // may take some of the room between them.
+    FitPanel(p, 980, 1040, Theme::Current().metrics.spacing, 60);
 
     engine::Text& nameLabel = LineLabel(p, "NameLabel", "PlayerName", 56, Palette().ink, 880, 80);
     nameLabel.SetAlignment(engine::Alignment::MiddleLeft);
@@ -105,8 +110,10 @@ PlayerItemController& PlayersScene::CreatePlayerTile(Node& parent)
     // The plus mark (add tile only) above the name, both centred.
     auto& column = tile.AddComponent<engine::VerticalLayoutGroup>();
     column.SetChildAlignment(engine::Alignment::MiddleCenter);
-    column.SetChildControlSize(false, false);
-    column.SetChildForceExpand(false, false);
+    // The name takes the tile's width, whatever the screen's shape made it.
+    column.SetChildControlSize(true, false);
+    column.SetChildForceExpand(true, false);
+    column.SetPadding({ 30, 30, 0, 0 });
     column.SetSpacing(6);
     Node& plus = Widgets::CreateNode(tile, "Plus", 80, 80);
     DrawPlus(plus, "Mark", 80, Palette().inkOnAccent);
@@ -148,7 +155,7 @@ PaletteItemController& PlayersScene::CreatePaletteSwatch(Node& parent)
 
 void PlayersScene::Build(Node& sceneRoot)
 {
-    Node& page = TallPage(sceneRoot);
+    Node& page = Page(sceneRoot);
     auto& screen = page.AddComponent<InterfacePlayers>();
     TitleBar(page, "PlayersTitle", [&screen] { screen.OnClickBack(); });
 
@@ -168,6 +175,32 @@ void PlayersScene::Build(Node& sceneRoot)
     hint.SetWrap(true);
     Place(hint.GetNode(), 0.5f, 0, 0, Theme::Current().metrics.spacingLarge);
     screen.hintTooFewPlayers = &hint.GetNode();
+
+    // Two columns of tiles upright; on a wide window three or four; lower
+    // tiles when the rows would not fit above the Next button.
+    engine::ShapeLayout::Attach(container, [&grid](Node& node, const engine::CanvasShape& shape) {
+        const Theme& t = Theme::Current();
+        constexpr int MOST_TILES = 8;
+        float spacing = 40;
+        int columns = 2;
+        float width = TILE_WIDTH, height = TILE_HEIGHT;
+        if (shape.IsLandscape()) {
+            float room = shape.Width() - 2 * t.metrics.spacingLarge;
+            columns = 4;
+            width = std::min(TILE_WIDTH, (room - 3 * spacing) / 4);
+            if (width < 400) {
+                columns = 3;
+                width = std::min(TILE_WIDTH, (room - 2 * spacing) / 3);
+            }
+        }
+        int rows = (MOST_TILES + columns - 1) / columns;
+        float below = t.metrics.spacingLarge + 170 + t.metrics.spacing;
+        float tall = shape.Height() - t.metrics.titleBarHeight - spacing - below;
+        height = std::min(TILE_HEIGHT, (tall - (rows - 1) * spacing) / rows);
+        grid.SetCellSize({ width, height });
+        grid.SetFixedColumnCount(columns);
+        node.SetSize(columns * width + (columns - 1) * spacing, rows * height + (rows - 1) * spacing);
+    });
 
     CreateOverlay(page, screen);
 }

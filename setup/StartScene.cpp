@@ -84,11 +84,13 @@ void StartScene::Build(Node& sceneRoot)
             PlaceCentre(title.GetNode(), 0.25f, 0.5f, 0, 170);
             title.GetNode().SetSize(std::min(960.0f, shape.Width() / 2 - 60), 240);
             PlaceCentre(strip, 0.25f, 0.5f, 0, -20);
+            strip.SetLocalScale(std::min(1.0f, (shape.Width() / 2 - 80) / strip.GetRectSize().x));
             PlaceCentre(buttons, 0.72f, 0.5f, 0, 60);
         } else {
             Place(title.GetNode(), 0.5f, 1, 0, -180);
             title.GetNode().SetSize(960, 240);
             Place(strip, 0.5f, 1, 0, -470);
+            strip.SetLocalScale(1);
             Place(buttons, 0.5f, 0.5f, 0, -60);
         }
         buttons.SetSize(width, 700);

@@ -113,7 +113,7 @@ AddUserCardButtonController& UserCardListScene::CreateAddButton(Node& parent)
 void UserCardListScene::Build(Node& sceneRoot)
 {
     const ThemePalette& colors = Theme::Current().palette;
-    Node& page = TallPage(sceneRoot);
+    Node& page = Page(sceneRoot);
     auto& screen = page.AddComponent<InterfaceUserCardList>();
     bool chooser = engine::Services::Device().CanChooseFiles();
     const float footHeight = chooser ? FOOT_HEIGHT_CHOOSER : FOOT_HEIGHT;

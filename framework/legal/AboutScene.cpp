@@ -3,6 +3,7 @@
 
 #include "engine/layout/BoxLayoutGroup.h"
 #include "engine/layout/ContentSizeFitter.h"
+#include "engine/layout/ShapeLayout.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Widgets.h"
@@ -19,6 +20,7 @@ namespace Widgets = engine::Widgets;
 namespace {
 
 constexpr float LIST_WIDTH = 1000;
+constexpr float LIST_MAX_WIDTH = 1280;
 constexpr float PANEL_WIDTH = 1000;
 constexpr float PANEL_HEIGHT = 1640;
 constexpr float CLOSE_SIZE = 130;
@@ -54,8 +56,9 @@ AboutBlockController& CreateEntryTemplate(Node& content)
     auto& padding = node.AddComponent<engine::VerticalLayoutGroup>();
     padding.SetChildControlSize(true, true);
     padding.SetChildForceExpand(true, false);
-    padding.SetPadding({ theme.metrics.spacing, theme.metrics.spacing, theme.metrics.spacingSmall,
-                         theme.metrics.spacingSmall });
+    // A one-line entry is still a whole touch target high.
+    constexpr float VERTICAL_PADDING = 34;
+    padding.SetPadding({ theme.metrics.spacing, theme.metrics.spacing, VERTICAL_PADDING, VERTICAL_PADDING });
     auto* label = node.Find("Label")->GetComponent<engine::Text>();
     label->SetFontSize(theme.text.body.size * 0.85f);
     label->SetColor(theme.text.body.color);
@@ -80,7 +83,7 @@ void CreateDetails(Node& page, AboutBlockManager& manager)
     Dimmer(overlay);
     engine::Image& panel = Panel(overlay, "Panel", theme.palette.surface, PANEL_WIDTH, PANEL_HEIGHT, theme.metrics.radiusLarge);
     panel.SetRaycastTarget(true);
-    Place(panel.GetNode(), 0.5f, 0.5f, 0, -40);
+    FitPanel(panel.GetNode(), PANEL_WIDTH, PANEL_HEIGHT, theme.metrics.spacing, -40);
 
     float top = CLOSE_SIZE + theme.metrics.spacing;
     engine::ScrollView& scroll = CreateList(panel.GetNode(), "Scroll", top, theme.metrics.spacing, theme.metrics.spacing);
@@ -107,11 +110,17 @@ void CreateDetails(Node& page, AboutBlockManager& manager)
 void AboutScene::Build(Node& sceneRoot)
 {
     const Theme& theme = Theme::Current();
-    Node& page = TallPage(sceneRoot);
+    Node& page = Page(sceneRoot);
     auto& screen = page.AddComponent<InterfaceAbout>();
     TitleBar(page, "AboutTitle", [&screen] { screen.OnClickBack(); });
 
     engine::ScrollView& list = CreateList(page, "List", theme.metrics.titleBarHeight, 0, theme.metrics.spacingSmall);
+    // A column of readable lines on a wide window, not a stretched strip.
+    engine::ShapeLayout::Attach(list.GetNode(), [](Node& node, const engine::CanvasShape& shape) {
+        const Theme& t = Theme::Current();
+        node.SetAnchors({ 0.5f, 0 }, { 0.5f, 1 });
+        node.SetSizeDelta({ shape.ColumnWidth(LIST_MAX_WIDTH, t.metrics.spacingSmall), -t.metrics.titleBarHeight });
+    });
     auto& manager = page.AddComponent<AboutBlockManager>();
     manager.content = list.GetContent();
     manager.aboutBlockTemplate = &CreateEntryTemplate(*list.GetContent());

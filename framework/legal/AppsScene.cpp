@@ -67,7 +67,7 @@ SlotTextController& CreateTextRow(Node& content)
 void AppsScene::Build(Node& sceneRoot)
 {
     const Theme& theme = Theme::Current();
-    Node& page = TallPage(sceneRoot);
+    Node& page = Page(sceneRoot);
     auto& screen = page.AddComponent<InterfaceApps>();
     TitleBar(page, "", [&screen] { screen.ClickBack(); });
 

@@ -1,12 +1,15 @@
 // Builds the feedback screen.
 #include "framework/legal/FeedbackScene.h"
 
+#include "engine/layout/ShapeLayout.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Widgets.h"
 #include "framework/legal/InterfaceFeedback.h"
 #include "framework/ui/Theme.h"
 #include "framework/ui/ThemeWidgets.h"
+
+#include <algorithm>
 
 using engine::Node;
 using namespace ThemeWidgets;
@@ -40,7 +43,7 @@ void CreateChoice(Node& page, const std::string& name, const std::string& textKe
 void FeedbackScene::Build(Node& sceneRoot)
 {
     const Theme& theme = Theme::Current();
-    Node& page = TallPage(sceneRoot);
+    Node& page = Page(sceneRoot);
     auto& screen = page.AddComponent<InterfaceFeedback>();
     TitleBar(page, "", [&screen] { screen.OnClickBack(); });
 
@@ -62,6 +65,32 @@ void FeedbackScene::Build(Node& sceneRoot)
                  [&screen] { screen.OnRate(); });
     CreateChoice(page, "Contact", "FeedbackContactDesc", "FeedbackContact", theme.palette.secondary,
                  top - CARD_HEIGHT - theme.metrics.spacing, [&screen] { screen.OnContact(); });
+
+    // A tall window stacks the two choices under the question; a shorter or
+    // a wide one puts them side by side, as high as the room left allows.
+    engine::ShapeLayout::Attach(page, [](Node& node, const engine::CanvasShape& shape) {
+        const Theme& t = Theme::Current();
+        float gap = t.metrics.spacing;
+        bool stacked = shape.Height() >= 1700;
+        float mainHeight = stacked ? 300 : 240;
+        Node& main = *node.Find("MainDescription");
+        main.SetSize(std::min(WIDTH, shape.Width() - 2 * gap), mainHeight);
+        float top = -t.metrics.titleBarHeight - 90 - mainHeight - (stacked ? t.metrics.spacingLarge : gap);
+        float width = stacked ? WIDTH : std::min(WIDTH, (shape.Width() - 3 * gap) / 2);
+        float height = stacked ? CARD_HEIGHT : std::min(CARD_HEIGHT, shape.Height() + top - gap);
+        const char* names[] = { "Rate", "Contact" };
+        for (int i = 0; i < 2; ++i) {
+            Node& card = *node.Find(names[i]);
+            card.SetSize(width, height);
+            if (stacked)
+                Place(card, 0.5f, 1, 0, top - i * (CARD_HEIGHT + gap));
+            else
+                PlaceCentre(card, 0.5f, 1, (i == 0 ? -1 : 1) * (width + gap) / 2, top - height / 2);
+            float padding = t.metrics.panelPadding;
+            card.Find("Text")->SetSize(width - 2 * padding, height - BUTTON_HEIGHT - 3 * padding * 0.7f);
+            card.Find("Button")->SetSize(width - 2 * padding, BUTTON_HEIGHT);
+        }
+    });
 }
 
 void FeedbackScene::Register() { engine::SceneManager::Register(NAME, &FeedbackScene::Build); }

@@ -3,6 +3,7 @@
 
 #include "engine/layout/BoxLayoutGroup.h"
 #include "engine/layout/ContentSizeFitter.h"
+#include "engine/layout/ShapeLayout.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
@@ -14,6 +15,8 @@
 #include "framework/text/LanguageToggleController.h"
 #include "framework/ui/Theme.h"
 #include "framework/ui/ThemeWidgets.h"
+
+#include <algorithm>
 
 using engine::Node;
 using namespace ThemeWidgets;
@@ -69,7 +72,7 @@ LanguageToggleController& CreateEntryTemplate(Node& list)
 void SettingsScene::Build(Node& sceneRoot)
 {
     const Theme& theme = Theme::Current();
-    Node& page = TallPage(sceneRoot);
+    Node& page = Page(sceneRoot);
     auto& screen = page.AddComponent<InterfaceSettings>();
     TitleBar(page, "SettingsTitle", [&screen] { screen.OnClickBack(); });
 
@@ -82,7 +85,9 @@ void SettingsScene::Build(Node& sceneRoot)
     Place(list, 0.5f, 1, 0, -theme.metrics.titleBarHeight - theme.metrics.spacing - 100 - theme.metrics.spacingSmall);
     auto& layout = list.AddComponent<engine::VerticalLayoutGroup>();
     layout.SetSpacing(theme.metrics.spacingSmall);
-    layout.SetChildControlSize(false, false);
+    // Every entry as wide as the list, which a wide window narrows.
+    layout.SetChildControlSize(true, false);
+    layout.SetChildForceExpand(true, false);
     list.AddComponent<engine::ContentSizeFitter>(false, true);
     auto& group = list.AddComponent<engine::ToggleGroup>();
     group.SetAllowSwitchOff(false);
@@ -93,7 +98,35 @@ void SettingsScene::Build(Node& sceneRoot)
 
     engine::Button& about = PillButton(page, "About", "AboutTitle", theme.palette.ink, LIST_WIDTH, 160,
                                        [&screen] { screen.OnClickAbout(); });
-    Place(about.GetNode(), 0.5f, 0, 0, theme.metrics.spacingLarge);
+
+    // Upright, the list under the title and About at the foot; on a wide
+    // window the list on the left and About at the foot of the right side,
+    // so a long list never runs into it.
+    engine::ShapeLayout::Attach(page, [&heading, &list, &about](Node&, const engine::CanvasShape& shape) {
+        const Theme& t = Theme::Current();
+        float top = t.metrics.titleBarHeight + t.metrics.spacing;
+        float margin = t.metrics.spacingLarge;
+        float listWidth = LIST_WIDTH, aboutWidth = LIST_WIDTH, aboutX = 0, listX = 0, aboutAnchor = 0.5f, listAnchor = 0.5f;
+        if (shape.IsLandscape()) {
+            listWidth = std::min(LIST_WIDTH, shape.Width() * 0.55f - 2 * margin);
+            listAnchor = 0;
+            listX = margin + listWidth / 2;
+            float right = margin + listWidth + margin;
+            aboutWidth = std::min(LIST_WIDTH * 0.7f, shape.Width() - right - margin);
+            aboutAnchor = 1;
+            aboutX = -(margin + (shape.Width() - right - margin) / 2);
+        }
+        heading.GetNode().SetSize(listWidth, 100);
+        PlaceCentre(heading.GetNode(), listAnchor, 1, listX, -top - 50);
+        list.SetSize(listWidth, list.GetRectSize().y);
+        list.SetAnchors({ listAnchor, 1 }, { listAnchor, 1 });
+        list.SetPivot({ 0.5f, 1 });
+        list.SetAnchoredPosition({ listX, -top - 100 - t.metrics.spacingSmall });
+        about.GetNode().SetSize(aboutWidth, 160);
+        about.GetNode().SetAnchors({ aboutAnchor, 0 }, { aboutAnchor, 0 });
+        about.GetNode().SetPivot({ 0.5f, 0 });
+        about.GetNode().SetAnchoredPosition({ aboutX, t.metrics.spacingLarge });
+    });
 }
 
 void SettingsScene::Register() { engine::SceneManager::Register(NAME, &SettingsScene::Build); }

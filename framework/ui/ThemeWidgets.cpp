@@ -41,6 +41,18 @@ Node& PlaceCentre(Node& node, float anchorX, float anchorY, float x, float y)
     return node;
 }
 
+void FitPanel(Node& panel, float width, float height, float margin, float y)
+{
+    engine::ShapeLayout::Attach(panel, [width, height, margin, y](Node& node, const engine::CanvasShape& shape) {
+        float w = std::min(width, shape.Width() - 2 * margin);
+        float h = std::min(height, shape.Height() - 2 * margin);
+        // Still clear of the edges when shrunk: the lift shrinks with the room left.
+        float room = std::max(0.0f, (shape.Height() - 2 * margin - h) / 2);
+        PlaceCentre(node, 0.5f, 0.5f, 0, std::clamp(y, -room, room));
+        node.SetSize(w, h);
+    });
+}
+
 engine::Image& Shape(Node& parent, const std::string& name, Color color, float width, float height,
     engine::Image::Shape shape, float radius)
 {
@@ -137,13 +149,6 @@ Node& Page(Node& sceneRoot)
 {
     Node& canvas = Widgets::CreateCanvas(sceneRoot);
     canvas.AddComponent<engine::Image>(Theme::Current().palette.background);
-    return canvas;
-}
-
-Node& TallPage(Node& sceneRoot)
-{
-    Node& canvas = Page(sceneRoot);
-    KeepTallCanvas(canvas);
     return canvas;
 }
 
@@ -244,10 +249,12 @@ engine::Button& NextButton(Node& page, const std::string& textKey, std::function
     const Theme& theme = Theme::Current();
     engine::Button& next = PillButton(page, "Next", textKey, theme.palette.accent, 860, 170, std::move(onClick));
     Place(next.GetNode(), 0.5f, 0, 0, theme.metrics.spacingLarge);
+    // The label keeps clear of the arrow on each side, so it stays centred.
+    constexpr float ARROW = 76, ARROW_MARGIN = 60, CLEAR = 16;
     Node& label = *next.GetNode().Find("Label");
-    label.SetSizeDelta({ -260, -16 });
-    Node& arrow = DrawArrow(next.GetNode(), "Arrow", 76, label.GetComponent<engine::Text>()->GetColor(), true);
-    Place(arrow, 1, 0.5f, -60, 0);
+    label.SetSizeDelta({ -2 * (ARROW_MARGIN + ARROW + CLEAR), -16 });
+    Node& arrow = DrawArrow(next.GetNode(), "Arrow", ARROW, label.GetComponent<engine::Text>()->GetColor(), true);
+    Place(arrow, 1, 0.5f, -ARROW_MARGIN, 0);
     return next;
 }
 

@@ -33,6 +33,11 @@ engine::Node& Place(engine::Node& node, float anchorX, float anchorY, float x, f
 // column's middle at a quarter of a wide screen).
 engine::Node& PlaceCentre(engine::Node& node, float anchorX, float anchorY, float x, float y);
 
+// Keeps a dialog panel of `width` × `height` centred `y` above the middle,
+// shrunk in each direction to leave `margin` free to the window's edges;
+// what it holds must follow its size (stretched parts, a scroll view).
+void FitPanel(engine::Node& panel, float width, float height, float margin, float y = 0);
+
 // A shape that lets touches through.
 engine::Image& Shape(engine::Node& parent, const std::string& name, engine::Color color, float width, float height,
     engine::Image::Shape shape = engine::Image::Shape::Rectangle, float radius = 0);
@@ -68,9 +73,6 @@ engine::Image& Dimmer(engine::Node& parent);
 // The page: a canvas in the theme's background colour filling the window.
 // Its builder places its parts for the canvas's shape (engine::ShapeLayout).
 engine::Node& Page(engine::Node& sceneRoot);
-// The same for a screen laid out for the tall portrait canvas only (see
-// KeepTallCanvas).
-engine::Node& TallPage(engine::Node& sceneRoot);
 // Keeps a screen laid out for a canvas at least 1920 units tall whole on a
 // shorter one (a landscape window, a tablet): its canvas node is scaled down
 // to that height and widened to fill the window, so the screen shows as it

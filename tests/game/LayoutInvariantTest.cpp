@@ -1,0 +1,110 @@
+// Every screen in every window shape and language keeps the layout rules
+// (tests/support/LayoutChecks.h): texts fit and read, touch targets are big
+// enough, nothing leaves the window, nothing in front is covered. The table
+// crosses the screens (and their pop-ups) with a tall phone, a tablet both
+// ways, a desktop and an ultra-wide window, in the four languages.
+#include "WholeGameFixture.h"
+
+#include "support/LayoutChecks.h"
+#include "framework/ui/Theme.h"
+#include "model/UserCardStore.h"
+
+using namespace wholegame;
+
+namespace {
+
+struct Shape {
+    const char* name;
+    int width, height;
+};
+
+const Shape SHAPES[] = {
+    { "Phone", 390, 844 },     // 9:19.5 upright
+    { "TabletTall", 768, 1024 }, // 3:4
+    { "TabletWide", 1024, 768 }, // 4:3
+    { "Desktop", 1920, 1080 }, // 16:9
+    { "UltraWide", 2520, 1080 }, // 21:9
+};
+
+const char* const LANGUAGES[] = { "en", "es", "fr", "zhHans" };
+
+struct Screen {
+    const char* name;
+    const char* scene;
+    // Taps after the scene opened (a pop-up, a panel).
+    std::vector<std::string> taps;
+};
+
+const Screen SCREENS[] = {
+    { "Start", "Start", {} },
+    { "Players", "Players", {} },
+    { "PlayerPopUp", "Players", { "Canvas/Players/Player0" } },
+    { "Categories", "Categories", {} },
+    { "UserCards", "UserCardList", {} },
+    { "CardEditor", "EditUserCard", {} },
+    { "IconChooser", "EditUserCard", { "Canvas/Icon" } },
+    { "Settings", "Settings", {} },
+    { "About", "About", {} },
+    { "Licence", "About", { "Canvas/List/Viewport/Content/Entry3" } },
+    { "Feedback", "Feedback", {} },
+    { "Agreement", "Agreement", {} },
+    { "Apps", "Apps", {} },
+};
+
+struct Case {
+    const Shape* shape;
+    const char* language;
+    const Screen* screen;
+};
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.screen->name << " " << c.shape->name << " " << c.language; }
+
+class LayoutInvariantTest : public WholeGameFixture, public ::testing::WithParamInterface<Case> { };
+
+TEST_P(LayoutInvariantTest, NothingCoveredClippedUnreadableOrTooSmallToTouch)
+{
+    const Case& c = GetParam();
+    backend.SetWindowSize(c.shape->width, c.shape->height);
+    prefs.SetString("settings/language", c.language);
+    prefs.SetString("misc/tutorialdone", "yes");
+    prefs.SetInt("misc/numappstarts", 6);
+    // Long names, a full roster and a few own cards are part of the look.
+    const char* names[] = { "Bartholomew the Great", "李明", "Ana", "Zoë", "Jean-Baptiste", "Mó", "Ola" };
+    for (int i = 0; i < 7; ++i) {
+        prefs.SetString(HalcyraApp::GetPlayerNameKey(i), names[i]);
+        prefs.SetString(HalcyraApp::GetPlayerColorKey(i), std::string(Player::AVAILABLE_COLORS[i]));
+    }
+    for (int i = 0; i < 5; ++i)
+        UserCardStore::SetCardInPreferences(i, "A card of my own with a long description", 1900 + i, "basketball", "Mine", i < 3);
+    Launch();
+    if (std::string(c.screen->scene) != Scenes::START) {
+        backend.LoadScene(c.screen->scene);
+        Settle();
+    }
+    for (const std::string& path : c.screen->taps)
+        Tap(path);
+    layoutchecks::Limits limits;
+    limits.minTextSize = Theme::Current().metrics.MinReadableSize();
+    limits.minTouch = Theme::Current().metrics.touchTarget;
+    std::vector<std::string> faults = layoutchecks::Check(backend.Scenes(), limits);
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:" << layoutchecks::Join(faults);
+}
+
+std::vector<Case> Cases()
+{
+    std::vector<Case> cases;
+    for (const Screen& screen : SCREENS)
+        for (const Shape& shape : SHAPES)
+            for (const char* language : LANGUAGES)
+                cases.push_back({ &shape, language, &screen });
+    return cases;
+}
+
+std::string CaseName(const ::testing::TestParamInfo<Case>& info)
+{
+    return std::string(info.param.screen->name) + "_" + info.param.shape->name + "_" + info.param.language;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, LayoutInvariantTest, ::testing::ValuesIn(Cases()), CaseName);
+
+}
