@@ -24,7 +24,28 @@ const char* CommandLine::Usage()
     return "Usage: halcyra [--data-dir DIR] [--scene NAME] [--script FILE] [--screenshot FILE.png] [--size WxH]\n"
            "               [--trace-startup] [--quit-at-rest]\n"
            "       halcyra --export-catalogue LANG\n"
-           "       halcyra [--data-dir DIR] --export-user-cards FILE | --import-user-cards FILE\n";
+           "       halcyra [--data-dir DIR] --export-user-cards FILE | --import-user-cards FILE\n"
+           "       halcyra --help | --version\n";
+}
+
+std::string CommandLine::Help()
+{
+    return std::string(Usage()) +
+           "\n"
+           "Halcyra, a chronology card game: place every event on the timeline.\n"
+           "\n"
+           "  --data-dir DIR            keep the preferences store in DIR instead of the user's data folder\n"
+           "  --scene NAME              open that scene first (for example Gallery) instead of the start screen\n"
+           "  --script FILE             play input steps (tap, drag, key, type, wait, shot ...) once the scene rests\n"
+           "  --screenshot FILE.png     save the window when the script has ended (or at rest) and exit\n"
+           "  --size WxH                the window's size (default 540x960)\n"
+           "  --trace-startup           print the start's phases with their times once the first scene rests\n"
+           "  --quit-at-rest            exit as soon as the first scene has come to rest\n"
+           "  --export-catalogue LANG   print the built-in cards of one language as tab-separated lines\n"
+           "  --export-user-cards FILE  write the player's own cards to FILE as a deck file\n"
+           "  --import-user-cards FILE  add the cards of a deck file to the player's own cards\n"
+           "  --help, -h                print this help\n"
+           "  --version                 print the game's version\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error)
@@ -34,6 +55,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         const std::string& arg = args[i];
         if (arg == "--help" || arg == "-h") {
             line.help = true;
+            continue;
+        }
+        if (arg == "--version") {
+            line.version = true;
             continue;
         }
         if (arg == "--trace-startup") {

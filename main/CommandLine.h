@@ -20,10 +20,14 @@ struct CommandLine {
     int height = 0;
     bool traceStartup = false;   // --trace-startup
     bool quitAtRest = false;     // --quit-at-rest
-    bool help = false;
+    bool help = false;           // --help, -h
+    bool version = false;        // --version
 
     // Parses the arguments after the program name; on a bad one returns
     // nothing and sets `error` to one line naming it.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
+    // The forms of the command line (printed with a bad option).
     static const char* Usage();
+    // The forms and what every option does (--help).
+    static std::string Help();
 };

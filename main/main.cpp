@@ -10,6 +10,7 @@
 #include "engine/audio/Mixer.h"
 #include "engine/sdl/SdlAudioOutput.h"
 #include "engine/sdl/SdlBackend.h"
+#include "game/HalcyraProduct.h"
 #include "game/audio/HalcyraAudioManager.h"
 #include "main/CommandLine.h"
 #include "main/GameStart.h"
@@ -37,7 +38,11 @@ int main(int argc, char** argv)
     if (line->traceStartup)
         engine::StartupTrace::Enable();
     if (line->help) {
-        std::fputs(CommandLine::Usage(), stdout);
+        std::fputs(CommandLine::Help().c_str(), stdout);
+        return 0;
+    }
+    if (line->version) {
+        std::printf("halcyra %s\n", HalcyraProduct().version.c_str());
         return 0;
     }
     if (line->exportCatalogue)

@@ -1,18 +1,33 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, playing and testing Halcyra need,
-# only those that are missing (through sudo when not run as root).
+# only those that are missing (through sudo when not run as root), by need:
+#   bash tools/setup.sh play      building and playing the desktop game
+#   bash tools/setup.sh package   that, and building and checking its Debian package
+#   bash tools/setup.sh           everything: tests, benchmarks, fuzzing, the
+#                                 browser build and its tests (and their npm packages)
 set -euo pipefail
+NEED="${1:-all}"
 
-PACKAGES=(
+PLAY=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsqlite3-dev
   fonts-open-sans fonts-noto-cjk fonts-noto-color-emoji
+  libgl1-mesa-dri
+)
+PACKAGE=(dpkg-dev lintian desktop-file-utils appstream)
+TEST=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   sqlite3
-  hyperfine time xvfb libgl1-mesa-dri
+  hyperfine time xvfb
   clang-14 libclang-rt-14-dev
   emscripten chromium nodejs python3-fonttools python3-brotli
 )
+case "$NEED" in
+  play) PACKAGES=("${PLAY[@]}") ;;
+  package) PACKAGES=("${PLAY[@]}" "${PACKAGE[@]}") ;;
+  all) PACKAGES=("${PLAY[@]}" "${PACKAGE[@]}" "${TEST[@]}") ;;
+  *) echo "usage: bash tools/setup.sh [play|package|all]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${PACKAGES[@]}"; do
@@ -23,11 +38,12 @@ for p in "${PACKAGES[@]}"; do
 done
 
 # npm ships inside some builds of nodejs; Debian's own nodejs needs its npm package.
-if ! command -v npm >/dev/null 2>&1; then
+if [ "$NEED" = all ] && ! command -v npm >/dev/null 2>&1; then
   missing+=(npm)
 fi
 
 install_web_modules() {
+  [ "$NEED" = all ] || return 0
   # The browser build's helpers and tests (puppeteer-core drives the Chromium above;
   # it never downloads a browser), at the versions of the committed lock file.
   local web

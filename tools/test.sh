@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with AddressSanitizer and
 # UndefinedBehaviorSanitizer, and runs every test headless; then builds the
-# browser version and runs its tests in headless Chromium.
+# browser version and runs its tests in headless Chromium; then builds and
+# checks the Debian package.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
@@ -21,3 +22,11 @@ bash tools/crash_test.sh "${CRASH_RUNS:-24}"
 bash tools/web.sh --build-only
 # (No --test-timeout: Debian 12's node 18 lacks it; every wait in the tests has its own limit.)
 node --test tests/web/browser.test.mjs tests/web/compat.test.mjs
+# The same bundle under a sub-path, as on a shared static host: the offline
+# copy (the worker's scope) and whole matches.
+HALCYRA_WEB_BASE=/sub/path/ node --test --test-name-pattern="offline and the store|a whole solo match" \
+  tests/web/browser.test.mjs
+
+# The Debian package: built, linted, its dependencies resolved by apt, its
+# files in place and the extracted game started headless.
+bash tools/package.sh --check

@@ -17,7 +17,7 @@ import { execFileSync } from 'node:child_process';
 import { cpSync, existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { BUNDLE, DEVICES, Game, ROOT, STORE_KEY, encodeStore, launchBrowser, pictureVariety, serveBundle } from './harness.mjs';
+import { BASE, BUNDLE, DEVICES, Game, ROOT, STORE_KEY, encodeStore, launchBrowser, pictureVariety, serveBundle } from './harness.mjs';
 
 const SINGLE = 'Canvas/Buttons/SinglePlayer';
 const MULTI = 'Canvas/Buttons/Multiplayer';
@@ -256,8 +256,8 @@ describe('offline and the store', () => {
         const cache = await caches.open(keys.find((k) => k.startsWith('halcyra-')));
         return (await cache.keys()).map((r) => new URL(r.url).pathname).sort();
       });
-      for (const f of ['/halcyra.js', '/halcyra.wasm', '/index.html', '/open-sans.woff2', '/manifest.webmanifest']) {
-        assert.ok(cached.includes(f), `${f} cached`);
+      for (const f of ['halcyra.js', 'halcyra.wasm', 'index.html', 'open-sans.woff2', 'manifest.webmanifest']) {
+        assert.ok(cached.includes(BASE + f), `${BASE + f} cached`);
       }
       await new Promise((resolve) => server.close(resolve));
       try {

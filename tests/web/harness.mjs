@@ -13,11 +13,14 @@ export const BUNDLE = process.env.HALCYRA_WEB_BUNDLE || join(ROOT, 'build', 'web
 // A free port unless one is asked for: several test runs may share the machine.
 let port = Number(process.env.HALCYRA_WEB_TEST_PORT || 0);
 export function origin() { return `http://127.0.0.1:${port}`; }
+// Where the bundle is served: the server's root, or a sub-path as on a shared
+// static host (HALCYRA_WEB_BASE=/sub/path/).
+export const BASE = process.env.HALCYRA_WEB_BASE || '/';
 
 // Serves the bundle (again on the same port after a stop, so the pages keep
 // their origin, their store and their service worker).
 export async function serveBundle(dir = BUNDLE) {
-  const server = await serve(dir, port);
+  const server = await serve(dir, port, BASE);
   port = server.address().port;
   return server;
 }
@@ -132,7 +135,7 @@ export class Game {
   }
 
   async load(path = '/') {
-    await this.page.goto(origin() + path, { waitUntil: 'load' });
+    await this.page.goto(origin() + BASE.replace(/\/$/, '') + path, { waitUntil: 'load' });
     await this.started();
   }
 

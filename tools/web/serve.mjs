@@ -1,5 +1,7 @@
-// Serves a built web bundle on 127.0.0.1 (never on other interfaces).
-//   node serve.mjs DIR PORT
+// Serves a built web bundle on 127.0.0.1 (never on other interfaces), at the
+// server's root or under a sub-path, as a static host would (every address
+// outside the sub-path is not found).
+//   node serve.mjs DIR PORT [BASE]     (BASE like /games/halcyra/; default /)
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import { extname, join, normalize, sep } from 'node:path';
@@ -15,8 +17,10 @@ const TYPES = {
   '.woff2': 'font/woff2',
 };
 
-export function serve(dir, port) {
+export function serve(dir, port, base = '/') {
   const root = normalize(dir);
+  if (!base.startsWith('/')) base = '/' + base;
+  if (!base.endsWith('/')) base += '/';
   const server = createServer(async (req, res) => {
     let path;
     try {
@@ -25,6 +29,11 @@ export function serve(dir, port) {
       res.writeHead(400).end();
       return;
     }
+    if (!path.startsWith(base)) {
+      res.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found');
+      return;
+    }
+    path = '/' + path.slice(base.length);
     if (path.endsWith('/')) path += 'index.html';
     const file = normalize(join(root, path));
     // Nothing outside the bundle's folder is ever served.
@@ -51,6 +60,6 @@ export function serve(dir, port) {
 }
 
 if (import.meta.url === `file://${process.argv[1]}`) {
-  const [dir, port] = process.argv.slice(2);
-  await serve(dir, Number(port || 8765));
+  const [dir, port, base] = process.argv.slice(2);
+  await serve(dir, Number(port || 8765), base || '/');
 }
