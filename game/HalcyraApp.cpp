@@ -114,6 +114,8 @@ void HalcyraApp::GetShareInfo(const std::string& result, std::string& shareText,
     appName = TextProvider::GetText("AppName");
 }
 
+std::vector<AboutBlock> HalcyraApp::GetFontCredits() { return { TextProvider::GetOpenSansCredit() }; }
+
 std::vector<AboutBlock> HalcyraApp::GetAppAboutBlocks()
 {
     std::vector<AboutBlock> credits = HalcyraCredits::GetAboutBlocks();

@@ -98,8 +98,9 @@ public:
     // The about screen's entries, with the translators' thanks and the credits
     // of every font and library the game ships or links.
     std::vector<AboutBlock> GetAppAboutBlocks() override;
-    // The game draws with Open Sans, Noto Sans CJK and Noto Color Emoji only.
-    bool HasSarabunFont() override { return false; }
+    // Of the framework's fonts the game ships Open Sans only (it draws with
+    // Open Sans, Noto Sans CJK and Noto Color Emoji, credited with the rest).
+    std::vector<AboutBlock> GetFontCredits() override;
     // Rebuilds the categories and the catalogue in the new language; the match
     // configuration keeps its categories, roster and rounds.
     void OnLanguageChanged() override;

@@ -5,16 +5,15 @@
 
 using engine::Color;
 
-namespace HalcyraTheme {
-
 namespace {
 
-Theme Make()
+HalcyraTheme Make()
 {
-    Theme theme;
+    HalcyraTheme theme;
     ThemePalette& p = theme.palette;
+    MatchRoles& m = theme.match;
     p.background = Color::FromBytes(0xF4, 0xEF, 0xE6);
-    p.playfield = Color::FromBytes(0xEE, 0xE8, 0xDC);
+    m.playfield = Color::FromBytes(0xEE, 0xE8, 0xDC);
     p.surface = Color::FromBytes(0xFB, 0xF8, 0xF1);
     p.socket = Color::FromBytes(0xE2, 0xDB, 0xCF);
     // The surface under a 5 % shade.
@@ -25,8 +24,8 @@ Theme Make()
     p.accent = Color::FromBytes(0xEC, 0x72, 0x23);
     p.accentLine = p.accent.WithAlpha(0x70 / 255.0f);
     p.secondary = Color::FromBytes(0x44, 0x9F, 0xD8);
-    p.verdictCorrect = Color::FromBytes(0x1E, 0x9E, 0x57);
-    p.verdictWrong = Color::FromBytes(0xD6, 0x30, 0x31);
+    m.verdictCorrect = Color::FromBytes(0x1E, 0x9E, 0x57);
+    m.verdictWrong = Color::FromBytes(0xD6, 0x30, 0x31);
     p.confirm = Color::FromBytes(0x2E, 0xA0, 0x5A);
     p.destructive = Color::FromBytes(0xC0, 0x39, 0x2B);
     p.neutral = Color::FromBytes(0x8C, 0x8C, 0x8C);
@@ -46,19 +45,35 @@ Theme Make()
     p.link = Color::FromBytes(0xA8, 0x48, 0x0A);
 
     ThemeTextStyles& t = theme.text;
-    for (TextStyle* style : { &t.display, &t.title, &t.heading, &t.body, &t.cardText, &t.timelineText })
+    for (TextStyle* style : { &t.display, &t.title, &t.heading, &t.body, &m.cardText, &m.timelineText })
         style->color = p.ink;
     t.caption.color = p.inkQuiet;
     t.button.color = p.inkOnAccent;
     return theme;
 }
 
-}
-
-const Theme& Get()
+// The framework's default theme with the match roles' defaults.
+HalcyraTheme MakeNeutral()
 {
-    static const Theme theme = Make();
+    HalcyraTheme theme;
+    static_cast<Theme&>(theme) = Theme::Default();
+    theme.match.cardText.color = theme.palette.ink;
+    theme.match.timelineText.color = theme.palette.ink;
     return theme;
 }
 
+}
+
+const HalcyraTheme& HalcyraTheme::Get()
+{
+    static const HalcyraTheme theme = Make();
+    return theme;
+}
+
+const HalcyraTheme& HalcyraTheme::Current()
+{
+    if (&Theme::Current() == &Get())
+        return Get();
+    static const HalcyraTheme neutral = MakeNeutral();
+    return neutral;
 }

@@ -22,6 +22,7 @@
 #include "match/OverlayScoreLook.h"
 #include "match/RightGapMark.h"
 #include "match/TimelineLook.h"
+#include "game/HalcyraTheme.h"
 
 using engine::Color;
 using engine::Image;
@@ -30,6 +31,9 @@ using engine::Text;
 using namespace ThemeWidgets;
 
 namespace {
+
+// The match roles of the theme.
+const MatchRoles& MatchLook() { return HalcyraTheme::Current().match; }
 
 const ThemePalette& Palette() { return Theme::Current().palette; }
 
@@ -86,7 +90,7 @@ void SetTutorialOverlayBuilder(TutorialOverlayBuilder builder)
 void Build(Node& sceneRoot)
 {
     Node& canvas = engine::Widgets::CreateCanvas(sceneRoot, CANVAS_NAME);
-    canvas.AddComponent<Image>(Palette().playfield).SetRaycastTarget(false);
+    canvas.AddComponent<Image>(MatchLook().playfield).SetRaycastTarget(false);
     KeepTallCanvas(canvas);
     auto& game = canvas.AddComponent<InterfaceGame>();
     InterfaceGame::SceneParts parts;

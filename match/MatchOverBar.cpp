@@ -11,6 +11,7 @@
 #include "framework/ui/Theme.h"
 #include "framework/ui/ThemeWidgets.h"
 #include "model/Card.h"
+#include "game/HalcyraTheme.h"
 
 using engine::Image;
 using engine::Node;
@@ -18,6 +19,9 @@ using engine::Text;
 using namespace ThemeWidgets;
 
 namespace {
+
+// The match roles of the theme.
+const MatchRoles& MatchLook() { return HalcyraTheme::Current().match; }
 
 constexpr float ROW_WIDTH = 960;
 constexpr float ROW_HEIGHT = 96;
@@ -39,7 +43,7 @@ MatchOverBar& MatchOverBar::Build(Node& parent, Handlers handlers)
 
     Text& title = KeyLabel(bar, "MissesTitle", "GameMisses", theme.text.caption.size, theme.text.body.color, 1000, 110, HEIGHT / 2 - 66);
     controller.missesTitle = &title.GetNode();
-    Text& none = Label(bar, "NoMisses", theme.text.heading.size, theme.palette.verdictCorrect, 980, 110, 80);
+    Text& none = Label(bar, "NoMisses", theme.text.heading.size, MatchLook().verdictCorrect, 980, 110, 80);
     none.SetText("✅");
     controller.noMisses = &none.GetNode();
 

@@ -8,6 +8,7 @@
 #include "framework/ui/Theme.h"
 #include "framework/ui/ThemeWidgets.h"
 #include "match/OverlayCardController.h"
+#include "game/HalcyraTheme.h"
 
 #include <cmath>
 #include <string>
@@ -25,6 +26,9 @@ using ThemeWidgets::Label;
 using ThemeWidgets::Shape;
 
 namespace {
+
+// The match roles of the theme.
+const MatchRoles& MatchLook() { return HalcyraTheme::Current().match; }
 
 const ThemePalette& Palette() { return Theme::Current().palette; }
 const ThemeTextStyles& Styles() { return Theme::Current().text; }
@@ -83,12 +87,12 @@ void BuildFront(Node& flipper, OverlayCardController& c)
     plate.GetNode().SetAnchoredPosition({ 0, 130 });
     c.iconCardDescriptionFront = &Icon(node, "Icon", 330, 130, c.iconPlaceholderFront);
 
-    c.textCardDescriptionFront = &Label(node, "Description", Styles().cardText.size, Palette().inkOnAccent, 660, 300, -270,
-        Styles().cardText.minSize);
+    c.textCardDescriptionFront = &Label(node, "Description", MatchLook().cardText.size, Palette().inkOnAccent, 660, 300, -270,
+        MatchLook().cardText.minSize);
     // Minimised, the card shows its description alone, large enough that at
     // the corner's scale it is still the least readable size; the other
     // parts fade out (see Resize).
-    float compactMin = std::ceil(Styles().cardText.minSize / OverlayCardLook::CORNER.scale);
+    float compactMin = std::ceil(MatchLook().cardText.minSize / OverlayCardLook::CORNER.scale);
     c.textCardDescriptionCompact = &Label(node, "Compact", compactMin * 1.4f, Palette().inkOnAccent, 660, 960, 0, compactMin);
     c.textCardDescriptionCompact->GetNode().SetAlpha(0);
     c.textRound = &Label(node, "Round", Styles().caption.size, Palette().inkOnAccent, 620, 56, -470, Styles().caption.minSize);
@@ -259,7 +263,7 @@ AnimationClip Result(bool correct, bool fromMaximized)
     const std::string& indicator = correct ? CORRECT_INDICATOR : INCORRECT_INDICATOR;
     clip.AddActive(indicator, 0.3f, true);
     clip.Add(indicator, AnimationClip::Property::Scale, { { 0, 0.6f }, { 0.3f, 0.6f }, { 0.4f, 1, Ease::OutBack } });
-    clip.AddColor(BACK_FRAME, { { 0, correct ? Palette().verdictCorrect : Palette().verdictWrong } });
+    clip.AddColor(BACK_FRAME, { { 0, correct ? MatchLook().verdictCorrect : MatchLook().verdictWrong } });
     return clip;
 }
 
@@ -355,8 +359,8 @@ OverlayCardController& Build(Node& parent, InterfaceGame* interfaceGame)
     shadow.GetNode().SetAnchoredPosition({ 0, -14 });
     BuildFront(flipper, controller);
     BuildBack(flipper, controller);
-    controller.correctIndicator = &Indicator(flipper, "CorrectIndicator", Palette().verdictCorrect, "✅", "GameResultCorrect");
-    controller.incorrectIndicator = &Indicator(flipper, "IncorrectIndicator", Palette().verdictWrong, "❌", "GameResultInCorrect");
+    controller.correctIndicator = &Indicator(flipper, "CorrectIndicator", MatchLook().verdictCorrect, "✅", "GameResultCorrect");
+    controller.incorrectIndicator = &Indicator(flipper, "IncorrectIndicator", MatchLook().verdictWrong, "❌", "GameResultInCorrect");
 
     BuildChangePlayer(root, controller);
 

@@ -8,6 +8,7 @@
 #include "framework/ui/Theme.h"
 #include "framework/ui/ThemeWidgets.h"
 #include "match/OverlayMenuController.h"
+#include "game/HalcyraTheme.h"
 
 using engine::Image;
 using engine::Node;
@@ -15,6 +16,9 @@ using engine::Text;
 using namespace ThemeWidgets;
 
 namespace {
+
+// The match roles of the theme.
+const MatchRoles& MatchLook() { return HalcyraTheme::Current().match; }
 
 const ThemePalette& Palette() { return Theme::Current().palette; }
 const ThemeTextStyles& Styles() { return Theme::Current().text; }
@@ -44,7 +48,7 @@ OverlayMenuController& Build(Node& parent, InterfaceGame* interfaceGame)
         .GetNode()
         .SetAnchoredPosition({ 0, -120 });
 
-    engine::Button& sound = RoundButton(p, "Sound", "", Palette().playfield, 160, [&controller] { controller.OnClickSound(); });
+    engine::Button& sound = RoundButton(p, "Sound", "", MatchLook().playfield, 160, [&controller] { controller.OnClickSound(); });
     Node& s = sound.GetNode();
     s.SetAnchoredPosition({ 0, -350 });
     for (auto [name, glyph] : { std::pair { "SoundOn", "🔊" }, std::pair { "SoundOff", "🔇" } }) {

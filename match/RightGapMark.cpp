@@ -8,8 +8,16 @@
 #include "engine/ui/Widgets.h"
 #include "framework/ui/Theme.h"
 #include "framework/ui/ThemeWidgets.h"
+#include "game/HalcyraTheme.h"
 
 #include <algorithm>
+
+namespace {
+
+// The match roles of the theme.
+const MatchRoles& MatchLook() { return HalcyraTheme::Current().match; }
+
+}
 
 using engine::Image;
 using engine::Node;
@@ -23,11 +31,11 @@ RightGapMark& RightGapMark::Build(Node& parent, int siblingIndex)
     auto& mark = root.AddComponent<RightGapMark>();
     // A wide ring in the verdict colour around a light centre: reads on the
     // dimmed timeline and on the gap's own ring.
-    Image& ring = ThemeWidgets::Shape(root, "Ring", palette.verdictWrong, SIZE, SIZE, Image::Shape::Circle);
+    Image& ring = ThemeWidgets::Shape(root, "Ring", MatchLook().verdictWrong, SIZE, SIZE, Image::Shape::Circle);
     ring.SetRaycastTarget(false);
     Image& inner = ThemeWidgets::Shape(root, "Inner", palette.surface, 96, 96, Image::Shape::Circle);
     inner.SetRaycastTarget(false);
-    Image& dot = ThemeWidgets::Shape(root, "Dot", palette.verdictWrong, 40, 40, Image::Shape::Circle);
+    Image& dot = ThemeWidgets::Shape(root, "Dot", MatchLook().verdictWrong, 40, 40, Image::Shape::Circle);
     dot.SetRaycastTarget(false);
 
     auto& animator = root.AddComponent<engine::Animator>();

@@ -14,6 +14,7 @@
 #include "match/SlotManager.h"
 #include "match/SlotSelectorController.h"
 #include "match/TimelineEndLabels.h"
+#include "game/HalcyraTheme.h"
 
 using engine::Color;
 using engine::Image;
@@ -23,6 +24,9 @@ namespace Widgets = engine::Widgets;
 using ThemeWidgets::Shape;
 
 namespace {
+
+// The match roles of the theme.
+const MatchRoles& MatchLook() { return HalcyraTheme::Current().match; }
 
 const ThemePalette& Palette() { return Theme::Current().palette; }
 const ThemeTextStyles& Styles() { return Theme::Current().text; }
@@ -102,10 +106,10 @@ Node& BuildCardTemplate(Node& holder, bool left)
     float textWidth = PANEL_WIDTH - ICON_SIZE - 3 * PANEL_PADDING;
     // Six lines of the least text size fit between the panel's top and bottom.
     float textHeight = PANEL_HEIGHT - 16;
-    Text& description = Widgets::CreateText(panelNode, "Description", "", Styles().timelineText.size, Palette().inkOnAccent, textWidth, textHeight);
+    Text& description = Widgets::CreateText(panelNode, "Description", "", MatchLook().timelineText.size, Palette().inkOnAccent, textWidth, textHeight);
     description.GetNode().SetAnchoredPosition({ -side * (PANEL_WIDTH / 2 - PANEL_PADDING - textWidth / 2), 0 });
     description.SetAlignment(engine::Alignment::MiddleCenter);
-    description.SetBestFit(true, Styles().timelineText.minSize);
+    description.SetBestFit(true, MatchLook().timelineText.minSize);
 
     // The year on the line: a white circle in a ring of the category colour.
     Image& ring = Shape(slot, "Ring", Palette().disabled, RING_SIZE, RING_SIZE, Image::Shape::Circle);

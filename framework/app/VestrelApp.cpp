@@ -372,6 +372,11 @@ const Theme& VestrelApp::GetTheme() const { return Theme::Default(); }
 
 bool VestrelApp::AskForGdprForShowingAds() { return Gdpr::EnsureGdprConsent(); }
 
+std::vector<AboutBlock> VestrelApp::GetFontCredits()
+{
+    return { TextProvider::GetOpenSansCredit(), TextProvider::GetSarabunCredit() };
+}
+
 std::vector<AboutBlock> VestrelApp::GetAppAboutBlocks()
 {
     return TextProvider::GetAboutBlocks(TextProvider::GetText("AppName"), "");

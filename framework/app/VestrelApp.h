@@ -91,9 +91,9 @@ public:
     // The entries of the about screen; the framework's list without thanks
     // or extra entries unless the game says more.
     virtual std::vector<AboutBlock> GetAppAboutBlocks();
-    // Whether the app ships the Sarabun font, which the framework's list
-    // credits; a game without it leaves that entry out.
-    virtual bool HasSarabunFont() { return true; }
+    // The about screen's credits of the fonts the app ships, in the list's
+    // order; by default the framework's fonts (Open Sans and Sarabun).
+    virtual std::vector<AboutBlock> GetFontCredits();
     // The settings screen switched the language: the game rebuilds what it
     // keeps in that language.
     virtual void OnLanguageChanged() { }

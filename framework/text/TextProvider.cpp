@@ -330,14 +330,28 @@ std::vector<AboutBlock> TextProvider::GetAboutBlocks(const std::string& /*appNam
     if (app && app->IsDebugLogEnabled())
         blocks.emplace_back(GetText("CopyLogToClipboard"), AboutBlock::COPY_LOG);
     blocks.emplace_back(GetText("AboutThisAppUses"));
-    blocks.emplace_back(GetText("AboutContentOpenSans"), GetApache20LicenseText(std::string(LicenceTexts::OpenSansCopyright())));
-    // Credited only by an app that ships the font.
-    if (!app || app->HasSarabunFont())
-        blocks.emplace_back(GetText("AboutContentSarabun"), GetOpenFontLicenseText());
+    // The fonts the app ships.
+    if (app) {
+        std::vector<AboutBlock> fonts = app->GetFontCredits();
+        blocks.insert(blocks.end(), fonts.begin(), fonts.end());
+    } else {
+        blocks.push_back(GetOpenSansCredit());
+        blocks.push_back(GetSarabunCredit());
+    }
     blocks.insert(blocks.end(), extraBlocksContent.begin(), extraBlocksContent.end());
     blocks.emplace_back(GetText("AboutWarranty"));
     blocks.emplace_back(GetText("AboutConflict"));
     return blocks;
+}
+
+AboutBlock TextProvider::GetOpenSansCredit()
+{
+    return AboutBlock(GetText("AboutContentOpenSans"), GetApache20LicenseText(std::string(LicenceTexts::OpenSansCopyright())));
+}
+
+AboutBlock TextProvider::GetSarabunCredit()
+{
+    return AboutBlock(GetText("AboutContentSarabun"), GetOpenFontLicenseText());
 }
 
 std::string TextProvider::GetApache20LicenseText(const std::string& copyright)

@@ -54,6 +54,12 @@ public:
     static std::vector<AboutBlock> GetAboutBlocks(const std::string& appName, const std::string& thanks,
                                                   std::span<const AboutBlock> extraBlocksContent = {});
 
+    // The about entries crediting the fonts the framework's screens are made
+    // for: Open Sans, and Sarabun. An app answers those it ships
+    // (VestrelApp::GetFontCredits), by default both.
+    static AboutBlock GetOpenSansCredit();
+    static AboutBlock GetSarabunCredit();
+
     // The Apache License 2.0 with `copyright` in its appendix's notice.
     static std::string GetApache20LicenseText(const std::string& copyright);
     static std::string GetOpenFontLicenseText();

@@ -12,7 +12,7 @@ Theme MakeDefault()
     Theme theme;
     const ThemePalette& p = theme.palette;
     for (TextStyle* style : { &theme.text.display, &theme.text.title, &theme.text.heading, &theme.text.body,
-             &theme.text.caption, &theme.text.cardText, &theme.text.timelineText })
+             &theme.text.caption })
         style->color = p.ink;
     theme.text.button.color = p.inkOnAccent;
     return theme;

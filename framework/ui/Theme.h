@@ -1,7 +1,9 @@
 // One look for every screen: colours named by what they are for, text styles
 // by role and the sizes of corners, gaps and touch targets, all in canvas
 // units of the canvas, 1080 on the window's short side. A game fills one Theme and answers it
-// from VestrelApp::GetTheme(); every look builder reads Theme::Current().
+// from VestrelApp::GetTheme(); every look builder reads Theme::Current(). The
+// roles here are those any game's screens have; a game with roles of its own
+// (a play area, its verdicts) extends Theme with them.
 #pragma once
 
 #include "engine/Color.h"
@@ -17,8 +19,6 @@ struct TextStyle {
 struct ThemePalette {
     // The page behind every setup and framework screen.
     engine::Color background = engine::Color::FromBytes(0xF4, 0xF4, 0xF4);
-    // The match screen's backdrop behind the timeline.
-    engine::Color playfield = engine::Color::FromBytes(0xEC, 0xEC, 0xEC);
     // Panels, cards' paper, dialogs.
     engine::Color surface = engine::Color::White();
     // A sunken place on a surface: a slider's empty track, a swatch socket.
@@ -37,9 +37,6 @@ struct ThemePalette {
     engine::Color accentLine = engine::Color::FromBytes(0x1E, 0x6F, 0xD9, 0x70);
     // The second kind of action (single-player mode, its header).
     engine::Color secondary = engine::Color::FromBytes(0x44, 0x9F, 0xD8);
-    // A card placed right or wrong.
-    engine::Color verdictCorrect = engine::Color::FromBytes(0x1E, 0x9E, 0x57);
-    engine::Color verdictWrong = engine::Color::FromBytes(0xD6, 0x30, 0x31);
     // Confirming, deleting and cancelling buttons.
     engine::Color confirm = engine::Color::FromBytes(0x2E, 0xA0, 0x5A);
     engine::Color destructive = engine::Color::FromBytes(0xC0, 0x39, 0x2B);
@@ -91,10 +88,6 @@ struct ThemeTextStyles {
     TextStyle glyph { 0.48f, 0.3f, {} };
     // Small print: hints, counters, the round line.
     TextStyle caption { 36, 30, {} };
-    // A card's description on the card overlay.
-    TextStyle cardText { 52, 30, {} };
-    // A card's description on a timeline panel.
-    TextStyle timelineText { 36, 30, {} };
 };
 
 struct ThemeMetrics {

@@ -76,16 +76,17 @@ namespace {
 // it is drawn on, and the application answers that theme to every screen.
 TEST(ThemeContrastTest, TextRolesReadOnThePageAndOnPanels)
 {
-    const Theme& theme = HalcyraTheme::Get();
+    const HalcyraTheme& theme = HalcyraTheme::Get();
     const ThemeTextStyles& t = theme.text;
+    const MatchRoles& m = theme.match;
     struct Role {
         const char* name;
         engine::Color color;
     };
     const Role roles[] = {
         { "display", t.display.color }, { "title", t.title.color }, { "heading", t.heading.color },
-        { "body", t.body.color }, { "caption", t.caption.color }, { "cardText", t.cardText.color },
-        { "timelineText", t.timelineText.color }, { "link", theme.palette.link },
+        { "body", t.body.color }, { "caption", t.caption.color }, { "cardText", m.cardText.color },
+        { "timelineText", m.timelineText.color }, { "link", theme.palette.link },
     };
     for (const Role& role : roles) {
         SCOPED_TRACE(role.name);
@@ -120,7 +121,8 @@ TEST(ThemeContrastTest, InkOnEveryPlayerAndCategoryColourReads)
     for (Category::Id id : Category::REGISTRATION_ORDER)
         fills.push_back(VestrelColorTools::StringToColor(Category::GetColorString(id)));
     const ThemePalette& p = HalcyraTheme::Get().palette;
-    for (engine::Color c : { p.accent, p.secondary, p.idle, p.addTile, p.ink, p.verdictCorrect, p.verdictWrong,
+    const MatchRoles& m = HalcyraTheme::Get().match;
+    for (engine::Color c : { p.accent, p.secondary, p.idle, p.addTile, p.ink, m.verdictCorrect, m.verdictWrong,
              p.confirm, p.destructive, p.neutral })
         fills.push_back(c);
     // Around the luminance where black and white read alike.

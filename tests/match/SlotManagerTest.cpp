@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "framework/audio/AudioChannel.h"
 #include "framework/ui/Theme.h"
+#include "game/HalcyraTheme.h"
 #include "framework/util/VestrelColorTools.h"
 #include "framework/util/VestrelTools.h"
 
@@ -173,7 +174,7 @@ TEST_F(SlotManagerTest, ChineseDescriptionsWrapByCharactersAtTheirPanel)
         engine::Text& text = *Slots().GetCardSlot(2)->textDescription;
         EXPECT_EQ(text.GetText(), description);
         EXPECT_TRUE(text.GetWrap());
-        EXPECT_GE(text.GetShownFontSize(), Theme::Current().text.timelineText.minSize);
+        EXPECT_GE(text.GetShownFontSize(), HalcyraTheme::Current().match.timelineText.minSize);
         const engine::TextBlock& block = text.GetLayout();
         EXPECT_GE(block.lines.size(), 2u);
         for (const engine::TextLine& line : block.lines) {

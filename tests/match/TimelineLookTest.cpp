@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/Theme.h"
+#include "game/HalcyraTheme.h"
 #include "model/catalogue/CatalogueData.h"
 
 #include <algorithm>
@@ -39,7 +40,7 @@ TEST_P(TimelineReadableTest, EveryCatalogueDescriptionFitsItsPanelReadablyInEver
     const VestrelLanguage languages[] = { VestrelLanguage::English, VestrelLanguage::Spanish, VestrelLanguage::French,
         VestrelLanguage::SimplifiedChinese };
     const Theme& theme = Theme::Current();
-    ASSERT_GE(theme.text.timelineText.minSize, theme.metrics.MinReadableSize());
+    ASSERT_GE(HalcyraTheme::Current().match.timelineText.minSize, theme.metrics.MinReadableSize());
     float scale = backend.GetEngine().GetCanvas().scale;
     Slots().CreateInitialSlots();
     for (int lang = 0; lang < CATALOGUE_LANGUAGE_COUNT; ++lang) {

@@ -6,6 +6,7 @@
 #include "engine/NullDevice.h"
 #include "engine/Services.h"
 #include "framework/app/VestrelApp.h"
+#include "framework/text/TextProvider.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,12 @@ public:
     std::string GetAppColor() override { return ""; }
     std::string GetContactEmail() override { return contactEmail; }
     bool IsDebugLogEnabled() override { return debugLogEnabled; }
-    bool HasSarabunFont() override { return hasSarabun; }
+    std::vector<AboutBlock> GetFontCredits() override
+    {
+        if (hasSarabun)
+            return VestrelApp::GetFontCredits();
+        return { TextProvider::GetOpenSansCredit() };
+    }
 
     std::string appName = "Halcyra";
     std::string contactEmail = "makers@example.org";
