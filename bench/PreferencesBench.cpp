@@ -2,7 +2,7 @@
 // 10,000 cached reads, and what a write and a frame's retry cost while
 // another program holds the file's write lock (each must stay well inside a
 // 16 ms frame).
-#include "engine/SqlitePreferences.h"
+#include "engine/sqlite/SqlitePreferences.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>

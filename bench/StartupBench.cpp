@@ -7,7 +7,7 @@
 // milliseconds, from the same trace `halcyra --trace-startup` prints.
 #include "engine/Engine.h"
 #include "engine/Services.h"
-#include "engine/SqlitePreferences.h"
+#include "engine/sqlite/SqlitePreferences.h"
 #include "engine/StartupTrace.h"
 #include "engine/audio/Mixer.h"
 #include "engine/scene/SceneManager.h"

@@ -6,7 +6,7 @@
 // second.
 #include "engine/MemoryPreferences.h"
 #include "engine/Services.h"
-#include "engine/SqlitePreferences.h"
+#include "engine/sqlite/SqlitePreferences.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/ScrollView.h"

@@ -1,8 +1,8 @@
-# The browser build: the engine core, the framework, the model, the screens
-# and the game on the Canvas2D backend of engine/web/, linked by emscripten
-# into halcyra.js + halcyra.wasm. tools/web.sh configures it with emcmake and
-# puts the page, the manifest, the icons, the font and the service worker
-# beside the two files in build/web/.
+# The browser build's options, and its program: the engine core, the
+# framework, the model, the game and the screens on the Canvas2D backend of
+# engine/web/, linked by emscripten into halcyra.js + halcyra.wasm.
+# tools/web.sh configures it with emcmake and puts the page, the manifest, the
+# icons, the font and the service worker beside the two files in build/web/.
 #
 # Debian's emscripten has a prebuilt, frozen system-library cache: nothing here
 # may ask for a port (-sUSE_*) or a library variant that is not in it.
@@ -27,31 +27,14 @@ add_compile_options(-flto)
 add_link_options(-flto)
 include_directories(BEFORE SYSTEM ${HALCYRA_WEB_DIR}/compat)
 
-halcyra_folder_library(halcyra_engine engine sdl web headless SqlitePreferences.cpp)
-halcyra_folder_library(halcyra_framework framework)
-halcyra_folder_library(halcyra_model model)
-halcyra_folder_library(halcyra_game game)
-halcyra_folder_library(halcyra_match match)
-halcyra_folder_library(halcyra_setup setup)
-halcyra_folder_library(halcyra_main main main.cpp web)
-target_compile_definitions(halcyra_game PRIVATE HALCYRA_VERSION="${PROJECT_VERSION}")
-
-# The web backend's files go straight into the program (not through a
-# library) so every function the page calls is kept.
+# The program: the page's entry point over the shared start, and the web
+# backend, whose files go straight into it (not through a library) so every
+# function the page calls is kept. The layers' libraries are the top-level
+# CMakeLists' own.
+function(halcyra_web_program)
 file(GLOB halcyra_web_sources CONFIGURE_DEPENDS ${HALCYRA_WEB_DIR}/*.cpp ${HALCYRA_WEB_DIR}/*.h)
-
-file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/generated)
-include(cmake/LicenceTexts.cmake)
-set(HALCYRA_CREDITS_FOR web)
-include(cmake/Credits.cmake)
-include(cmake/Catalogue.cmake)
-
-# The page's entry point, over the start it shares with the desktop program.
 add_executable(halcyra ${CMAKE_SOURCE_DIR}/main/web/WebMain.cpp ${halcyra_web_sources})
-target_include_directories(halcyra PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
-# wasm-ld, like lld, resolves references between archives in any order.
-target_link_libraries(halcyra PRIVATE
-  halcyra_main halcyra_setup halcyra_match halcyra_game halcyra_model halcyra_framework halcyra_engine)
+target_link_libraries(halcyra PRIVATE halcyra_main)
 target_link_options(halcyra PRIVATE
   -sENVIRONMENT=web
   # wasm-opt repeats its -Oz passes until they stop finding savings (~1 KB).
@@ -70,3 +53,4 @@ target_link_options(halcyra PRIVATE
   --pre-js ${HALCYRA_WEB_DIR}/platform.js)
 set_target_properties(halcyra PROPERTIES SUFFIX ".js"
   LINK_DEPENDS ${HALCYRA_WEB_DIR}/platform.js)
+endfunction()

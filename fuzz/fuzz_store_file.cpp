@@ -4,7 +4,7 @@
 #include "FuzzCheck.h"
 
 #include "engine/Log.h"
-#include "engine/SqlitePreferences.h"
+#include "engine/sqlite/SqlitePreferences.h"
 
 #include <sqlite3.h>
 #include <unistd.h>

@@ -5,7 +5,7 @@
 #include "engine/Log.h"
 #include "engine/MemoryPreferences.h"
 #include "engine/Services.h"
-#include "engine/SqlitePreferences.h"
+#include "engine/sqlite/SqlitePreferences.h"
 #include "engine/StartupTrace.h"
 #include "engine/audio/Mixer.h"
 #include "engine/sdl/SdlAudioOutput.h"

@@ -3,7 +3,7 @@
 // with a corrupt file or a place where no file can be written.
 #include "engine/Log.h"
 #include "engine/MemoryPreferences.h"
-#include "engine/SqlitePreferences.h"
+#include "engine/sqlite/SqlitePreferences.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

@@ -4,7 +4,7 @@
 #include "engine/Log.h"
 #include "engine/NullDevice.h"
 #include "engine/Services.h"
-#include "engine/SqlitePreferences.h"
+#include "engine/sqlite/SqlitePreferences.h"
 #include "game/HalcyraApp.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 
 #include "game/HalcyraApp.h"
 
-#include "engine/SqlitePreferences.h"
+#include "engine/sqlite/SqlitePreferences.h"
 #include "framework/util/VestrelColorTools.h"
 
 #include <sqlite3.h>

@@ -2,7 +2,7 @@
 // editor, the selected switch and deletion with the shift-down.
 #include "ModelTestSupport.h"
 
-#include "engine/SqlitePreferences.h"
+#include "engine/sqlite/SqlitePreferences.h"
 #include "model/Tools.h"
 
 #include <sqlite3.h>

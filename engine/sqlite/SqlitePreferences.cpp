@@ -1,5 +1,5 @@
 // The SQLite preferences store and the function that opens the game's store.
-#include "engine/SqlitePreferences.h"
+#include "engine/sqlite/SqlitePreferences.h"
 
 #include "engine/Log.h"
 #include "engine/MemoryPreferences.h"
