@@ -4,6 +4,7 @@
 #include "engine/Services.h"
 #include "engine/scene/Node.h"
 #include "framework/app/ShellPlatform.h"
+#include "framework/app/SingleInstance.h"
 
 #include <cmath>
 
@@ -22,16 +23,11 @@ ClickCorrector::~ClickCorrector()
 
 void ClickCorrector::Awake()
 {
-    if (instance && instance != this) {
+    if (!SingleInstance::Claim(instance, this)) {
         duplicate = true;
-        engine::Node& node = GetNode();
-        if (node.GetParent())
-            node.Destroy();
-        else
-            SetEnabled(false);
+        SingleInstance::StandDown(*this);
         return;
     }
-    instance = this;
     ShellPlatform::Get().KeepAcrossSceneLoads(GetNode());
 }
 

@@ -9,6 +9,7 @@
 #include "framework/app/AppFeatures.h"
 #include "framework/app/MakerSettings.h"
 #include "framework/app/InterfaceScene.h"
+#include "framework/app/SingleInstance.h"
 #include "framework/audio/VestrelAudioManager.h"
 #include "framework/legal/Gdpr.h"
 #include "framework/text/TextProvider.h"
@@ -49,15 +50,15 @@ bool VestrelApp::Awake()
 {
     // 1. Only the first application object of the process lives; a copy placed
     // in a later scene is discarded.
-    if (_instance && _instance != this) {
+    const bool awakeAlready = _instance == this;
+    if (!SingleInstance::Claim(_instance, this)) {
         destroyed = true;
         return false;
     }
-    if (_instance == this)
+    if (awakeAlready)
         return true;
     // 2. This object is the application for the rest of the run, and its debug
     // log hears every line of the process's one log from now on.
-    _instance = this;
     std::vector<engine::LogLine> earlyLines;
     logListenerId = engine::AddLogListener(
         [this](engine::LogLevel, std::string_view line) { AppendLogLine(line); }, &earlyLines);

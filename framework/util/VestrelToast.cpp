@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
+#include "framework/app/SingleInstance.h"
 #include "framework/ui/Theme.h"
 
 #include <algorithm>
@@ -55,16 +56,11 @@ VestrelToast* VestrelToast::GetOrCreate()
 
 void VestrelToast::Awake()
 {
-    if (instance && instance != this) {
+    if (!SingleInstance::Claim(instance, this)) {
         duplicate = true;
-        engine::Node& node = GetNode();
-        if (node.GetParent())
-            node.Destroy();
-        else
-            SetEnabled(false);
+        SingleInstance::StandDown(*this);
         return;
     }
-    instance = this;
     engine::Services::InstallToasts(this);
     if (engine::SceneManager* scenes = engine::SceneManager::Instance())
         if (!GetNode().IsDescendantOf(scenes->GetPersistentRoot()) && &GetNode() != &scenes->GetPersistentRoot())

@@ -1,9 +1,10 @@
-// Byte-level operations of the framework toolbox: big-endian integers, CRC-32,
+// Byte-level operations: big-endian integers, CRC-32,
 // hexadecimal and Base64 texts, and files as Base64.
-#include "framework/util/VestrelTools.h"
+#include "framework/util/ByteTools.h"
 
 #include "engine/resources/WholeFile.h"
 #include "framework/app/VestrelApp.h"
+#include "framework/util/TextTools.h"
 
 #include <array>
 
@@ -40,14 +41,14 @@ std::array<std::uint32_t, 256> MakeCrcTable()
 
 }
 
-int VestrelTools::ToIntFromBigEndian(const std::uint8_t bytes[4])
+int ByteTools::ToIntFromBigEndian(const std::uint8_t bytes[4])
 {
     std::uint32_t word = (std::uint32_t(bytes[0]) << 24) | (std::uint32_t(bytes[1]) << 16) | (std::uint32_t(bytes[2]) << 8)
         | std::uint32_t(bytes[3]);
     return static_cast<int>(static_cast<std::int32_t>(word));
 }
 
-std::int32_t VestrelTools::ToBigEndian(std::int32_t value)
+std::int32_t ByteTools::ToBigEndian(std::int32_t value)
 {
     auto word = static_cast<std::uint32_t>(value);
     std::uint8_t bytes[4] = { static_cast<std::uint8_t>(word >> 24), static_cast<std::uint8_t>(word >> 16),
@@ -60,7 +61,7 @@ std::int32_t VestrelTools::ToBigEndian(std::int32_t value)
     return static_cast<std::int32_t>(inMemory);
 }
 
-std::uint32_t VestrelTools::Crc32Value(const std::uint8_t* data, std::size_t size)
+std::uint32_t ByteTools::Crc32Value(const std::uint8_t* data, std::size_t size)
 {
     static const std::array<std::uint32_t, 256> table = MakeCrcTable();
     std::uint32_t crc = 0xFFFFFFFFu;
@@ -69,14 +70,14 @@ std::uint32_t VestrelTools::Crc32Value(const std::uint8_t* data, std::size_t siz
     return crc ^ 0xFFFFFFFFu;
 }
 
-VestrelTools::Bytes VestrelTools::Crc32(const Bytes& bytes)
+ByteTools::Bytes ByteTools::Crc32(const Bytes& bytes)
 {
     std::uint32_t crc = Crc32Value(bytes.data(), bytes.size());
     return { static_cast<std::uint8_t>(crc >> 24), static_cast<std::uint8_t>(crc >> 16), static_cast<std::uint8_t>(crc >> 8),
              static_cast<std::uint8_t>(crc) };
 }
 
-std::string VestrelTools::HexStringFromBytes(const Bytes& bytes)
+std::string ByteTools::HexStringFromBytes(const Bytes& bytes)
 {
     static constexpr const char* HEX = "0123456789abcdef";
     std::string text;
@@ -88,7 +89,7 @@ std::string VestrelTools::HexStringFromBytes(const Bytes& bytes)
     return text;
 }
 
-VestrelTools::Bytes VestrelTools::ReadBytesFromBinary(std::istream& reader, std::size_t n)
+ByteTools::Bytes ByteTools::ReadBytesFromBinary(std::istream& reader, std::size_t n)
 {
     Bytes bytes(n);
     reader.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(n));
@@ -96,13 +97,13 @@ VestrelTools::Bytes VestrelTools::ReadBytesFromBinary(std::istream& reader, std:
     return bytes;
 }
 
-std::string VestrelTools::ReadStringFromBinary(std::istream& reader, std::size_t n)
+std::string ByteTools::ReadStringFromBinary(std::istream& reader, std::size_t n)
 {
     Bytes bytes = ReadBytesFromBinary(reader, n);
     return std::string(bytes.begin(), bytes.end());
 }
 
-int VestrelTools::ReadIntBigEndianFromBinary(std::istream& reader)
+int ByteTools::ReadIntBigEndianFromBinary(std::istream& reader)
 {
     Bytes bytes = ReadBytesFromBinary(reader, 4);
     if (bytes.size() < 4)
@@ -110,7 +111,7 @@ int VestrelTools::ReadIntBigEndianFromBinary(std::istream& reader)
     return ToIntFromBigEndian(bytes.data());
 }
 
-std::string VestrelTools::BytesToBase64(const Bytes& bytes)
+std::string ByteTools::BytesToBase64(const Bytes& bytes)
 {
     std::string text;
     text.reserve((bytes.size() + 2) / 3 * 4);
@@ -135,7 +136,7 @@ std::string VestrelTools::BytesToBase64(const Bytes& bytes)
     return text;
 }
 
-bool VestrelTools::Base64ToBytes(std::string_view text, Bytes& bytes)
+bool ByteTools::Base64ToBytes(std::string_view text, Bytes& bytes)
 {
     bytes.clear();
     // 1. Keep the meaningful characters; blanks and line ends are layout only.
@@ -178,20 +179,20 @@ bool VestrelTools::Base64ToBytes(std::string_view text, Bytes& bytes)
     return true;
 }
 
-std::string VestrelTools::ToBase64(std::string_view text) { return BytesToBase64(Bytes(text.begin(), text.end())); }
+std::string ByteTools::ToBase64(std::string_view text) { return BytesToBase64(Bytes(text.begin(), text.end())); }
 
-std::string VestrelTools::FromBase64(std::string_view text)
+std::string ByteTools::FromBase64(std::string_view text)
 {
     Bytes bytes;
     if (!Base64ToBytes(text, bytes))
         return "";
     std::string decoded(bytes.begin(), bytes.end());
-    if (!IsValidUtf8(decoded))
+    if (!TextTools::IsValidUtf8(decoded))
         return "";
     return decoded;
 }
 
-std::string VestrelTools::FileToBase64(const std::string& path)
+std::string ByteTools::FileToBase64(const std::string& path)
 {
     if (path.empty())
         return "";
@@ -201,7 +202,7 @@ std::string VestrelTools::FileToBase64(const std::string& path)
     return BytesToBase64(Bytes(text.begin(), text.end()));
 }
 
-bool VestrelTools::SaveFileFromBase64String(std::string_view data, const std::string& path)
+bool ByteTools::SaveFileFromBase64String(std::string_view data, const std::string& path)
 {
     Bytes bytes;
     if (!Base64ToBytes(data, bytes)) {

@@ -1,10 +1,11 @@
-// Text, list, request and app-feature helpers of the framework toolbox.
-#include "framework/util/VestrelTools.h"
+// Line breaking for Chinese and Japanese, integer lists as text, URL
+// escaping, prefixes, suffixes and file names, UTF-8 checks.
+#include "framework/util/TextTools.h"
 
-#include "engine/scene/Node.h"
-#include "framework/app/AppFeatures.h"
-#include "framework/app/VestrelApp.h"
 #include "framework/util/Conversions.h"
+
+#include <cassert>
+#include <cstddef>
 
 namespace {
 
@@ -62,15 +63,9 @@ std::vector<std::string_view> SplitCharacters(std::string_view text, std::vector
     return characters;
 }
 
-std::function<std::unique_ptr<AppFeatures>()>& AppFeaturesFactory()
-{
-    static std::function<std::unique_ptr<AppFeatures>()> factory;
-    return factory;
 }
 
-}
-
-bool VestrelTools::IsChineseBreakCharacter(char32_t c)
+bool TextTools::IsChineseBreakCharacter(char32_t c)
 {
     switch (c) {
     case U'\u3002': // 。
@@ -87,7 +82,7 @@ bool VestrelTools::IsChineseBreakCharacter(char32_t c)
     }
 }
 
-std::string VestrelTools::FormatChineseOrJapaneseText(std::string_view text, int charsPerLine)
+std::string TextTools::FormatChineseOrJapaneseText(std::string_view text, int charsPerLine)
 {
     assert(charsPerLine > 0 && "FormatChineseOrJapaneseText: charsPerLine must be positive");
     if (charsPerLine <= 0)
@@ -134,7 +129,7 @@ std::string VestrelTools::FormatChineseOrJapaneseText(std::string_view text, int
     return result;
 }
 
-std::string VestrelTools::ImplodeIntegerList(std::string_view glue, const std::vector<int>& items)
+std::string TextTools::ImplodeIntegerList(std::string_view glue, const std::vector<int>& items)
 {
     std::string result;
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -145,7 +140,7 @@ std::string VestrelTools::ImplodeIntegerList(std::string_view glue, const std::v
     return result;
 }
 
-std::vector<int> VestrelTools::ExplodeIntegerList(char separator, std::string_view text)
+std::vector<int> TextTools::ExplodeIntegerList(char separator, std::string_view text)
 {
     std::vector<int> items;
     if (text.empty())
@@ -166,7 +161,7 @@ std::vector<int> VestrelTools::ExplodeIntegerList(char separator, std::string_vi
     return items;
 }
 
-std::string VestrelTools::EscapeURL(std::string_view url)
+std::string TextTools::EscapeURL(std::string_view url)
 {
     static constexpr const char* HEX = "0123456789ABCDEF";
     std::string result;
@@ -186,26 +181,26 @@ std::string VestrelTools::EscapeURL(std::string_view url)
     return result;
 }
 
-std::string VestrelTools::RemovePrefix(std::string_view text, std::string_view prefix)
+std::string TextTools::RemovePrefix(std::string_view text, std::string_view prefix)
 {
     if (!prefix.empty() && text.starts_with(prefix))
         text.remove_prefix(prefix.size());
     return std::string(text);
 }
 
-std::string VestrelTools::RemoveSuffix(std::string_view text, std::string_view suffix)
+std::string TextTools::RemoveSuffix(std::string_view text, std::string_view suffix)
 {
     if (!suffix.empty() && text.ends_with(suffix))
         text.remove_suffix(suffix.size());
     return std::string(text);
 }
 
-std::string VestrelTools::RemovePrefixAndSuffix(std::string_view text, std::string_view prefix, std::string_view suffix)
+std::string TextTools::RemovePrefixAndSuffix(std::string_view text, std::string_view prefix, std::string_view suffix)
 {
     return RemoveSuffix(RemovePrefix(text, prefix), suffix);
 }
 
-std::string VestrelTools::GetFileNameFromPath(std::string_view path)
+std::string TextTools::GetFileNameFromPath(std::string_view path)
 {
     std::size_t slash = path.find_last_of("/\\");
     if (slash == std::string_view::npos)
@@ -213,70 +208,7 @@ std::string VestrelTools::GetFileNameFromPath(std::string_view path)
     return std::string(path.substr(slash + 1));
 }
 
-void VestrelTools::ShuffleChildren(engine::Node& parent)
-{
-    std::vector<engine::Node*> children;
-    for (int i = 0; i < parent.GetChildCount(); ++i)
-        children.push_back(&parent.GetChild(i));
-    std::vector<int> order(children.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
-        order[i] = static_cast<int>(i);
-    Shuffle(order);
-    // Placing them front to back keeps every earlier placement where it is.
-    for (std::size_t i = 0; i < order.size(); ++i)
-        children[static_cast<std::size_t>(order[i])]->SetSiblingIndex(static_cast<int>(i));
-}
-
-void VestrelTools::DeleteAllChildren(engine::Node& parent)
-{
-    // Destroying takes a child out of the list at once, so collect them first.
-    std::vector<engine::Node*> children;
-    for (int i = 0; i < parent.GetChildCount(); ++i)
-        children.push_back(&parent.GetChild(i));
-    for (engine::Node* child : children)
-        child->Destroy();
-}
-
-void VestrelTools::RequestSendEmail(std::string_view email, std::string_view subject, std::string_view body)
-{
-    // The address is escaped too (its "@" kept), so a "?", "&" or "#" in it
-    // can never start a header of its own.
-    std::string address = EscapeURL(email);
-    for (std::size_t at = address.find("%40"); at != std::string::npos; at = address.find("%40", at + 1))
-        address.replace(at, 3, "@");
-    std::string url = "mailto:" + address + "?subject=" + EscapeURL(subject) + "&body=" + EscapeURL(body);
-    if (!engine::Services::Device().OpenURL(url))
-        VestrelApp::AddLineToLog("VestrelTools. Could not open the mail address " + std::string(email));
-}
-
-void VestrelTools::RequestRate()
-{
-    VestrelApp* app = VestrelApp::Instance();
-    if (!app)
-        return;
-    std::string link = app->GetAppRateLink();
-    if (link.empty())
-        return;
-    if (!engine::Services::Device().OpenURL(link))
-        VestrelApp::AddLineToLog("VestrelTools. Could not open the rate page " + link);
-}
-
-void VestrelTools::CopyToClipboard(const std::string& text) { engine::Services::Device().SetClipboardText(text); }
-
-void VestrelTools::ShowToast(const std::string& text) { engine::Services::Device().ShowToast(text); }
-
-std::unique_ptr<AppFeatures> VestrelTools::CreateSpecificAppFeatures()
-{
-    auto& factory = AppFeaturesFactory();
-    return factory ? factory() : nullptr;
-}
-
-void VestrelTools::RegisterAppFeaturesFactory(std::function<std::unique_ptr<AppFeatures>()> factory)
-{
-    AppFeaturesFactory() = std::move(factory);
-}
-
-bool VestrelTools::IsValidUtf8(std::string_view text)
+bool TextTools::IsValidUtf8(std::string_view text)
 {
     std::vector<char32_t> codePoints;
     std::vector<std::string_view> characters = SplitCharacters(text, &codePoints);
