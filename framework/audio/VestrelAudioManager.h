@@ -1,6 +1,7 @@
 // The one audio manager of the app: a registry of named sounds, a small pool
 // of shared effect channels, background music with fades, scene ambient sounds
-// and the user's sound gallery kept in the preferences store.
+// and the user's sound gallery kept in the preferences store. Each part's code
+// has a file of its own (VestrelAudioManager*.cpp).
 #pragma once
 
 #include "framework/audio/AudioChannel.h"
@@ -123,6 +124,9 @@ protected:
     static bool IsSoundEnabled();
 
 private:
+    // Whether the app has music, and ambient sounds (false without an app).
+    static bool AppHasBackgroundMusic();
+    static bool AppHasAmbientSounds();
     void StartNextBackgroundMusic();
     void StartFadeOut();
     std::string NewRandomSoundId() const;
