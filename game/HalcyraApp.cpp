@@ -10,8 +10,10 @@
 #include "game/HalcyraCredits.h"
 #include "game/HalcyraTheme.h"
 #include "model/BagManager.h"
+#include "model/DailyDeck.h"
 #include "model/Match.h"
 #include "model/MatchConfig.h"
+#include "model/MatchHistory.h"
 #include "model/catalogue/AppTextProvider.h"
 
 #include <algorithm>
@@ -106,6 +108,24 @@ bool HalcyraApp::UpdateHiScores(const Match& match)
         return false;
     engine::Services::Prefs().SetInt(GetHiScoreKey(GameMode::Id::SoloStandard), score);
     return true;
+}
+
+std::string HalcyraApp::Today()
+{
+    return DailyDeck::DateKey(engine::Services::Device().Now());
+}
+
+bool HalcyraApp::RecordFinishedMatch(const Match& match)
+{
+    MatchHistory(engine::Services::Prefs()).Add(match.MakeRecord(Today(), true));
+    return UpdateHiScores(match);
+}
+
+void HalcyraApp::RecordAbandonedMatch(const Match& match)
+{
+    // Leaving the daily timeline uses the day's try: it is kept as played.
+    if (match.GetMatchConfig().IsDaily())
+        MatchHistory(engine::Services::Prefs()).Add(match.MakeRecord(match.GetMatchConfig().GetDailyDate(), false));
 }
 
 void HalcyraApp::GetShareInfo(const std::string& result, std::string& shareText, std::string& appName)

@@ -87,7 +87,12 @@ public:
     std::string PlayerColorKey(int index) const override { return GetPlayerColorKey(index); }
     std::string PlayersKeyPrefix() const override { return PLAYERS + SEPARATOR; }
     std::string CategorySelectedKey(Category::Id category) const override { return GetCategorySelectedKey(category); }
-    bool RecordFinishedMatch(const Match& match) override { return UpdateHiScores(match); }
+    // Keeps the match in the history (and the day's result of a daily), then
+    // the high score; true when the score beat the stored one.
+    bool RecordFinishedMatch(const Match& match) override;
+    void RecordAbandonedMatch(const Match& match) override;
+    // Today's local date, "YYYY-MM-DD" (the daily timeline's day).
+    static std::string Today();
 
     // --- Hooks ---
 

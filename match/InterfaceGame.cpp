@@ -22,6 +22,7 @@
 #include "match/SlotSelectorController.h"
 #include "model/Card.h"
 #include "model/MatchConfig.h"
+#include "model/ModelHost.h"
 #include "model/Player.h"
 #include "model/TurnFlow.h"
 
@@ -136,6 +137,11 @@ bool InterfaceGame::IsInTutorialMode() const
 
 void InterfaceGame::OnDestroy()
 {
+    // Left before its end (the menu, the back key, a closed window): the
+    // application keeps what it must of it (a daily match uses the day's try).
+    if (match && match->GetState() != Match::State::Finish && !IsInTutorialMode())
+        if (ModelHost* host = ModelHost::Instance())
+            host->RecordAbandonedMatch(*match);
     if (engine::EventSystem* events = engine::EventSystem::Instance())
         events->SetKeyNavigation(true);
     resources.Stop();

@@ -7,6 +7,7 @@
 #include "model/ModelHost.h"
 #include "model/Tools.h"
 #include "model/catalogue/AppTextProvider.h"
+#include "model/DailyDeck.h"
 #include "model/catalogue/CatalogueData.h"
 
 #include <algorithm>
@@ -84,6 +85,25 @@ void BagManager::AddCatalogueRecords(BagList& bagList, std::span<const Catalogue
         }
         bagList.AddCards(year, group);
     }
+}
+
+CardList BagManager::CreateDailyDeck(const std::string& date) const
+{
+    const auto catalogue = GetBuiltInCatalogue();
+    const int column = CatalogueColumnForCurrentLanguage();
+    CardList deck;
+    for (int index : DailyDeck::Indices(date, catalogue)) {
+        const CatalogueRecord& record = catalogue[static_cast<size_t>(index)];
+        std::optional<Category::Id> category = Category::NameToId(record.category);
+        std::optional<Subcategory::Id> subcategory = Subcategory::NameToId(record.subcategory);
+        if (!category || !subcategory)
+            continue; // logged when the catalogue was read
+        auto card = std::make_shared<Card>(std::string(record.description[column]), std::string(record.icon), *category,
+                                           *subcategory, true);
+        card->SetYear(record.year);
+        deck.push_back(std::move(card));
+    }
+    return deck;
 }
 
 void BagManager::AddCards_user(BagList& bagList)

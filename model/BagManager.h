@@ -55,6 +55,9 @@ public:
     static void ShuffleSort(CardList& cards);
     // The three tutorial cards, years ascending, never shuffled.
     CardList CreateTutorialDeck();
+    // The daily timeline's deck of a local date ("YYYY-MM-DD"), in the current
+    // language: the built-in cards DailyDeck draws for that day, in its order.
+    CardList CreateDailyDeck(const std::string& date) const;
 
     // Drops the pictures of the categories and of the match catalogue.
     void FreeResources();

@@ -3,10 +3,10 @@
 
 std::string GameMode::IdToString(Id id)
 {
-    return std::string(id == Id::MultiStandard ? MULTI_STANDARD : SOLO_STANDARD);
+    return std::string(id == Id::MultiStandard ? MULTI_STANDARD : id == Id::SoloDaily ? SOLO_DAILY : SOLO_STANDARD);
 }
 
 GameMode::Id GameMode::StringToId(std::string_view text)
 {
-    return text == MULTI_STANDARD ? Id::MultiStandard : Id::SoloStandard;
+    return text == MULTI_STANDARD ? Id::MultiStandard : text == SOLO_DAILY ? Id::SoloDaily : Id::SoloStandard;
 }

@@ -2,6 +2,7 @@
 #include "model/Match.h"
 
 #include "model/BagManager.h"
+#include "model/DailyDeck.h"
 #include "model/MatchConfig.h"
 #include "model/ModelHost.h"
 #include "model/Player.h"
@@ -16,7 +17,12 @@ Match::Match(MatchConfig& matchConfig, MatchListener& interfaceGame)
     ModelHost* host = ModelHost::Instance();
     assert(host && host->GetBagManager() && "Match: needs the application's catalogue");
     BagManager& bagManager = *host->GetBagManager();
-    deck = host->IsInTutorial() ? bagManager.CreateTutorialDeck() : bagManager.CreateMatchDeck(matchConfig);
+    if (host->IsInTutorial())
+        deck = bagManager.CreateTutorialDeck();
+    else if (matchConfig.IsDaily())
+        deck = bagManager.CreateDailyDeck(matchConfig.GetDailyDate());
+    else
+        deck = bagManager.CreateMatchDeck(matchConfig);
     lastSelectedGap = -1;
     currentPlayerIndex = 0;
     currentRoundIndex = 0;
@@ -147,6 +153,8 @@ void Match::EnterResult(bool correct)
         if (Player* player = CurrentPlayerOrNull())
             player->SetScore(player->GetScore() + 1);
     }
+    if (currentCard)
+        outcomes.push_back({ currentCard->GetCategoryId(), currentCard->GetYear(), correct });
     interfaceGame.ShowResultOverlay(correct);
 }
 
@@ -179,4 +187,24 @@ void Match::EnterFinish()
     interfaceGame.ShowScores(true);
     interfaceGame.DestroySelectors();
     interfaceGame.HideCardOverlay();
+}
+
+MatchRecord Match::MakeRecord(const std::string& date, bool finished) const
+{
+    MatchRecord record;
+    record.date = date;
+    record.mode = matchConfig.IsDaily()                                     ? MatchRecord::Mode::Daily
+        : matchConfig.GetGameMode() == GameMode::Id::MultiStandard ? MatchRecord::Mode::Multi
+                                                                   : MatchRecord::Mode::Solo;
+    record.rounds = matchConfig.IsDaily() ? DailyDeck::DAILY_CARDS : matchConfig.GetNumRounds();
+    record.finished = finished;
+    record.categories = matchConfig.IsDaily() ? std::vector<Category::Id> {} : matchConfig.GetCategories();
+    if (record.mode == MatchRecord::Mode::Multi) {
+        for (const Player& player : matchConfig.GetPlayers())
+            record.scores.push_back(player.GetScore());
+    } else {
+        record.scores.push_back(matchConfig.GetSinglePlayer().GetScore());
+    }
+    record.cards = outcomes;
+    return record;
 }

@@ -4,6 +4,7 @@
 
 #include "model/Card.h"
 #include "model/MatchListener.h"
+#include "model/MatchRecord.h"
 
 #include <memory>
 
@@ -43,6 +44,11 @@ public:
     int GetLastSelectedGap() const { return lastSelectedGap; }
     void SetLastSelectedGap(int slotIndex) { lastSelectedGap = slotIndex; }
 
+    // Every card placed so far, right or wrong, in turn order.
+    const std::vector<CardOutcome>& GetOutcomes() const { return outcomes; }
+    // What the history keeps of this match, as it stands, on that local date.
+    MatchRecord MakeRecord(const std::string& date, bool finished) const;
+
     // Whether the current card belongs between `before` and `after` (either
     // nullptr at an end of the timeline): strictly later than before and
     // strictly earlier than after. False when there is no current card.
@@ -70,5 +76,6 @@ private:
     int currentPlayerIndex = 0;
     int currentRoundIndex = 0;
     int lastSelectedGap = -1;
+    std::vector<CardOutcome> outcomes;
     MatchListener& interfaceGame;
 };

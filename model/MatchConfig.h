@@ -45,6 +45,10 @@ public:
     GameMode::Id GetGameMode() const { return gameMode; }
     void SetSinglePlayerMode() { gameMode = GameMode::Id::SoloStandard; }
     void SetMultiplayerMode() { gameMode = GameMode::Id::MultiStandard; }
+    // The daily timeline of a local date ("YYYY-MM-DD"): one player, the day's deck.
+    void SetDailyMode(std::string date) { gameMode = GameMode::Id::SoloDaily; dailyDate = std::move(date); }
+    bool IsDaily() const { return gameMode == GameMode::Id::SoloDaily; }
+    const std::string& GetDailyDate() const { return dailyDate; }
     bool IsSinglePlayer() const { return gameMode != GameMode::Id::MultiStandard; }
     // The roster size in multiplayer mode, otherwise 1.
     int GetNumberOfPlayers() const;
@@ -80,6 +84,7 @@ private:
     std::vector<Player> players;
     Player singlePlayer;
     GameMode::Id gameMode = GameMode::Id::SoloStandard;
+    std::string dailyDate;
     std::vector<Category::Id> categories;
     int numRounds = DEFAULT_NUM_ROUNDS;
 };

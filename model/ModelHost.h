@@ -44,6 +44,8 @@ public:
     // A match that is not a tutorial finished: keeps its record when it beats
     // the stored one; true when it did.
     virtual bool RecordFinishedMatch(const Match& match) = 0;
+    // A match that is not a tutorial was left before its end.
+    virtual void RecordAbandonedMatch(const Match& match) { (void)match; }
 
 protected:
     // Makes this the host the model talks to, in place of any other.

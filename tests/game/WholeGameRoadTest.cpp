@@ -8,6 +8,8 @@
 // scaling the way a mouse click on the desktop window does.
 #include "WholeGameFixture.h"
 
+#include "model/MatchHistory.h"
+
 using namespace wholegame;
 using TutorialType = HalcyraApp::TutorialType;
 
@@ -164,6 +166,18 @@ TEST_P(WholeGameRoadTest, SinglePlayerFromAFreshStoreThroughTheTutorialToTheFina
     EXPECT_EQ(prefs.GetInt(HalcyraApp::GetHiScoreKey(GameMode::Id::SoloStandard), -1), 6);
     EXPECT_EQ(prefs.GetInt(HalcyraApp::GetNumRoundsKey(), -1), 8);
     EXPECT_FALSE(prefs.HasKey(HalcyraApp::GetPlayerNameKey(0))) << "a solo game stores no roster";
+    // The history: the two finished solo matches (the tutorial and the match
+    // left halfway are not in it), each card's verdict kept.
+    {
+        MatchHistory history(prefs);
+        const std::vector<MatchRecord> records = history.Records();
+        ASSERT_EQ(records.size(), 2u);
+        EXPECT_EQ(records[0].mode, MatchRecord::Mode::Solo);
+        EXPECT_EQ(records[0].BestScore(), 6);
+        EXPECT_EQ(records[1].BestScore(), 1);
+        EXPECT_EQ(records[1].Right(), 1);
+        EXPECT_EQ(int(records[1].cards.size()), records[1].rounds);
+    }
 
     // From now on the mode button leads straight to the categories.
     Tap(SINGLE);
@@ -253,6 +267,14 @@ TEST_P(WholeGameRoadTest, TwoPlayersFromAFreshStoreThroughPlayersAndCategoriesTo
     EXPECT_NE(Stored(HalcyraApp::GetPlayerColorKey(0)), Stored(HalcyraApp::GetPlayerColorKey(1)));
     EXPECT_EQ(prefs.GetInt(HalcyraApp::GetNumRoundsKey(), -1), 3);
     EXPECT_EQ(HalcyraApp::GetHiScore(GameMode::Id::SoloStandard), 0);
+    // The finished match is in the history with both players' scores.
+    {
+        MatchHistory history(prefs);
+        const std::vector<MatchRecord> records = history.Records();
+        ASSERT_EQ(records.size(), 1u);
+        EXPECT_EQ(records[0].mode, MatchRecord::Mode::Multi);
+        EXPECT_EQ(records[0].scores.size(), 2u);
+    }
 
     // Multiplayer from the start screen now goes straight to the roster.
     Tap(MULTI);

@@ -1,6 +1,8 @@
 // The match state machine driven the way the match screen drives it.
 #include "ModelTestSupport.h"
 
+#include "model/DailyDeck.h"
+
 namespace {
 
 using State = Match::State;
@@ -233,6 +235,43 @@ TEST_F(MatchTest, ExtractNextCardTakesFromTheFront)
     EXPECT_EQ(match.ExtractNextCard(), deck[1]);
     EXPECT_EQ(match.ExtractNextCard(), deck[2]);
     EXPECT_EQ(match.ExtractNextCard(), nullptr);
+}
+
+}
+
+namespace {
+
+TEST_F(MatchTest, ADailyMatchDealsTheDaysDeckInEveryLanguageAndRecordsEveryCard)
+{
+    StartApp();
+    // Own cards and the category choice play no part in the daily deck.
+    Config().SetCategorySelected(Category::Id::Art, false);
+    std::vector<std::pair<int, std::string>> firstLanguage;
+    for (VestrelLanguage language : { VestrelLanguage::English, VestrelLanguage::Spanish, VestrelLanguage::French,
+                                      VestrelLanguage::SimplifiedChinese }) {
+        app->SetLanguage(language);
+        Config().SetDailyMode("2027-01-03");
+        Match match(Config(), screen);
+        std::vector<std::pair<int, std::string>> dealt = { { match.GetCurrentCard()->GetYear(),
+                                                            match.GetCurrentCard()->GetIconName() } };
+        for (const auto& card : match.GetDeck())
+            dealt.push_back({ card->GetYear(), card->GetIconName() });
+        ASSERT_EQ(dealt.size(), size_t(DailyDeck::DAILY_CARDS + 1));
+        if (firstLanguage.empty())
+            firstLanguage = dealt;
+        EXPECT_EQ(dealt, firstLanguage) << "the same cards in every language";
+
+        match.SetState(State::ChangePlayer);
+        for (int turn = 0; turn < DailyDeck::DAILY_CARDS; ++turn)
+            PlayTurn(match, turn % 3 != 0);
+        EXPECT_EQ(match.GetState(), State::Finish);
+        const MatchRecord record = match.MakeRecord("2027-01-03", true);
+        EXPECT_EQ(record.mode, MatchRecord::Mode::Daily);
+        ASSERT_EQ(record.cards.size(), size_t(DailyDeck::DAILY_CARDS));
+        EXPECT_EQ(record.Right(), 6);
+        EXPECT_EQ(record.scores, std::vector<int> { 6 });
+        EXPECT_EQ(record.cards[0].year, firstLanguage[1].first);
+    }
 }
 
 }
