@@ -2,7 +2,9 @@
 // build, scroll-level measuring on the mock timelines, the match and the
 // initial card) must fit in one 60 Hz frame; one placement on a timeline of
 // 100 cards (insertion, the sides of every card below, hidden gaps, the
-// glide's target) with the layout frame that follows.
+// glide's target) with the layout frame that follows; and the frame after
+// the window changes shape (a phone turned, a desktop window dragged) with
+// 100 cards laid, which re-lays out the whole screen.
 #include "engine/MemoryPreferences.h"
 #include "engine/Services.h"
 #include "engine/headless/HeadlessBackend.h"
@@ -19,6 +21,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -113,3 +117,59 @@ void BM_PlacementOn100CardTimeline(benchmark::State& state)
 BENCHMARK(BM_PlacementOn100CardTimeline)->Unit(benchmark::kMillisecond);
 
 }
+
+// The frame that follows a rotation: the window swaps between a phone held
+// upright and turned, and the whole screen is laid out again.
+void BM_MatchRelayoutOnRotation100Cards(benchmark::State& state)
+{
+    MatchScreenFixture& f = Fixture();
+    f.backend->SetWindowSize(390, 844);
+    f.backend->LoadScene(Scenes::GAME);
+    std::vector<std::shared_ptr<Card>> laid = FillTimeline(*f.Game()->GetSlotManager(), 100);
+    f.backend->Frame();
+    bool turned = false;
+    for (auto _ : state) {
+        turned = !turned;
+        f.backend->SetWindowSize(turned ? 844 : 390, turned ? 390 : 844);
+        f.backend->Frame();
+    }
+    f.backend->SetWindowSize(1080, 1920);
+    benchmark::DoNotOptimize(laid.size());
+}
+BENCHMARK(BM_MatchRelayoutOnRotation100Cards)->Unit(benchmark::kMillisecond);
+
+// This thread's CPU time in milliseconds (a loaded machine's waits left out).
+double ThreadCpuMs()
+{
+    timespec t {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// A desktop window dragged from 800 x 600 to 2560 x 1080 and back, a new
+// size every frame: the mean frame, and the worst one's CPU time as `worst_cpu_ms`.
+void BM_MatchWindowDrag100Cards(benchmark::State& state)
+{
+    MatchScreenFixture& f = Fixture();
+    f.backend->SetWindowSize(800, 600);
+    f.backend->LoadScene(Scenes::GAME);
+    std::vector<std::shared_ptr<Card>> laid = FillTimeline(*f.Game()->GetSlotManager(), 100);
+    f.backend->Frame();
+    constexpr int STEPS = 120;
+    double worst = 0;
+    int step = 0;
+    for (auto _ : state) {
+        // There and back: a triangle wave over the sizes.
+        int k = step % (2 * STEPS);
+        float t = float(k < STEPS ? k : 2 * STEPS - k) / STEPS;
+        ++step;
+        f.backend->SetWindowSize(800 + int(t * 1760), 600 + int(t * 480));
+        double start = ThreadCpuMs();
+        f.backend->Frame();
+        worst = std::max(worst, ThreadCpuMs() - start);
+    }
+    state.counters["worst_cpu_ms"] = worst;
+    f.backend->SetWindowSize(1080, 1920);
+    benchmark::DoNotOptimize(laid.size());
+}
+BENCHMARK(BM_MatchWindowDrag100Cards)->Unit(benchmark::kMillisecond);

@@ -8,6 +8,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/ScrollView.h"
+#include "match/SlotEmptyController.h"
 #include "match/SlotManager.h"
 
 #include <algorithm>
@@ -164,8 +165,48 @@ bool ScrollController::MeasureLevelNow(int index, float& level) const
     return true;
 }
 
+void ScrollController::KeepSlotInView()
+{
+    engine::Node* viewport = scrollRect ? scrollRect->GetViewport() : nullptr;
+    if (!viewport || !slotContainer || !middleLine)
+        return;
+    engine::Vec2 size = viewport->GetRectSize();
+    engine::Rect world = viewport->GetWorldRect();
+    float scale = size.y > 0 ? world.height / size.y : 1;
+    // 1. The viewport took another size (a rotation, a resized window): the
+    // layout already ran for it; bring the slot back to where it was seen.
+    if (size != inViewViewport && inViewIndex >= 0 && inViewIndex < GetTotalNumberOfSlots() && !centeringSlot) {
+        ForceTimelineLayout();
+        float saved = centeringLift;
+        centeringLift = inViewLift * scale;
+        float level = 0;
+        if (MeasureLevelNow(inViewIndex, level)) {
+            scrollRect->StopMovement();
+            scrollRect->SetVerticalNormalizedPosition(level);
+            ForceTimelineLayout();
+        }
+        centeringLift = saved;
+    }
+    inViewViewport = size;
+    // 2. Remember the slot on the line now.
+    float middle = middleLine->GetWorldPosition().y;
+    float best = 0;
+    inViewIndex = -1;
+    for (int i = 0; i < GetTotalNumberOfSlots(); ++i) {
+        if (slotContainer->GetChild(i).GetComponent<SlotEmptyController>())
+            continue;
+        float d = slotContainer->GetChild(i).GetWorldPosition().y - middle;
+        if (inViewIndex < 0 || std::abs(d) < std::abs(best)) {
+            inViewIndex = i;
+            best = d;
+        }
+    }
+    inViewLift = scale > 0 ? best / scale : 0;
+}
+
 void ScrollController::Update()
 {
+    KeepSlotInView();
     if (!centeringSlot || !scrollRect)
         return;
     // 1. A finger that just went down takes over.

@@ -8,6 +8,7 @@
 // first thing, then CenterOnSlot(index) whenever a slot should come to the line.
 #pragma once
 
+#include "engine/Geometry.h"
 #include "engine/scene/Component.h"
 
 #include <array>
@@ -58,7 +59,8 @@ public:
     // Destroys every slot, last first.
     void DestroyAllSlots();
 
-    // The glide, one step per frame.
+    // The glide, one step per frame; and after the window changed shape,
+    // the slot that was on the centre line is put back on it at once.
     void Update() override;
     bool IsAnimating() const override { return centeringSlot; }
     void RemapReferences(const engine::CloneMap& map) override;
@@ -85,4 +87,12 @@ private:
     float centeringLift = 0;
     int centeringCount = 0;
     std::array<std::vector<float>, MAX_SLOTS + 1> bestScrollLevels;
+
+    // The slot in view: the one nearest the centre line while the timeline
+    // is at rest, and how far above the line it sat (timeline units), for
+    // the viewport size it was seen in.
+    void KeepSlotInView();
+    int inViewIndex = -1;
+    float inViewLift = 0;
+    engine::Vec2 inViewViewport { 0, 0 };
 };

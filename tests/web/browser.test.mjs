@@ -245,6 +245,57 @@ describe('every window shape', () => {
   });
 });
 
+describe('a phone turned mid-match', () => {
+  const CARD_FRONT = 'Canvas/CardOverlay/Card/Flipper/CardFront';
+  const CARD_BACK = 'Canvas/CardOverlay/Card/Flipper/CardBack';
+  const FIRST_GAP = 'Canvas/TimelineArea/Timeline/Scroll/Viewport/Content/SlotSelector/Selector';
+  const MIDDLE = 'Canvas/TimelineArea/Timeline/Scroll/MiddleLine';
+  // How far the oldest gap sits from the centre line, in gap heights (the
+  // same in every shape while the timeline keeps its place).
+  const gapFromLine = (game) => game.page.evaluate((gap, middle) => {
+    const rect = (p) => {
+      const s = Module.hw.newString(p);
+      const at = Module._hw_find_node(s) >> 2;
+      Module._free(s);
+      return Array.from(HEAPF32.subarray(at, at + 5));
+    };
+    const g = rect(gap), m = rect(middle);
+    return ((g[2] + g[4] / 2) - (m[2] + m[4] / 2)) / g[4];
+  }, FIRST_GAP, MIDDLE);
+
+  test('keeps the match, its turn and the timeline where it was, and plays on', async () => {
+    await withGame({ device: 'phone', store: { ...PLAYED, 'settings/numrounds': 8 } }, async (game) => {
+      await game.page.evaluate((seed) => Module._hw_seed_random(seed), SOLO_SEED);
+      await game.tap(SINGLE);
+      await game.tap(NEXT);
+      await game.tap(CARD_FRONT);
+      for (let turn = 0; turn < 3; turn++) {
+        await game.tap(CARD_FRONT);
+        await game.tap(FIRST_GAP);
+        await game.tap(CARD_BACK);
+      }
+      // The fourth card minimised: the player chooses among the gaps.
+      await game.tap(CARD_FRONT);
+      const before = { round: await game.text('Canvas/CardOverlay/Card/Flipper/CardFront/Round'), gap: await gapFromLine(game) };
+      assert.match(before.round, /4/);
+      for (const view of [{ width: 844, height: 390 }, { width: 390, height: 844 }]) {
+        await game.page.setViewport({ ...view, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+        await game.rest();
+        assert.equal(await game.scene(), 'Game', `${view.width}x${view.height}`);
+        const size = await game.canvasSize();
+        assert.equal(Math.round(Math.min(size.width, size.height)), 1080);
+        assert.ok(Math.abs((await gapFromLine(game)) - before.gap) < 0.1,
+          `the timeline moved: ${before.gap} gap heights from the line, then ${await gapFromLine(game)}`);
+        assert.equal((await game.find(FIRST_GAP)).status, 'found');
+        assert.equal(await game.text('Canvas/CardOverlay/Card/Flipper/CardFront/Round'), before.round, 'the same turn');
+      }
+      // The same turn goes on: the gap takes the card.
+      await game.tap(FIRST_GAP);
+      assert.equal((await game.find(CARD_BACK)).status, 'found');
+    });
+  });
+});
+
 describe('offline and the store', () => {
   test('after the first visit the game starts from the service worker with the server stopped', async () => {
     await withGame({ device: 'phone', store: PLAYED }, async (game) => {

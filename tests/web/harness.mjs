@@ -112,11 +112,12 @@ export class Game {
   }
 
   // Opens a page on `device`; `store` (entries) is put into the browser store
-  // before the game starts, `languages` replaces navigator.languages.
-  static async open(browser, { device = 'phone', store = null, rawStore = null, languages = null, path = '/' } = {}) {
+  // before the game starts, `languages` replaces navigator.languages, `size`
+  // ({ width, height }) gives the device another window.
+  static async open(browser, { device = 'phone', store = null, rawStore = null, languages = null, path = '/', size = null } = {}) {
     const page = await browser.newPage();
     await page.emulate({
-      viewport: DEVICES[device],
+      viewport: size ? { ...DEVICES[device], ...size } : DEVICES[device],
       userAgent: device === 'phone'
         ? 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/156.0 Mobile Safari/537.36'
         : 'Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/156.0 Safari/537.36',

@@ -12,7 +12,10 @@
 //   node tools/web/screenshots.mjs OUT-DIR [LANG...]   (default: en zhHans)
 // ONLY=regex keeps the groups whose name matches (start, tutorial,
 // settings, legal, players, categories, usercards, solo, multi, chooser);
-// DEVICES="phone" keeps one device.
+// DEVICES="phone" keeps one device. SIZES="844x390 1920x1080" takes each
+// screen in those windows instead, as a phone (touch, 3x) when its short
+// side is at most 768 pixels and as a desktop otherwise; the files are
+// then named NAME-WxH-LANG.png.
 import { mkdir } from 'node:fs/promises';
 import { join } from 'node:path';
 import { DEVICES, Game, launchBrowser, serveBundle } from '../../tests/web/harness.mjs';
@@ -21,6 +24,13 @@ const [out = 'build/screenshots/web', ...langs] = process.argv.slice(2);
 const languages = langs.length ? langs : ['en', 'zhHans'];
 const only = process.env.ONLY ? new RegExp(process.env.ONLY) : null;
 const devices = process.env.DEVICES ? process.env.DEVICES.split(/\s+/) : Object.keys(DEVICES);
+// [device, size, label] for every window to take.
+const windows = process.env.SIZES
+  ? process.env.SIZES.trim().split(/\s+/).map((s) => {
+    const [width, height] = s.split('x').map(Number);
+    return [Math.min(width, height) <= 768 ? 'phone' : 'desktop', { width, height }, s];
+  })
+  : devices.map((d) => [d, null, d]);
 
 const NAMES = {
   en: ['Ana', 'Bartholomew the Great'],
@@ -283,7 +293,7 @@ const browser = await launchBrowser();
 let failures = 0;
 try {
   for (const lang of languages) {
-    for (const device of devices) {
+    for (const [device, size, label] of windows) {
       for (const [group, take] of Object.entries(GROUPS)) {
         if (only && !only.test(group)) continue;
         const contexts = [];
@@ -291,19 +301,19 @@ try {
         const open = async (store, path = '/') => {
           const context = await browser.createBrowserContext();
           contexts.push(context);
-          const game = await Game.open(context, { device, store, path });
+          const game = await Game.open(context, { device, store, path, size });
           games.push(game);
           return game;
         };
-        const shot = (game, name) => game.page.screenshot({ path: join(out, `${name}-${device}-${lang}.png`) });
+        const shot = (game, name) => game.page.screenshot({ path: join(out, `${name}-${label}-${lang}.png`) });
         try {
           await take(open, shot, lang);
         } catch (e) {
           failures++;
-          console.error(`${group} ${device} ${lang}: ${e.message}`);
+          console.error(`${group} ${label} ${lang}: ${e.message}`);
         } finally {
           for (const g of games) {
-            if (g.errors.length) console.error(`${group} ${device} ${lang}: page threw: ${g.errors.join('; ')}`);
+            if (g.errors.length) console.error(`${group} ${label} ${lang}: page threw: ${g.errors.join('; ')}`);
           }
           for (const c of contexts) await c.close();
         }

@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# Renders every screen in every window shape the game is laid out for, without
+# a display, into OUT-DIR (default build/screenshots/shapes): a tall phone
+# upright and turned (390x844, 844x390), a tablet (768x1024), desktops
+# (1280x720, 1920x1080) and an ultra-wide window (2560x1080). Screens: start,
+# players and the player pop-up, categories, the user card list, the card
+# editor and its icon chooser, settings, about and a licence, feedback, the
+# agreement, the app list, and a match (the drawn card, a timeline of laid
+# cards, the hand-over, the scores and the pause menu). Files are named
+# SCREEN-WxH-LANG.png. LANGS (default "en zhHans") picks the languages; the
+# match screens are also rendered in MATCH_LANGS (default "fr") besides them.
+# SIZES="1920x1080" limits the shapes. Set BUILD_DIR to reuse a build of the
+# game (default build/shape-shots). The browser's own pictures of the same
+# shapes: SHAPES=1 bash tools/screenshots_web.sh.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out="${1:-build/screenshots/shapes}"
+source tools/shots_common.sh
+shots_prepare build/shape-shots "$out"
+source tools/match_nodes.sh
+source tools/seed_store.sh
+
+sizes=${SIZES:-"390x844 844x390 768x1024 1280x720 1920x1080 2560x1080"}
+
+# run DIR SIZE SCENE SCRIPT SHOT
+run() {
+  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
+    "$build/halcyra" --data-dir "$1" --size "$2" --scene "$3" --script "$4" --screenshot "$5" 2>"$work/log" || {
+    cat "$work/log" >&2
+    exit 1
+  }
+}
+
+# shot NAME SCENE SIZE LANG [STEP...]: one screen after the steps.
+shot() {
+  local name="$1" scene="$2" size="$3" lang="$4"; shift 4
+  seed "$work/store" "${common[@]}" "${roster[@]}" "${usercards[@]}"
+  printf '%s\n' "wait 0.3" "$@" > "$work/script"
+  run "$work/store" "$size" "$scene" "$work/script" "$out/$name-$size-$lang.png"
+}
+
+roster=("players/0/name|0|Ana" "players/0/color|0|2ecc71" "players/1/name|0|Bartholomew the Great"
+        "players/1/color|0|e67e22" "players/2/name|0|李明" "players/2/color|0|3498db")
+usercards=()
+for i in 0 1 2 3 4; do
+  usercards+=("usercards/$i/description|0|Card $i of my own" "usercards/$i/year|1|$((1950 + i * 7))"
+              "usercards/$i/icon|0|basketball" "usercards/$i/subcategory|0|Politics" "usercards/$i/selected|0|yes")
+done
+
+# Turns of a solo match, each card into the first gap and the verdict closed.
+turns() {
+  for _ in $(seq 1 "$1"); do
+    printf '%s\n' "tap $CARD_FRONT" "tap $FIRST_GAP" "tap $CARD_BACK"
+  done
+}
+
+for size in $sizes; do
+  for lang in ${LANGS:-en zhHans}; do
+    common=("settings/language|0|$lang" "misc/tutorialdone|0|yes" "misc/numappstarts|1|6" "misc/version|0|1.0.0"
+            "settings/numrounds|1|24")
+    shot start Start "$size" "$lang"
+    shot players Players "$size" "$lang"
+    shot player-popup Players "$size" "$lang" "tap Canvas/Players/Player1"
+    shot categories Categories "$size" "$lang"
+    shot usercards UserCardList "$size" "$lang"
+    shot card-editor EditUserCard "$size" "$lang"
+    shot icon-chooser EditUserCard "$size" "$lang" "tap Canvas/Icon"
+    shot settings Settings "$size" "$lang"
+    shot about About "$size" "$lang"
+    shot licence About "$size" "$lang" "tap Canvas/List/Viewport/Content/Entry3"
+    shot feedback Feedback "$size" "$lang"
+    shot agreement Agreement "$size" "$lang"
+    shot apps Apps "$size" "$lang"
+  done
+  for lang in ${LANGS:-en zhHans} ${MATCH_LANGS:-fr}; do
+    common=("settings/language|0|$lang" "misc/tutorialdone|0|yes" "misc/numappstarts|1|6" "misc/version|0|1.0.0"
+            "settings/numrounds|1|24")
+    shot match-card Game "$size" "$lang" "tap $CARD_FRONT"
+    # Ten cards laid (a few may have gone elsewhere by a wrong guess).
+    mapfile -t ten < <(turns 10)
+    shot match-timeline Game "$size" "$lang" "tap $CARD_FRONT" "${ten[@]}" "tap $CARD_FRONT"
+    shot match-scores Game "$size" "$lang" "tap $CARD_FRONT" "tap Canvas/Header/ScoreButton"
+    shot match-menu Game "$size" "$lang" "tap $CARD_FRONT" "tap Canvas/Header/MenuButton"
+    shot match-handover Start "$size" "$lang" "tap Canvas/Buttons/Multiplayer" "tap Canvas/Next" "tap Canvas/Next" \
+      "tap $CARD_FRONT" "tap $TOUCH_AREA" "tap $CARD_FRONT" "tap $FIRST_GAP" "tap $CARD_BACK"
+  done
+done
+echo "Saved the screens of every shape in $out"
