@@ -16,5 +16,6 @@ public:
     static inline const std::string GAME = "Game";
     static inline const std::string USERCARDLIST = "UserCardList";
     static inline const std::string EDITUSERCARD = "EditUserCard";
+    static inline const std::string STATISTICS = "Statistics";
     static inline const std::string ABOUT = VestrelApp::ABOUT_SCENE_NAME;
 };

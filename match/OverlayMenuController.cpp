@@ -1,6 +1,8 @@
 // The pause menu of the match screen.
 #include "match/OverlayMenuController.h"
 
+#include "model/MatchConfig.h"
+
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/Node.h"
 #include "framework/app/VestrelApp.h"
@@ -64,10 +66,13 @@ bool OverlayMenuController::IsConfirmShown() const { return confirm && confirm->
 void OverlayMenuController::LeaveNow(enum Leave to)
 {
     if (to == Leave::NewGame) {
-        if (HalcyraApp* app = HalcyraApp::Instance())
-            if (app->GetTutorialDone())
-                app->SetTutorialMode(HalcyraApp::TutorialType::None);
-        VestrelApp::LoadAppScene(Scenes::CATEGORIES);
+        HalcyraApp* app = HalcyraApp::Instance();
+        if (app && app->GetTutorialDone())
+            app->SetTutorialMode(HalcyraApp::TutorialType::None);
+        // Today's timeline has no categories to choose: a new game starts
+        // from the start screen.
+        const MatchConfig* config = app ? app->GetMatchConfig() : nullptr;
+        VestrelApp::LoadAppScene(config && config->IsDaily() ? Scenes::START : Scenes::CATEGORIES);
     } else if (to == Leave::Quit) {
         VestrelApp::LoadAppScene(Scenes::START);
     }

@@ -9,6 +9,8 @@
 #include "framework/app/VestrelApp.h"
 #include "framework/text/TextProvider.h"
 #include "framework/util/VestrelShare.h"
+#include "model/DailyShare.h"
+#include "model/MatchHistory.h"
 #include "game/HalcyraApp.h"
 #include "match/OverlayScoreLook.h"
 #include "match/PlayerScoreController.h"
@@ -94,8 +96,14 @@ void OverlayScoreController::InitializeScores(const Match& match, bool finish, s
         Show(titleFinalPoints, finish);
         return;
     }
+    // The daily timeline has no high score: its line shows the day's marks.
+    engine::Node* maxTitle = panelSinglePlayer ? panelSinglePlayer->Find("MaxTitle") : nullptr;
+    if (engine::Text* title = maxTitle ? maxTitle->GetComponent<engine::Text>() : nullptr)
+        title->SetText(AppTextProvider::GetAppSpecificText(config.IsDaily() ? "StartDaily" : "GameHiScore"));
     if (textSinglePlayerMaxScore)
-        textSinglePlayerMaxScore->SetText(std::to_string(HalcyraApp::GetHiScore(config.GetGameMode())));
+        textSinglePlayerMaxScore->SetText(config.IsDaily()
+                ? DailyShare::Marks(MatchHistory::MarksOf(match.MakeRecord(config.GetDailyDate(), finish)))
+                : std::to_string(HalcyraApp::GetHiScore(config.GetGameMode())));
     if (textSinglePlayerCurrentScore)
         textSinglePlayerCurrentScore->SetText(std::to_string(match.GetSinglePlayerScore()));
     if (panelSinglePlayer && panelSinglePlayer->GetParent())
@@ -137,6 +145,10 @@ std::string OverlayScoreController::ShareResultOf(const Match& match)
     // "0 point" in French), in the plural otherwise.
     VestrelApp* app = VestrelApp::Instance();
     VestrelLanguage language = app ? app->GetLanguage() : VestrelLanguage::English;
+    if (config.IsDaily()) {
+        const MatchRecord record = match.MakeRecord(config.GetDailyDate(), true);
+        return DailyShare::Text({ record.date, record.BestScore(), MatchHistory::MarksOf(record), true });
+    }
     if (config.GetGameMode() != GameMode::Id::MultiStandard) {
         int score = match.GetSinglePlayerScore();
         bool singular = VestrelLanguageTools::TakesSingular(score, language);

@@ -197,6 +197,15 @@ HistorySummary MatchHistory::Summary() const {
     return {};
 }
 
+void MatchHistory::BeginDaily(const std::string& date) {
+    engine::PreferencesTransaction transaction(store);
+    store.SetString(std::string(DAILY_ROOT) + date, "0||0");
+    if (date > store.GetString(DAILY_LAST_KEY)) {
+        store.SetString(DAILY_LAST_KEY, date);
+    }
+    transaction.Commit();
+}
+
 std::optional<DailyResult> MatchHistory::Daily(const std::string& date) const {
     const std::string key = std::string(DAILY_ROOT) + date;
     if (!store.HasKey(key)) {

@@ -54,6 +54,9 @@ public:
     std::vector<MatchRecord> Records();
     HistorySummary Summary() const;
 
+    // The day's try is taken: the day reads as played (score 0, not finished)
+    // until its match is recorded, so leaving or a crash does not reopen it.
+    void BeginDaily(const std::string& date);
     std::optional<DailyResult> Daily(const std::string& date) const;
     // Every stored daily result, dates ascending.
     std::vector<DailyResult> DailyResults() const;

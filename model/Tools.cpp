@@ -72,3 +72,14 @@ std::string Tools::BoundForDisplay(std::string_view text, std::size_t maxCodePoi
     return engine::Utf8::Prefix(text, maxCodePoints - 1) + "\u2026";
 }
 
+
+std::string Tools::Fill(std::string text, const std::vector<std::string>& values)
+{
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        std::string mark = "{" + std::to_string(i) + "}";
+        std::size_t at = text.find(mark);
+        if (at != std::string::npos)
+            text.replace(at, mark.size(), values[i]);
+    }
+    return text;
+}

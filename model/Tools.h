@@ -29,6 +29,8 @@ public:
 
     // Every stored user card, index 0 upwards, up to the first incomplete one.
     static std::vector<std::shared_ptr<Card>> ReadAllUserCardsFromPreferences();
+    // The text with "{0}", "{1}"... replaced by the values, each once.
+    static std::string Fill(std::string text, const std::vector<std::string>& values);
 
     // Whether any element of haystack is the same colour as needle (squared
     // RGBA distance below 1e-10).

@@ -3,8 +3,15 @@
 
 #include "engine/Services.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Text.h"
+#include "framework/text/TextProvider.h"
+#include "framework/util/VestrelShare.h"
 #include "game/Scenes.h"
+#include "model/DailyDeck.h"
+#include "model/DailyShare.h"
 #include "model/MatchConfig.h"
+#include "model/Tools.h"
+#include "model/catalogue/AppTextProvider.h"
 
 #include <cassert>
 
@@ -27,14 +34,106 @@ void InterfaceStart::Start()
     // 2. The tutorial is offered again once it was started.
     if (buttonTutorial)
         buttonTutorial->SetActive(app.GetTutorialDone());
-    // 3. Register and fade in.
+    // 3. Today's timeline: to play, or played.
+    RefreshDaily();
+    // 4. Register and fade in.
     AnnounceSceneStarted();
+}
+
+void InterfaceStart::Update()
+{
+    InterfaceScene::Update();
+    // The countdown moves on with the minute whenever a frame runs.
+    if (IsDailyResultShown() && engine::Services::Device().Now().minute != shownMinute)
+        ShowDailyResult();
 }
 
 void InterfaceStart::OnSceneBack()
 {
+    if (IsDailyResultShown()) {
+        CloseDailyResult();
+        return;
+    }
     // The only screen where the back key leaves the game.
     engine::Services::Device().Quit();
+}
+
+void InterfaceStart::RefreshDaily()
+{
+    if (!dailyLabel)
+        return;
+    const bool open = MatchHistory(engine::Services::Prefs()).CanPlayDaily(HalcyraApp::Today());
+    // The label's key, so a language change keeps the right one.
+    if (auto* key = dailyLabel->GetNode().GetComponent<TextProvider>()) {
+        key->SetIdText(open ? "StartDaily" : "StartDailyDone");
+        key->UpdateText();
+    }
+}
+
+void InterfaceStart::OnClickDaily()
+{
+    HalcyraApp& app = App();
+    const std::string today = HalcyraApp::Today();
+    MatchHistory history(engine::Services::Prefs());
+    if (!history.CanPlayDaily(today)) {
+        ShowDailyResult();
+        return;
+    }
+    // A first play learns the game with the tutorial, as the other modes do.
+    if (!app.GetTutorialDone()) {
+        StartTutorial(HalcyraApp::TutorialType::Tutorial);
+        return;
+    }
+    // The day's try is used as the match begins: a match left, a closed
+    // window or a crash does not open the day again.
+    history.BeginDaily(today);
+    app.SetTutorialMode(HalcyraApp::TutorialType::None);
+    app.GetMatchConfig()->SetDailyMode(today);
+    VestrelApp::LoadAppScene(Scenes::GAME);
+}
+
+void InterfaceStart::OnClickStatistics() { VestrelApp::LoadAppScene(Scenes::STATISTICS); }
+
+bool InterfaceStart::IsDailyResultShown() const { return dailyPanel && dailyPanel->IsActiveSelf(); }
+
+void InterfaceStart::CloseDailyResult()
+{
+    if (dailyPanel)
+        dailyPanel->SetActive(false);
+}
+
+void InterfaceStart::ShowDailyResult()
+{
+    if (!dailyPanel)
+        return;
+    const engine::LocalDateTime now = engine::Services::Device().Now();
+    const std::string today = DailyDeck::DateKey(now);
+    MatchHistory history(engine::Services::Prefs());
+    const std::optional<DailyResult> result = history.Daily(today);
+    dailyPanel->SetActive(true);
+    shownMinute = now.minute;
+    if (dailyDate)
+        dailyDate->SetText(today);
+    if (result) {
+        dailyScore->SetText(DailyShare::Score(*result));
+        dailyMarks->SetText(DailyShare::Marks(result->marks));
+    } else {
+        // The clock was set back to a day before one already played.
+        dailyScore->SetText(AppTextProvider::GetAppSpecificText("DailyNoTry"));
+        dailyMarks->SetText("");
+    }
+    dailyNext->SetText(Tools::Fill(AppTextProvider::GetAppSpecificText("DailyNext"), { DailyShare::TimeToNextDay(now) }));
+}
+
+void InterfaceStart::OnClickShareDaily()
+{
+    const std::optional<DailyResult> result = MatchHistory(engine::Services::Prefs()).Daily(HalcyraApp::Today());
+    if (!result || !dailyPanel)
+        return;
+    VestrelShare* share = dailyPanel->GetComponent<VestrelShare>();
+    if (!share)
+        share = &dailyPanel->AddComponent<VestrelShare>();
+    share->ShareScreenshot(DailyShare::Text(*result));
 }
 
 void InterfaceStart::OnClickSinglePlayer()

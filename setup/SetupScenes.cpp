@@ -7,6 +7,7 @@
 #include "setup/EditUserCardScene.h"
 #include "setup/PlayersScene.h"
 #include "setup/StartScene.h"
+#include "setup/StatisticsScene.h"
 #include "setup/UserCardListScene.h"
 
 void SetupScenes::Register()
@@ -16,4 +17,5 @@ void SetupScenes::Register()
     engine::SceneManager::Register(Scenes::CATEGORIES, &CategoriesScene::Build);
     engine::SceneManager::Register(Scenes::USERCARDLIST, &UserCardListScene::Build);
     engine::SceneManager::Register(Scenes::EDITUSERCARD, &EditUserCardScene::Build);
+    engine::SceneManager::Register(Scenes::STATISTICS, &StatisticsScene::Build);
 }

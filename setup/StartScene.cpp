@@ -6,6 +6,7 @@
 #include "engine/ui/Widgets.h"
 #include "framework/ui/Theme.h"
 #include "framework/ui/ThemeWidgets.h"
+#include "game/HalcyraTheme.h"
 #include "framework/util/VestrelColorTools.h"
 #include "model/Category.h"
 #include "setup/InterfaceStart.h"
@@ -19,6 +20,46 @@ namespace {
 
 const ThemePalette& Palette() { return Theme::Current().palette; }
 const ThemeTextStyles& Styles() { return Theme::Current().text; }
+
+constexpr float BUTTONS_HEIGHT = 700;
+
+// The panel with today's result, over a dimming layer: the date, the score,
+// a mark per card, the time until the next timeline, Share and OK.
+void DailyPanel(Node& page, InterfaceStart& screen)
+{
+    const Theme& theme = Theme::Current();
+    Node& layer = engine::Widgets::CreateStretched(page, "DailyResult");
+    Dimmer(layer);
+    engine::Image& panel = Panel(layer, "Panel", Palette().surface, 900, 900, theme.metrics.radiusLarge);
+    Node& p = panel.GetNode();
+    FitPanel(p, 900, 900, theme.metrics.spacing);
+    engine::Text& title = LineLabel(p, "Title", "StartDaily", Styles().heading.size, Styles().heading.color, 800, 110);
+    Place(title.GetNode(), 0.5f, 1, 0, -110);
+    engine::Text& date = LineLabel(p, "Date", "", Styles().caption.size, Palette().inkQuiet, 800, 60);
+    Place(date.GetNode(), 0.5f, 1, 0, -200);
+    engine::Text& score = LineLabel(p, "Score", "", Styles().heading.size, Palette().accent, 800, 110);
+    Place(score.GetNode(), 0.5f, 1, 0, -300);
+    engine::Text& marks = LineLabel(p, "Marks", "", 60, Styles().body.color, 800, 90);
+    Place(marks.GetNode(), 0.5f, 1, 0, -410);
+    engine::Text& next = Label(p, "Next", Styles().body.size * 0.85f, Styles().body.color, 800, 110, 0);
+    Place(next.GetNode(), 0.5f, 1, 0, -530);
+    engine::Button& share = PillButton(p, "Share", "ShareResultButton", Palette().secondary, 380, 140,
+                                       [&screen] { screen.OnClickShareDaily(); });
+    Place(share.GetNode(), 0.5f, 0, -210, 110);
+    // OK is written the same in every language, as on the score table.
+    engine::Button& ok = engine::Widgets::CreateButton(p, "Ok", "OK", [&screen] { screen.CloseDailyResult(); }, 380, 140);
+    if (auto* image = ok.GetNode().GetComponent<engine::Image>()) {
+        image->SetColor(Palette().accent);
+        image->SetShape(engine::Image::Shape::RoundedRectangle, 70);
+    }
+    Place(ok.GetNode(), 0.5f, 0, 210, 110);
+    screen.dailyPanel = &layer;
+    screen.dailyDate = &date;
+    screen.dailyScore = &score;
+    screen.dailyMarks = &marks;
+    screen.dailyNext = &next;
+    layer.SetActive(false);
+}
 
 // A short timeline under the title: a line with a dot per category colour.
 void TitleTimeline(Node& page)
@@ -49,21 +90,28 @@ void StartScene::Build(Node& sceneRoot)
     Place(title.GetNode(), 0.5f, 1, 0, -180);
     TitleTimeline(page);
 
-    Node& buttons = engine::Widgets::CreateNode(page, "Buttons", 860, 700);
+    Node& buttons = engine::Widgets::CreateNode(page, "Buttons", 860, BUTTONS_HEIGHT);
     Place(buttons, 0.5f, 0.5f, 0, -60);
-    engine::Button& single = PillButton(buttons, "SinglePlayer", "StartSinglePlayer", Palette().secondary, 860, 190,
+    engine::Button& single = PillButton(buttons, "SinglePlayer", "StartSinglePlayer", Palette().secondary, 860, 140,
                                               [&screen] { screen.OnClickSinglePlayer(); });
     Place(single.GetNode(), 0.5f, 1, 0, 0);
-    engine::Button& multi = PillButton(buttons, "Multiplayer", "StartMultiplayer", Palette().accent, 860, 190,
+    engine::Button& daily = PillButton(buttons, "Daily", "StartDaily", HalcyraTheme::Current().match.verdictCorrect, 860, 140,
+                                       [&screen] { screen.OnClickDaily(); });
+    Place(daily.GetNode(), 0.5f, 1, 0, -176);
+    screen.dailyLabel = daily.GetNode().Find("Label")->GetComponent<engine::Text>();
+    engine::Button& multi = PillButton(buttons, "Multiplayer", "StartMultiplayer", Palette().accent, 860, 140,
                                              [&screen] { screen.OnClickMultiplayer(); });
-    Place(multi.GetNode(), 0.5f, 1, 0, -250);
-    engine::Button& tutorial = PillButton(buttons, "Tutorial", "StartTutorial", Palette().ink, 860, 160,
+    Place(multi.GetNode(), 0.5f, 1, 0, -352);
+    engine::Button& tutorial = PillButton(buttons, "Tutorial", "StartTutorial", Palette().ink, 860, 130,
                                                 [&screen] { screen.OnClickTutorial(); });
-    Place(tutorial.GetNode(), 0.5f, 1, 0, -500);
+    Place(tutorial.GetNode(), 0.5f, 1, 0, -528);
     screen.buttonTutorial = &tutorial.GetNode();
 
     engine::Button& settings = RoundButton(page, "Settings", "⚙️", Palette().ink, 170, [&screen] { screen.OnClickSettings(); });
     Place(settings.GetNode(), 0, 0, 90, 110);
+    engine::Button& statistics = RoundButton(page, "Statistics", "📊", Palette().ink, 170,
+                                             [&screen] { screen.OnClickStatistics(); });
+    Place(statistics.GetNode(), 0, 0, 90 + 170 + 40, 110);
     engine::Button& feedback = RoundButton(page, "Feedback", "💬", Palette().ink, 170, [&screen] { screen.OnClickFeedback(); });
     Place(feedback.GetNode(), 1, 0, -90, 110);
     engine::Image& heart = Panel(feedback.GetNode(), "Heart", Palette().surface, 84, 84);
@@ -76,7 +124,9 @@ void StartScene::Build(Node& sceneRoot)
     // Upright, the title over the buttons; on a wide window the title and its
     // timeline on the left half, the buttons on the right. The round buttons
     // keep their corners.
-    engine::ShapeLayout::Attach(page, [&title, &buttons, &single, &multi, &tutorial](Node& node, const engine::CanvasShape& shape) {
+    DailyPanel(page, screen);
+
+    engine::ShapeLayout::Attach(page, [&title, &buttons, &single, &daily, &multi, &tutorial](Node& node, const engine::CanvasShape& shape) {
         Node& strip = *node.Find("Timeline");
         float width = 860;
         if (shape.IsLandscape()) {
@@ -93,8 +143,8 @@ void StartScene::Build(Node& sceneRoot)
             strip.SetLocalScale(1);
             Place(buttons, 0.5f, 0.5f, 0, -60);
         }
-        buttons.SetSize(width, 700);
-        for (engine::Button* b : { &single, &multi, &tutorial })
+        buttons.SetSize(width, BUTTONS_HEIGHT);
+        for (engine::Button* b : { &single, &daily, &multi, &tutorial })
             b->GetNode().SetSize(width, b->GetNode().GetRectSize().y);
     });
 }

@@ -7,6 +7,7 @@
 
 #include "support/LayoutChecks.h"
 #include "framework/ui/Theme.h"
+#include "model/MatchHistory.h"
 #include "model/UserCardStore.h"
 
 using namespace wholegame;
@@ -49,7 +50,35 @@ const Screen SCREENS[] = {
     { "Feedback", "Feedback", {} },
     { "Agreement", "Agreement", {} },
     { "Apps", "Apps", {} },
+    { "Statistics", "Statistics", {} },
+    { "DailyResult", "Start", { "Canvas/Buttons/Daily" } },
 };
+
+// A history to show: solo, daily and multiplayer matches with cards of every
+// category and of five centuries, and today's daily played.
+void SeedHistory(engine::Preferences& store)
+{
+    MatchHistory history(store);
+    const int years[] = { -44, 1492, 1815, 1969, 2007 };
+    for (int m = 0; m < 12; ++m) {
+        MatchRecord record;
+        record.date = "2027-01-0" + std::to_string(1 + m % 3);
+        record.mode = m % 4 == 3 ? MatchRecord::Mode::Multi : MatchRecord::Mode::Solo;
+        record.rounds = 6;
+        record.scores = { m % 7 };
+        int i = 0;
+        for (Category::Id id : Category::REGISTRATION_ORDER)
+            record.cards.push_back({ id, years[size_t(i++ % 5)], (m + i) % 3 != 0 });
+        history.Add(record);
+    }
+    MatchRecord daily;
+    daily.date = HalcyraApp::Today();
+    daily.mode = MatchRecord::Mode::Daily;
+    daily.scores = { 7 };
+    for (int i = 0; i < 10; ++i)
+        daily.cards.push_back({ Category::Id::Art, 1900 + i, i % 4 != 0 });
+    history.Add(daily);
+}
 
 struct Case {
     const Shape* shape;
@@ -77,6 +106,8 @@ TEST_P(LayoutInvariantTest, NothingCoveredClippedUnreadableOrTooSmallToTouch)
     for (int i = 0; i < 5; ++i)
         UserCardStore::SetCardInPreferences(i, "A card of my own with a long description", 1900 + i, "basketball", "Mine", i < 3);
     Launch();
+    if (std::string(c.screen->name) != "Start")
+        SeedHistory(prefs);
     if (std::string(c.screen->scene) != Scenes::START) {
         backend.LoadScene(c.screen->scene);
         Settle();

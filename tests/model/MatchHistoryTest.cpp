@@ -121,6 +121,11 @@ TEST(MatchHistoryTest, OneDailyTryADayAlsoWhenTheClockGoesBack) {
     engine::MemoryPreferences store;
     MatchHistory history(store);
     EXPECT_TRUE(history.CanPlayDaily("2027-01-03"));
+    // Begun: the day is taken at once, before any card is placed.
+    history.BeginDaily("2027-01-03");
+    EXPECT_FALSE(history.CanPlayDaily("2027-01-03"));
+    ASSERT_TRUE(history.Daily("2027-01-03"));
+    EXPECT_EQ(history.Daily("2027-01-03")->marks, "");
     MatchRecord daily = Record("2027-01-03", MatchRecord::Mode::Daily, 2,
                                {{Category::Id::Art, 1900, true}, {Category::Id::Art, 1950, false}, {Category::Id::Art, 2000, true}});
     daily.finished = false; // left half way: the day is used all the same

@@ -4,6 +4,8 @@
 // and the back key quits.
 #include "SetupTestSupport.h"
 
+#include "model/MatchHistory.h"
+
 #include "setup/InterfaceStart.h"
 
 using setuptest::SetupFixture;
@@ -162,6 +164,77 @@ TEST_F(StartScreenTest, BackKeyQuitsTheGame)
     EXPECT_FALSE(backend.Device().quitRequested);
     Back();
     EXPECT_TRUE(backend.Device().quitRequested);
+    EXPECT_EQ(ActiveScene(), Scenes::START);
+}
+
+}
+
+namespace {
+
+const std::string DAILY = "Canvas/Buttons/Daily";
+const std::string DAILY_PANEL = "Canvas/DailyResult";
+
+TEST_F(StartScreenTest, TodaysTimelineIsPlayedOnceADayAndThenShowsItsResult)
+{
+    prefs.SetString(HalcyraApp::ROUTE_MISC_TUTORIALDONE, "yes");
+    Launch(Scenes::START);
+    const std::string today = HalcyraApp::Today();
+    EXPECT_EQ(driver.Find<engine::Text>(DAILY + "/Label")->GetText(), "Today’s timeline");
+    Tap(DAILY);
+    // Straight to the match, the day's deck, the try taken at once.
+    ASSERT_EQ(ActiveScene(), Scenes::GAME);
+    EXPECT_TRUE(Config().IsDaily());
+    EXPECT_EQ(Config().GetDailyDate(), today);
+    EXPECT_FALSE(MatchHistory(prefs).CanPlayDaily(today));
+
+    // Left at once: the day counts as played, and the button says so.
+    VestrelApp::LoadAppScene(Scenes::START);
+    Settle();
+    ASSERT_EQ(ActiveScene(), Scenes::START);
+    EXPECT_EQ(driver.Find<engine::Text>(DAILY + "/Label")->GetText(), "Today’s result");
+    EXPECT_FALSE(IsShown(DAILY_PANEL));
+    Tap(DAILY);
+    EXPECT_EQ(ActiveScene(), Scenes::START);
+    ASSERT_TRUE(IsShown(DAILY_PANEL));
+    EXPECT_EQ(driver.Find<engine::Text>(DAILY_PANEL + "/Panel/Date")->GetText(), today);
+    EXPECT_EQ(driver.Find<engine::Text>(DAILY_PANEL + "/Panel/Score")->GetText(), "0 of 10 right");
+    EXPECT_NE(driver.Find<engine::Text>(DAILY_PANEL + "/Panel/Next")->GetText().find("Next timeline in"), std::string::npos);
+    // The back key closes the panel before it would leave the game.
+    Back();
+    EXPECT_FALSE(IsShown(DAILY_PANEL));
+    EXPECT_EQ(ActiveScene(), Scenes::START);
+}
+
+}
+
+namespace {
+
+TEST_F(StartScreenTest, TheStatisticsButtonShowsTheStoredHistory)
+{
+    prefs.SetString(HalcyraApp::ROUTE_MISC_TUTORIALDONE, "yes");
+    {
+        MatchHistory history(prefs);
+        for (int score : { 3, 8, 4 }) {
+            MatchRecord record;
+            record.date = "2027-01-02";
+            record.scores = { score };
+            record.cards = { { Category::Id::Art, 1815, true }, { Category::Id::Sports, 1969, false } };
+            history.Add(record);
+        }
+    }
+    Launch(Scenes::START);
+    Tap("Canvas/Statistics");
+    ASSERT_EQ(ActiveScene(), Scenes::STATISTICS);
+    const std::string column = "Canvas/Scroll/Viewport/Content/";
+    EXPECT_EQ(TextAt(column + "Tiles/Matches/Value"), "3");
+    EXPECT_EQ(TextAt(column + "Tiles/BestSolo/Value"), "8");
+    EXPECT_EQ(TextAt(column + "Tiles/AverageSolo/Value"), "5.0");
+    EXPECT_EQ(TextAt(column + "ByCategory/Row0/Label"), "Art");
+    EXPECT_EQ(TextAt(column + "ByCategory/Row0/Percent"), "100%");
+    EXPECT_EQ(TextAt(column + "ByCentury/Row0/Label"), "1800\u20131899");
+    EXPECT_EQ(TextAt(column + "ByCentury/Row1/Percent"), "0%");
+    EXPECT_NE(driver.Find(column + "Chart/Plate/Bar2"), nullptr);
+    Back();
     EXPECT_EQ(ActiveScene(), Scenes::START);
 }
 
