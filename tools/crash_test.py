@@ -122,7 +122,41 @@ def match_session(rng):
     return Session("match", "Categories", rows, "\n".join(lines) + "\n", [[name for name, _ in seeded]])
 
 
-KINDS = [roster_session, roster_session, first_start_session, categories_session, match_session]
+def daily_session(rng):
+    # Today's timeline from the start screen, killed anywhere: before the try
+    # is taken, mid-match, or while the finished match is being recorded.
+    turns = rng.randint(2, 10)
+    lines = ["tap Canvas/Buttons/Daily", "tap " + CARD_FRONT]
+    for _ in range(turns):
+        lines += ["tap " + CARD_FRONT, "tap " + FIRST_GAP, "tap " + CARD_BACK]
+    seeded = SEED_PLAYERS[:2]
+    rows = DONE_ROWS + roster_rows(seeded) + SENTINELS + USER_CARDS
+    return Session("daily", "Start", rows, "\n".join(lines) + "\n", [[name for name, _ in seeded]])
+
+
+KINDS = [roster_session, roster_session, first_start_session, categories_session, match_session, daily_session]
+
+
+def check_history(rows, problems):
+    """The match history's stored form: every record a whole line, the counter
+    past every record, each day's result in form and no later than daily/last."""
+    records = [int(k.split("/")[1]) for k in rows if k.startswith("history/") and k.split("/")[1].isdigit()]
+    for n in records:
+        kind, line = rows["history/%d" % n]
+        fields = line.split("|") if kind == 0 else []
+        if len(fields) != 8 or fields[0] != "1" or fields[2] not in ("solo", "multi", "daily"):
+            problems.append("history record %d is not whole: %r" % (n, line))
+    if records and rows.get("history/next", (1, -1))[1] <= max(records):
+        problems.append("history/next %r is not past record %d" % (rows.get("history/next"), max(records)))
+    last = rows.get("daily/last", (0, ""))[1]
+    for key, (kind, value) in rows.items():
+        parts = key.split("/")
+        if parts[0] == "daily" and len(parts) == 2 and parts[1] != "last":
+            fields = value.split("|") if kind == 0 else []
+            if len(fields) != 3 or not fields[0].isdigit() or set(fields[1]) - set("RW") or fields[2] not in ("0", "1"):
+                problems.append("daily result %s = %r" % (key, value))
+            if parts[1] > last:
+                problems.append("daily result %s after daily/last %r" % (key, last))
 
 
 def read_store(path, uri_ro=False):
@@ -188,8 +222,10 @@ def check_store(rows, session, confirmed_index, problems, colours):
         if not later:
             problems.append("roster %r is no state at or after step %d (%r)"
                             % (names, confirmed_index, session.states[confirmed_index]))
-    elif session.kind in ("categories", "match") and names != session.states[0]:
+    elif session.kind in ("categories", "match", "daily") and names != session.states[0]:
         problems.append("roster changed by a session that never edits it: %r" % names)
+    # 4b. The history, whole.
+    check_history(rows, problems)
     # 5. Values of the keys the sessions write have their documented forms.
     for key, (kind, value) in rows.items():
         if key.startswith("categories/") and (kind, value) not in ((0, "yes"), (0, "no")):
