@@ -52,8 +52,6 @@ void BM_StartupWithoutWindow(benchmark::State& state)
                 break;
             }
             backend.Pictures().SetEmoji(CardPictures::Emoji());
-            engine::StartupTrace::Phase("sound manager");
-            VestrelAudioManager::Install(std::make_unique<HalcyraAudioManager>(&engine::Mixer::Default()));
             engine::StartupTrace::Phase("engine and app object");
             engine::Engine engine(backend.Measurer(), backend.Pictures());
             engine::SceneManager* scenes = engine::SceneManager::Instance();
@@ -61,10 +59,14 @@ void BM_StartupWithoutWindow(benchmark::State& state)
             scenes->LoadScene(Scenes::START);
             frames = 0;
             // The first frame traces its own steps; then the frames until nothing moves.
+            // The sounds are made after the first frame, as the game does.
             do {
                 backend.StepFrames(engine, 1);
-                if (++frames == 1)
+                if (++frames == 1) {
+                    engine::StartupTrace::Phase("sound, after the first frame");
+                    HalcyraAudioManager::CreateInstance(&engine::Mixer::Default());
                     engine::StartupTrace::Phase("frames until at rest");
+                }
             } while (engine.NeedsRedraw() && frames < 600);
             engine::StartupTrace::Phase("first draw");
             backend.Draw(engine);

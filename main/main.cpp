@@ -17,11 +17,41 @@
 #include "model/UserCardDeckFile.h"
 #include "model/catalogue/CatalogueExport.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define HALCYRA_LEAK_CHECK 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define HALCYRA_LEAK_CHECK 1
+#endif
+#endif
+#if HALCYRA_LEAK_CHECK
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <cstdio>
 #include <cstdlib>
-#include <future>
 #include <iostream>
 #include <memory>
+
+namespace {
+
+// Ends a run whose store is closed, at once. What is left is the system's to
+// take away faster than we could: the window, and the sound, which may still
+// be looking for its device (SDL then cannot be shut down from this thread)
+// and whose closing waits on the driver. A leak-checked build checks here,
+// where it would have at exit.
+[[noreturn]] void EndProcess(int exitCode)
+{
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+#if HALCYRA_LEAK_CHECK
+    __lsan_do_leak_check();
+#endif
+    std::_Exit(exitCode);
+}
+
+}
 
 int main(int argc, char** argv)
 {
@@ -57,11 +87,6 @@ int main(int argc, char** argv)
         }
     }
 
-    // The game's sounds are synthesised while the store, SDL and the window open.
-    std::future<std::unique_ptr<HalcyraAudioManager>> sounds = std::async(std::launch::async, [] {
-        return std::make_unique<HalcyraAudioManager>(&engine::Mixer::Default());
-    });
-
     engine::StartupTrace::Phase("store open");
     const engine::ProductInfo& product = HalcyraProduct();
     std::string dataDir = line->dataDir.empty() ? engine::SdlDevice::DefaultDataDirectory(product) : line->dataDir;
@@ -94,25 +119,22 @@ int main(int argc, char** argv)
         return 2;
     }
 
+    engine::SdlBackend backend;
+    engine::SdlWindow::Options options;
+    options.title = product.windowTitle;
+    if (line->width > 0) {
+        options.width = line->width;
+        options.height = line->height;
+    }
+    // A scripted screenshot never needs a window.
+    options.headless = !line->screenshotPath.empty() && std::getenv("HALCYRA_SHOW_WINDOW") == nullptr;
+    if (!backend.Open(options))
+        return 1;
+    GameStart::PrepareBackend(backend);
+    backend.Device().SetDataDirectory(dataDir);
+
     int exitCode = 0;
     {
-        engine::SdlBackend backend;
-        engine::SdlWindow::Options options;
-        options.title = product.windowTitle;
-        if (line->width > 0) {
-            options.width = line->width;
-            options.height = line->height;
-        }
-        // A scripted screenshot never needs a window.
-        options.headless = !line->screenshotPath.empty() && std::getenv("HALCYRA_SHOW_WINDOW") == nullptr;
-        if (!backend.Open(options))
-            return 1;
-        GameStart::PrepareBackend(backend);
-        backend.Device().SetDataDirectory(dataDir);
-        engine::StartupTrace::Phase("sound manager");
-        // The one audio manager of the run; the app sets it up on its first start.
-        VestrelAudioManager::Install(sounds.get());
-
         engine::StartupTrace::Phase("engine and app object");
         engine::Engine engine(backend.Measurer(), backend.Pictures());
         GameStart::OpenFirstScene(firstScene);
@@ -121,20 +143,25 @@ int main(int argc, char** argv)
         run.script = std::move(script);
         run.screenshotPath = line->screenshotPath;
         run.quitAtRest = line->quitAtRest;
-        // Finding the sound device may take a tenth of a second, and with it
-        // on a helper thread the window's set-up and first picture still share
-        // the processor with it: it starts once the first frame has been shown.
-        // Sounds played before it is open start when it is.
+        // The sound waits until the first frame has been shown: the clips
+        // are synthesised here (a few milliseconds; before the window
+        // opened, a second thread would have made Xlib lock stdio at every
+        // character of its Compose file) and the device, which may take a
+        // tenth of a second to find, opens on a helper thread. Sounds
+        // played before it is open start when it is.
         int framesRun = 0;
         run.afterFrame = [&framesRun] {
-            if (++framesRun == 2)
-                engine::SdlAudioOutput::OpenInBackground(engine::Mixer::Default());
+            if (++framesRun != 2)
+                return;
+            HalcyraAudioManager::CreateInstance(&engine::Mixer::Default());
+            engine::SdlAudioOutput::OpenInBackground(engine::Mixer::Default());
         };
         exitCode = backend.Run(engine, std::move(run));
-        engine::SdlAudioOutput::Close();
     }
     // After the engine, whose objects may still use it while they go.
     VestrelAudioManager::Uninstall();
+    // The store's last writes reach the file as it closes.
     engine::Services::InstallPrefs(nullptr);
-    return exitCode;
+    prefs.reset();
+    EndProcess(exitCode);
 }

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with AddressSanitizer and
-# UndefinedBehaviorSanitizer, and runs every test headless; then builds the
-# browser version and runs its tests in headless Chromium; then builds and
-# checks the Debian package.
+# UndefinedBehaviorSanitizer, and runs every test headless; runs them again
+# built with ThreadSanitizer; then builds the browser version and runs its
+# tests in headless Chromium; then builds and checks the Debian package.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
@@ -13,6 +13,8 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 ctest --test-dir build/test --output-on-failure -j "$(nproc)"
+# The same tests and a short game built with ThreadSanitizer (build/tsan).
+bash tools/tsan.sh
 # Standing robustness checks: every fuzz target a few seconds from its seeds.
 FUZZ_JOBS="${FUZZ_JOBS:-4}" bash tools/fuzz.sh "${FUZZ_SMOKE_SECONDS:-3}"
 # And the game killed at random moments of write-heavy sessions.

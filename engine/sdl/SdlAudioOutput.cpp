@@ -27,13 +27,20 @@ struct OutputState {
     SDL_AudioDeviceID device = 0;
     bool initialisedSubsystem = false;
     std::thread silentThread;
-    std::thread opener; // OpenInBackground's helper while it runs
+    // OpenInBackground's helper. The fields above are its result: it writes
+    // them, and the other calls read them only after joining it.
+    std::thread opener;
+    // Set until the helper has written its result, so the end of the process
+    // can tell, without waiting, that SDL's audio is still being set up.
+    std::atomic<bool> opening{false};
     std::atomic<bool> stopSilent{false};
 };
 
 OutputState& State() {
-    static OutputState state;
-    return state;
+    // Never destroyed: the process may end while the helper or the silent
+    // thread still runs, and their std::thread objects must not go with it.
+    static OutputState* state = new OutputState();
+    return *state;
 }
 
 void SDLCALL FeedDevice(void* userdata, Uint8* stream, int len) {
@@ -116,7 +123,15 @@ bool SdlAudioOutput::Open(Mixer& mixer) {
 void SdlAudioOutput::OpenInBackground(Mixer& mixer) {
     Close();
     OutputState& state = State();
-    state.opener = std::thread([&state, &mixer] { OpenDevice(state, mixer); });
+    state.opening = true;
+    state.opener = std::thread([&state, &mixer] {
+        OpenDevice(state, mixer);
+        state.opening = false;
+    });
+}
+
+bool SdlAudioOutput::IsOpening() {
+    return State().opening;
 }
 
 void SdlAudioOutput::Close() {

@@ -21,8 +21,13 @@ public:
     // video has started (SDL's set-up must not run on two threads at once);
     // every other call here waits until the opening has finished.
     static void OpenInBackground(Mixer& mixer);
-    // Stops playback; safe when nothing is open.
+    // Stops playback; safe when nothing is open. It waits for a background
+    // opening to finish, and closing SDL's audio can itself take a tenth of a
+    // second (a driver's device watcher sleeps), so the end of the process
+    // does not call it: the system lets go of the device.
     static void Close();
+    // True while a background opening is still under way; never waits.
+    static bool IsOpening();
 
     static bool IsDeviceOpen();
     // True while the mixer is run without a device.

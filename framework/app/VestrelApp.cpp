@@ -260,7 +260,11 @@ void VestrelApp::SetSoundEnabled(bool value)
 
 // --- Debug log ---
 
-void VestrelApp::AppendLogLine(std::string_view line) { DebugLogLines.emplace_back(line); }
+void VestrelApp::AppendLogLine(std::string_view line)
+{
+    std::lock_guard<std::mutex> lock(logMutex);
+    DebugLogLines.emplace_back(line);
+}
 
 void VestrelApp::AddLineToLog(const std::string& message)
 {
@@ -272,8 +276,15 @@ void VestrelApp::AddLineToLog(engine::LogLevel level, const std::string& message
     engine::Log(level, message);
 }
 
+std::vector<std::string> VestrelApp::GetDebugLogLines() const
+{
+    std::lock_guard<std::mutex> lock(logMutex);
+    return DebugLogLines;
+}
+
 std::string VestrelApp::GetLogContents() const
 {
+    std::lock_guard<std::mutex> lock(logMutex);
     std::string contents;
     for (std::size_t i = 0; i < DebugLogLines.size(); ++i) {
         if (i > 0)

@@ -14,6 +14,7 @@
 #include "framework/legal/AppInfo.h"
 #include "framework/text/VestrelLanguage.h"
 
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -189,8 +190,9 @@ public:
     static void AddLineToLog(const std::string& message);
     static void AddLineToLog(engine::LogLevel level, const std::string& message);
     // The lines joined with "\r\n", no trailing separator.
+    // Both may be called while another thread logs; they answer a copy.
     std::string GetLogContents() const;
-    const std::vector<std::string>& GetDebugLogLines() const { return DebugLogLines; }
+    std::vector<std::string> GetDebugLogLines() const;
 
     // --- Links ---
 
@@ -234,8 +236,9 @@ private:
     bool initialized = false;
     // Whether the player was last told that changes are saved.
     bool toldSaving = true;
-    // FIXME: appended from whichever thread logs; today every line comes from
-    // the main thread, and a second thread that logs needs a lock here.
+    // Appended from whichever thread logs (the sound device's helper does),
+    // read by the main thread: every use holds the mutex.
+    mutable std::mutex logMutex;
     std::vector<std::string> DebugLogLines;
     int logListenerId = 0;
     std::string sceneToReturnFromApps;

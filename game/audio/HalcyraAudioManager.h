@@ -1,7 +1,7 @@
 // The game's audio manager: its seven sound effects and one static play
 // operation per moment of the match that makes a sound.
 //
-//   HalcyraAudioManager::CreateInstance();   // once, before the app's first frame
+//   HalcyraAudioManager::CreateInstance();   // once, before or after the app's first start
 //   engine::SdlAudioOutput::Open(engine::Mixer::Default());
 //   ...
 //   HalcyraAudioManager::PlayCorrect();

@@ -74,6 +74,8 @@ TEST_F(SdlAudioOutputTest, OpeningInTheBackgroundEndsInTheSameStates) {
     SdlAudioOutput::OpenInBackground(mixer);
     early.Play();
     EXPECT_TRUE(SdlAudioOutput::IsDeviceOpen());
+    // The opening has been waited for, so it is over.
+    EXPECT_FALSE(SdlAudioOutput::IsOpening());
     EXPECT_EQ(SdlAudioOutput::GetDriverName(), "dummy");
     for (int i = 0; i < 500 && early.IsPlaying(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));

@@ -7,7 +7,12 @@
 
 #include "FoundationTestSupport.h"
 
+#include <atomic>
+#include <cstdio>
 #include <limits>
+#include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -279,6 +284,43 @@ TEST_F(FoundationTest, LogLinesJoinWithCarriageReturnLineFeed)
     VestrelApp::AddLineToLog("second");
     VestrelApp::AddLineToLog("");
     EXPECT_EQ(started.GetLogContents(), "[VestrelApp] Enters\r\nsecond\r\n");
+}
+
+// The sound device's helper thread logs while the player copies the log from
+// the about screen: lines from several threads, the main thread reading all the
+// while. Every line arrives whole and once (and ThreadSanitizer sees no race).
+TEST_F(FoundationTest, LinesLoggedFromSeveralThreadsWhileTheLogIsRead)
+{
+    FoundationTestApp& started = StartApp();
+    constexpr int THREADS = 4;
+    constexpr int LINES = 200;
+    std::atomic<int> running { THREADS };
+    std::vector<std::thread> writers;
+    for (int t = 0; t < THREADS; ++t)
+        writers.emplace_back([t, &running] {
+            for (int i = 0; i < LINES; ++i)
+                VestrelApp::AddLineToLog("thread " + std::to_string(t) + " line " + std::to_string(i));
+            --running;
+        });
+    std::size_t reads = 0;
+    while (running > 0 || reads == 0) {
+        reads += started.GetLogContents().size() > 0;
+        reads += started.GetDebugLogLines().size() > 0;
+    }
+    for (std::thread& writer : writers)
+        writer.join();
+
+    const std::vector<std::string> lines = started.GetDebugLogLines();
+    ASSERT_EQ(lines.size(), 1u + THREADS * LINES);
+    // Each thread's lines in its own order, none torn.
+    std::vector<int> next(THREADS, 0);
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        int t = -1;
+        int n = -1;
+        ASSERT_EQ(std::sscanf(lines[i].c_str(), "thread %d line %d", &t, &n), 2) << lines[i];
+        ASSERT_TRUE(t >= 0 && t < THREADS) << lines[i];
+        EXPECT_EQ(n, next[t]++) << lines[i];
+    }
 }
 
 TEST_F(FoundationTest, MalformedAppColourIsLoggedAndTheStartGoesOn)
