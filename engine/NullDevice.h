@@ -21,10 +21,12 @@ public:
     std::string AppVersion() const override { return appVersion; }
     std::string ProductName() const override { return productName; }
     std::vector<std::string> PreferredLocales() const override { return locales; }
+    // Recorded; answers `opensUrls` (a test sets it false for a system with
+    // nothing to open an address with).
     bool OpenURL(const std::string& url) override
     {
         openedUrls.push_back(url);
-        return true;
+        return opensUrls;
     }
     void SetClipboardText(const std::string& text) override { clipboard = text; }
     std::string GetClipboardText() const override { return clipboard; }
@@ -67,6 +69,7 @@ public:
     std::string productName;
     std::vector<std::string> locales;
     std::vector<std::string> openedUrls;
+    bool opensUrls = true;
     std::string clipboard;
     std::vector<std::string> toasts;
     std::string dataDirectory;

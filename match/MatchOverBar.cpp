@@ -1,6 +1,7 @@
 // The finished match's bar: misses and the two ways on.
 #include "match/MatchOverBar.h"
 
+#include "engine/layout/Layout.h"
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
@@ -8,6 +9,9 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
+#include "framework/app/VestrelApp.h"
+#include "framework/text/TextProvider.h"
+#include "framework/text/VestrelLanguage.h"
 #include "framework/ui/Theme.h"
 #include "framework/ui/ThemeWidgets.h"
 #include "model/Card.h"
@@ -25,6 +29,20 @@ const MatchRoles& MatchLook() { return HalcyraTheme::Current().match; }
 
 constexpr float ROW_WIDTH = 960;
 constexpr float ROW_HEIGHT = 96;
+constexpr float ROW_SPACING = 12;
+constexpr int ROWS_SHOWN = 3;
+constexpr float LIST_HEIGHT = ROWS_SHOWN * ROW_HEIGHT + (ROWS_SHOWN - 1) * ROW_SPACING;
+constexpr float LIST_TOP = 40 + LIST_HEIGHT / 2;
+// With more rows than fit, the list shows half a row less (the cut row says
+// the list goes on) and the cue takes its place.
+constexpr float CUE_HEIGHT = ROW_HEIGHT / 2;
+
+// The text with "{0}" replaced by `value`.
+std::string Filled(std::string text, const std::string& value)
+{
+    size_t at = text.find("{0}");
+    return at == std::string::npos ? text : text.replace(at, 3, value);
+}
 
 }
 
@@ -41,16 +59,25 @@ MatchOverBar& MatchOverBar::Build(Node& parent, Handlers handlers)
     auto& controller = bar.AddComponent<MatchOverBar>();
     controller.handlers = std::move(handlers);
 
-    Text& title = KeyLabel(bar, "MissesTitle", "GameMisses", theme.text.caption.size, theme.text.body.color, 1000, 110, HEIGHT / 2 - 66);
+    // Its text names the count, set with the misses.
+    Text& title = Label(bar, "MissesTitle", theme.text.caption.size, theme.text.body.color, 1000, 110, HEIGHT / 2 - 66,
+                        theme.text.caption.minSize);
     controller.missesTitle = &title.GetNode();
+    controller.missesTitleText = &title;
     Text& none = Label(bar, "NoMisses", theme.text.heading.size, MatchLook().verdictCorrect, 980, 110, 80);
     none.SetText("✅");
     controller.noMisses = &none.GetNode();
 
-    engine::ScrollView& scroll = engine::Widgets::CreateScrollView(bar, "Misses", ROW_WIDTH, 3 * ROW_HEIGHT + 2 * 12, 12);
-    scroll.GetNode().SetAnchoredPosition({ 0, 40 });
+    engine::ScrollView& scroll = engine::Widgets::CreateScrollView(bar, "Misses", ROW_WIDTH, LIST_HEIGHT, ROW_SPACING);
+    scroll.GetNode().SetAnchoredPosition({ 0, LIST_TOP - LIST_HEIGHT / 2 });
     controller.scroll = &scroll;
     controller.list = scroll.GetContent();
+    Text& more = Label(bar, "MoreBelow", theme.text.caption.minSize, theme.palette.inkQuiet, ROW_WIDTH, CUE_HEIGHT,
+                       LIST_TOP - LIST_HEIGHT + CUE_HEIGHT / 2, theme.text.caption.minSize * 0.8f);
+    more.SetWrap(false);
+    more.GetNode().SetActive(false);
+    controller.moreBelow = &more;
+    scroll.OnValueChanged().AddListener([&controller](float) { controller.UpdateMoreBelow(); });
 
     auto* self = &controller;
     PillButton(bar, "NewGame", "GameNew", theme.palette.accent, 470, 130, [self] {
@@ -97,13 +124,54 @@ void MatchOverBar::Show(const std::vector<std::shared_ptr<Card>>& misses)
             }
         }
     }
+    if (missesTitleText) {
+        VestrelApp* app = VestrelApp::Instance();
+        VestrelLanguage language = app ? app->GetLanguage() : VestrelLanguage::English;
+        bool singular = VestrelLanguageTools::TakesSingular(static_cast<long long>(misses.size()), language);
+        missesTitleText->SetText(
+            Filled(TextProvider::GetText(singular ? "GameMissesCountOne" : "GameMissesCount"), std::to_string(misses.size())));
+        missesTitle->SetActive(!misses.empty());
+    }
     if (noMisses)
         noMisses->SetActive(misses.empty());
     if (scroll) {
-        scroll->GetNode().SetActive(!misses.empty());
+        // More rows than fit: half a row less, the cue below.
+        bool overflow = misses.size() > static_cast<size_t>(ROWS_SHOWN);
+        float height = overflow ? LIST_HEIGHT - CUE_HEIGHT : LIST_HEIGHT;
+        Node& node = scroll->GetNode();
+        node.SetSizeDelta({ node.GetSizeDelta().x, height });
+        node.SetAnchoredPosition({ 0, LIST_TOP - height / 2 });
+        node.SetActive(!misses.empty());
         scroll->SetVerticalNormalizedPosition(1);
     }
     GetNode().SetActive(true);
+    // The cue counts rows by where the layout puts them.
+    engine::Layout::ForceUpdate();
+    UpdateMoreBelow();
+}
+
+int MatchOverBar::CountRowsBelow() const
+{
+    if (!scroll || !list || !scroll->GetNode().IsActiveSelf())
+        return 0;
+    float bottom = scroll->GetViewport()->GetWorldRect().y;
+    int below = 0;
+    for (int i = 0; i < list->GetChildCount(); ++i) {
+        const Node& row = list->GetChild(i);
+        if (row.IsActiveSelf() && !row.IsDestroyed() && row.GetWorldRect().y < bottom - 0.5f)
+            ++below;
+    }
+    return below;
+}
+
+void MatchOverBar::UpdateMoreBelow()
+{
+    if (!moreBelow)
+        return;
+    int below = CountRowsBelow();
+    moreBelow->GetNode().SetActive(below > 0);
+    if (below > 0)
+        moreBelow->SetText(Filled(TextProvider::GetText("GameMissesMore"), std::to_string(below)));
 }
 
 void MatchOverBar::RemapReferences(const engine::CloneMap& map)
@@ -111,5 +179,7 @@ void MatchOverBar::RemapReferences(const engine::CloneMap& map)
     map.Remap(list);
     map.Remap(scroll);
     map.Remap(missesTitle);
+    map.Remap(missesTitleText);
     map.Remap(noMisses);
+    map.Remap(moreBelow);
 }

@@ -1,7 +1,9 @@
 // What the finished match screen offers once the final table is closed: the
 // player's missed cards (each with its year; touching one shows where it
-// belonged on the timeline) and the menu's two ways on, a new game and the
-// start screen, so nobody has to look for the pause button.
+// belonged on the timeline) under their count, with a cue naming how many
+// more lie below while the list can still scroll, and the menu's two ways
+// on, a new game and the start screen, so nobody has to look for the pause
+// button.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -14,6 +16,7 @@
 namespace engine {
 class Node;
 class ScrollView;
+class Text;
 }
 class Card;
 
@@ -33,15 +36,22 @@ public:
 
     // Lists the missed cards (oldest verdict first) and shows the bar.
     void Show(const std::vector<std::shared_ptr<Card>>& misses);
+    // How many rows lie wholly or partly below the list's visible part.
+    int CountRowsBelow() const;
 
     // The miss rows' parent (rows are named "Miss0", "Miss1", ...).
     engine::Node* list = nullptr;
     engine::ScrollView* scroll = nullptr;
     engine::Node* missesTitle = nullptr;
+    engine::Text* missesTitleText = nullptr;
     engine::Node* noMisses = nullptr;
+    // "▼ 3 more below"; shown while rows lie below the visible ones.
+    engine::Text* moreBelow = nullptr;
 
     void RemapReferences(const engine::CloneMap& map) override;
 
 private:
+    void UpdateMoreBelow();
+
     Handlers handlers;
 };

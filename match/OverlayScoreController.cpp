@@ -106,6 +106,23 @@ void OverlayScoreController::InitializeScores(const Match& match, bool finish, s
                 : std::to_string(HalcyraApp::GetHiScore(config.GetGameMode())));
     if (textSinglePlayerCurrentScore)
         textSinglePlayerCurrentScore->SetText(std::to_string(match.GetSinglePlayerScore()));
+    // The finished match's score is final, and says so when it beat the record.
+    newHighScore = finish && match.IsNewHighScore();
+    if (textSinglePlayerCurrentTitle) {
+        std::string key = !finish ? "GameCurrentScore" : newHighScore ? "GameNewHiScore" : "FinalGameScore";
+        // A record stands out in the accent colour.
+        if (!titleColorKept) {
+            titleColor = textSinglePlayerCurrentTitle->GetColor();
+            titleColorKept = true;
+        }
+        textSinglePlayerCurrentTitle->SetColor(newHighScore ? Theme::Current().palette.accent : titleColor);
+        if (auto* binding = textSinglePlayerCurrentTitle->GetNode().GetComponent<TextProvider>()) {
+            binding->SetIdText(key);
+            binding->UpdateText();
+        } else {
+            textSinglePlayerCurrentTitle->SetText(TextProvider::GetText(key));
+        }
+    }
     if (panelSinglePlayer && panelSinglePlayer->GetParent())
         OverlayScoreLook::FitPanel(*panelSinglePlayer->GetParent(), 0);
     if (textWinner)
@@ -206,6 +223,7 @@ void OverlayScoreController::RemapReferences(const engine::CloneMap& map)
     map.Remap(panelMultiplayer);
     map.Remap(titleCurrentPoints);
     map.Remap(titleFinalPoints);
+    map.Remap(textSinglePlayerCurrentTitle);
     map.Remap(textSinglePlayerCurrentScore);
     map.Remap(textSinglePlayerMaxScore);
     map.Remap(textWinner);

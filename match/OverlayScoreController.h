@@ -29,6 +29,8 @@ public:
     engine::Node* panelMultiplayer = nullptr;
     engine::Node* titleCurrentPoints = nullptr;
     engine::Node* titleFinalPoints = nullptr;
+    // "Current score", "Final score" or "New high score!" over the solo score.
+    engine::Text* textSinglePlayerCurrentTitle = nullptr;
     engine::Text* textSinglePlayerCurrentScore = nullptr;
     engine::Text* textSinglePlayerMaxScore = nullptr;
     // "Ana wins!" under the lines of a finished multiplayer match.
@@ -54,6 +56,8 @@ public:
     static std::string ShareResultOf(const Match& match);
 
     const std::vector<PlayerScoreController*>& GetPlayerScoreControllers() const { return playerScoreControllers; }
+    // Whether the table shows a finished solo match that beat the high score.
+    bool IsShowingNewHighScore() const { return newHighScore; }
 
     // The winner line for these names in the current language: "Ana wins!",
     // "Ana and Bo win!", "Ana, Bo and Cy win!"; "" for nobody.
@@ -74,4 +78,7 @@ private:
     bool hidingTimeline = false;
     std::vector<PlayerScoreController*> playerScoreControllers;
     bool linesCreated = false;
+    bool newHighScore = false;
+    engine::Color titleColor;
+    bool titleColorKept = false;
 };

@@ -98,7 +98,7 @@ OverlayScoreController& Build(Node& parent)
     Node& solo = engine::Widgets::CreateNode(p, "PanelSinglePlayer", LINE_WIDTH, 1000);
     solo.SetAnchoredPosition({ 0, 20 });
     controller.panelSinglePlayer = &solo;
-    KeyLabel(solo, "CurrentTitle", "GameCurrentScore", 56, Palette().inkQuiet, 800, 90, 400);
+    controller.textSinglePlayerCurrentTitle = &KeyLabel(solo, "CurrentTitle", "GameCurrentScore", 56, Palette().inkQuiet, 800, 90, 400);
     controller.textSinglePlayerCurrentScore = &Label(solo, "CurrentScore", 200, Palette().ink, 800, 240, 220, 60);
     KeyLabel(solo, "MaxTitle", "GameHiScore", 56, Palette().inkQuiet, 800, 90, -20);
     controller.textSinglePlayerMaxScore = &Label(solo, "MaxScore", 150, Palette().accent, 800, 200, -180, 50);

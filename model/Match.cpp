@@ -182,8 +182,7 @@ void Match::EnterFinish()
     ModelHost* host = ModelHost::Instance();
     if (host && host->IsInTutorial())
         return;
-    if (host)
-        host->RecordFinishedMatch(*this);
+    newHighScore = host && host->RecordFinishedMatch(*this);
     interfaceGame.ShowScores(true);
     interfaceGame.DestroySelectors();
     interfaceGame.HideCardOverlay();

@@ -33,6 +33,9 @@ public:
     // player; the single player too when the roster has nobody at that turn.
     Player& GetCurrentPlayer() const;
     int GetSinglePlayerScore() const;
+    // Whether the finished match beat the stored high score (solo); false
+    // before the end and for a score that only equals it.
+    bool IsNewHighScore() const { return newHighScore; }
     bool IsFirstPlayerAndRound() const { return currentRoundIndex == 0 && currentPlayerIndex == 0; }
     int GetCurrentPlayerIndex() const { return currentPlayerIndex; }
     int GetCurrentRoundIndex() const { return currentRoundIndex; }
@@ -77,5 +80,6 @@ private:
     int currentRoundIndex = 0;
     int lastSelectedGap = -1;
     std::vector<CardOutcome> outcomes;
+    bool newHighScore = false;
     MatchListener& interfaceGame;
 };

@@ -6,6 +6,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/Toggle.h"
 
@@ -331,19 +332,27 @@ void EventSystem::NavigateKeys(const InputState& input, const CanvasTransform& c
         return;
     int w = int(std::lround(canvas.canvasSize.x * canvas.scale));
     int h = int(std::lround(canvas.canvasSize.y * canvas.scale));
-    // What a player could press now, in tree order.
+    // What a player could press now, in tree order: also what a scroll view
+    // that can be pressed has scrolled out of sight (focusing it scrolls it in).
     std::vector<Selectable*> reachable;
-    std::function<void(Node&)> walk = [&](Node& n) {
+    std::function<void(Node&, ScrollView*)> visit = [&](Node& n, ScrollView* scroller) {
         if (!n.IsActiveSelf())
             return;
         Selectable* widget = n.GetComponent<Button>();
         if (!widget)
             widget = n.GetComponent<Toggle>();
-        if (widget && widget->IsEnabled() && widget->IsInteractable() && QueryTap(scenes, n, w, h).Tappable())
-            reachable.push_back(widget);
+        if (widget && widget->IsEnabled() && widget->IsInteractable()) {
+            TapQuery tap = QueryTap(scenes, n, w, h);
+            bool scrolledAway = scroller && tap.status == TapQuery::Status::Hidden
+                && QueryTap(scenes, scroller->GetNode(), w, h).Tappable();
+            if (tap.Tappable() || scrolledAway)
+                reachable.push_back(widget);
+        }
+        ScrollView* inner = n.GetComponent<ScrollView>();
         for (int i = 0; i < n.GetChildCount(); ++i)
-            walk(n.GetChild(i));
+            visit(n.GetChild(i), inner && inner->IsEnabled() ? inner : scroller);
     };
+    std::function<void(Node&)> walk = [&](Node& n) { visit(n, nullptr); };
     // A focused widget that went out of reach loses the focus.
     bool anyKey = !input.keysPressed.empty();
     if (keyFocus && anyKey) {
@@ -362,6 +371,12 @@ void EventSystem::NavigateKeys(const InputState& input, const CanvasTransform& c
             int n = int(reachable.size());
             int index = at == reachable.end() ? (step > 0 ? 0 : n - 1) : (int(at - reachable.begin()) + step + n) % n;
             SetKeyFocus(reachable[size_t(index)]);
+            for (Node* up = keyFocus->GetNode().GetParent(); up; up = up->GetParent()) {
+                if (ScrollView* scroller = up->GetComponent<ScrollView>()) {
+                    scroller->ScrollIntoView(keyFocus->GetNode());
+                    break;
+                }
+            }
             keysUsed = true;
         } else if ((k == Key::Enter || k == Key::Space) && keyFocus) {
             keysUsed = true;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string_view>
 
 namespace engine::LineBreak {
@@ -204,64 +205,62 @@ std::vector<std::size_t> Greedy(std::span<const Item> items, float limit)
     return starts;
 }
 
-namespace {
-
-std::vector<std::size_t> Evened(std::span<const Item> items, float limit)
-{
-    std::vector<std::size_t> greedy = Greedy(items, limit);
-    if (greedy.empty())
-        return greedy;
-    // 1. An item wider than the line leaves nothing to balance.
-    float widest = 0;
-    for (const Item& item : items)
-        widest = std::max(widest, item.width - item.trailingSpace);
-    if (widest > limit + EPSILON)
-        return greedy;
-    // 2. The narrowest width that still takes no more lines than the greedy
-    //    fill: fewer lines never come from a narrower width, so it bisects.
-    const std::size_t lines = greedy.size();
-    float low = widest, high = limit;
-    for (int step = 0; step < 32 && high - low > EPSILON; ++step) {
-        float middle = (low + high) / 2;
-        if (Greedy(items, middle).size() <= lines)
-            high = middle;
-        else
-            low = middle;
-    }
-    return Greedy(items, high);
-}
-
-}
-
 std::vector<std::size_t> Balanced(std::span<const Item> items, float limit)
 {
-    std::vector<std::size_t> loose = Evened(items, limit);
-    // 1. Each item a discouraged break would start joins the one before.
-    std::vector<Item> joined;
-    std::vector<std::size_t> firstOf; // the original index of each joined item
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (i > 0 && items[i].discouraged) {
-            Item& last = joined.back();
-            last.width += items[i].width;
-            last.trailingSpace = items[i].trailingSpace;
-            continue;
-        }
-        joined.push_back(items[i]);
-        firstOf.push_back(i);
-    }
-    if (joined.size() == items.size())
-        return loose;
-    // 2. Kept whole if that fits the line and takes no more lines.
-    for (const Item& item : joined) {
+    std::vector<std::size_t> greedy = Greedy(items, limit);
+    const std::size_t n = items.size();
+    if (greedy.empty())
+        return greedy;
+    for (const Item& item : items) {
+        // An item wider than the line leaves nothing to balance.
         if (item.width - item.trailingSpace > limit + EPSILON)
-            return loose;
+            return greedy;
     }
-    std::vector<std::size_t> whole = Evened(joined, limit);
-    if (whole.size() > loose.size())
-        return loose;
-    for (std::size_t& start : whole)
-        start = firstOf[start];
-    return whole;
+    // As many lines as the greedy fill takes, the breaks chosen so the sum of
+    // the squared line widths is least (the most even lines), a line of a
+    // single character and a break inside brackets costing extra:
+    // cost[k][j] is the least cost of items [0, j) on k lines.
+    const std::size_t lines = greedy.size() + 1;
+    const double lonely = 2.0 * double(limit) * double(limit);
+    const double bracket = 0.5 * double(limit) * double(limit);
+    std::vector<double> before(n + 1, 0);
+    std::vector<std::size_t> charactersBefore(n + 1, 0);
+    for (std::size_t i = 0; i < n; ++i) {
+        before[i + 1] = before[i] + double(items[i].width);
+        charactersBefore[i + 1] = charactersBefore[i] + items[i].characters;
+    }
+    const bool several = charactersBefore[n] > 1;
+    constexpr double NONE = std::numeric_limits<double>::infinity();
+    std::vector<std::vector<double>> cost(lines + 1, std::vector<double>(n + 1, NONE));
+    std::vector<std::vector<std::size_t>> from(lines + 1, std::vector<std::size_t>(n + 1, 0));
+    cost[0][0] = 0;
+    for (std::size_t k = 1; k <= lines; ++k) {
+        for (std::size_t j = k; j <= n; ++j) {
+            // The line [i, j), widest first: i goes down until it no longer fits.
+            for (std::size_t i = j; i-- > k - 1;) {
+                double width = before[j] - before[i] - double(items[j - 1].trailingSpace);
+                if (width > double(limit) + EPSILON)
+                    break;
+                if (cost[k - 1][i] == NONE)
+                    continue;
+                bool alone = several && charactersBefore[j] - charactersBefore[i] == 1;
+                double line = width * width + (alone ? lonely : 0)
+                    + (i > 0 && items[i].discouraged ? bracket : 0);
+                if (cost[k - 1][i] + line < cost[k][j]) {
+                    cost[k][j] = cost[k - 1][i] + line;
+                    from[k][j] = i;
+                }
+            }
+        }
+    }
+    if (cost[lines][n] == NONE)
+        return greedy;
+    std::vector<std::size_t> starts(lines - 1);
+    for (std::size_t k = lines, j = n; k > 1; --k) {
+        j = from[k][j];
+        starts[k - 2] = j;
+    }
+    return starts;
 }
 
 }

@@ -39,14 +39,16 @@ struct Item {
     float trailingSpace = 0;
     // A break before this item splits a bracketed title or quote.
     bool discouraged = false;
+    // Its characters, spaces aside: a line of one character is avoided.
+    std::size_t characters = 1;
 };
 
 // The index of the first item of every line after the first: lines never
 // wider than `limit` unless one item alone is. Greedy fills each line in
 // turn. Balanced keeps the greedy number of lines but makes them as even as
 // the items allow (13 characters are 7 + 6, not 12 + 1), the way Chinese and
-// Japanese text is set in short blocks, and keeps bracketed titles whole
-// when that takes no extra line.
+// Japanese text is set in short blocks: it avoids a line of a single item
+// and a break inside brackets unless evenness costs too much.
 std::vector<std::size_t> Greedy(std::span<const Item> items, float limit);
 std::vector<std::size_t> Balanced(std::span<const Item> items, float limit);
 

@@ -53,6 +53,7 @@ struct Unit {
     bool newlineAfter = false;
     bool wide = false; // holds a Chinese or Japanese character
     bool discouraged = false; // a break before it splits a bracketed title
+    std::size_t characters = 0; // spaces aside
 };
 
 // Every code point of the segments, in order.
@@ -216,6 +217,7 @@ TextBlock Build(std::string_view text, const TextSettings& settings, const TextM
             }
             addChar(bytes, seg.color, false);
             unit.wide = unit.wide || Utf8::IsWide(cp);
+            ++unit.characters;
         }
     }
     finishUnit();
@@ -256,7 +258,7 @@ TextBlock Build(std::string_view text, const TextSettings& settings, const TextM
         std::vector<LineBreak::Item> items;
         bool wide = false;
         for (std::size_t i = begin; i < end; ++i) {
-            items.push_back({ units[i].width, units[i].trailingSpace, units[i].discouraged });
+            items.push_back({ units[i].width, units[i].trailingSpace, units[i].discouraged, units[i].characters });
             wide = wide || units[i].wide;
         }
         bool fits = std::all_of(items.begin(), items.end(),

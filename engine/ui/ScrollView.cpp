@@ -53,6 +53,23 @@ void ScrollView::SetVerticalNormalizedPosition(float position)
     MoveContent(wantedBottom - c.y, false);
 }
 
+void ScrollView::ScrollIntoView(const Node& descendant)
+{
+    if (!content || !descendant.IsDescendantOf(*content))
+        return;
+    Rect r = descendant.GetWorldRect();
+    Rect v = GetViewport()->GetWorldRect();
+    float dy = 0;
+    if (r.YMax() > v.YMax() || r.height > v.height)
+        dy = v.YMax() - r.YMax(); // above the top, or too tall: its top to the top
+    else if (r.y < v.y)
+        dy = v.y - r.y; // below the bottom: its bottom to the bottom
+    if (dy != 0) {
+        StopMovement();
+        MoveContent(dy, true);
+    }
+}
+
 bool ScrollView::MoveContent(float dy, bool clamp)
 {
     if (!content || dy == 0)

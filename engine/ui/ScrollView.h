@@ -35,6 +35,10 @@ public:
     // Moves the content at once (world positions change immediately); values
     // outside 0..1 are allowed and move it past the ends.
     void SetVerticalNormalizedPosition(float position);
+    // Moves the content the least distance that shows all of `descendant`
+    // (its top when it is taller than the viewport); nothing when it is
+    // already shown or lies outside the content.
+    void ScrollIntoView(const Node& descendant);
     // Fling speed in canvas units per second (positive moves the content up).
     float GetVelocity() const { return velocity; }
     void StopMovement();

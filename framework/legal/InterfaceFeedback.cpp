@@ -36,16 +36,22 @@ void InterfaceFeedback::Update()
         OnClickBack();
 }
 
+// The heart goes and the screen closes only once the page or the mail is
+// open; when nothing could open it the player is told and stays here.
 void InterfaceFeedback::OnRate()
 {
-    RemoveFeedbackHeart();
-    VestrelTools::RequestRate();
+    if (VestrelTools::RequestRate())
+        RemoveFeedbackHeart();
+    else
+        VestrelTools::ShowToast(TextProvider::GetText("FeedbackRateFailed"));
 }
 
 void InterfaceFeedback::OnContact()
 {
-    RemoveFeedbackHeart();
-    VestrelTools::RequestSendEmail(TextProvider::GetText("AppEmail"), TextProvider::GetText("AppFeedbackSubject"), "");
+    if (VestrelTools::RequestSendEmail(TextProvider::GetText("AppEmail"), TextProvider::GetText("AppFeedbackSubject"), ""))
+        RemoveFeedbackHeart();
+    else
+        VestrelTools::ShowToast(TextProvider::GetText("FeedbackContactFailed"));
 }
 
 void InterfaceFeedback::RemoveFeedbackHeart()

@@ -5,7 +5,7 @@
 #include "framework/app/VestrelApp.h"
 #include "framework/util/TextTools.h"
 
-void DeviceRequests::RequestSendEmail(std::string_view email, std::string_view subject, std::string_view body)
+bool DeviceRequests::RequestSendEmail(std::string_view email, std::string_view subject, std::string_view body)
 {
     // The address is escaped too (its "@" kept), so a "?", "&" or "#" in it
     // can never start a header of its own.
@@ -13,20 +13,24 @@ void DeviceRequests::RequestSendEmail(std::string_view email, std::string_view s
     for (std::size_t at = address.find("%40"); at != std::string::npos; at = address.find("%40", at + 1))
         address.replace(at, 3, "@");
     std::string url = "mailto:" + address + "?subject=" + TextTools::EscapeURL(subject) + "&body=" + TextTools::EscapeURL(body);
-    if (!engine::Services::Device().OpenURL(url))
-        VestrelApp::AddLineToLog("VestrelTools. Could not open the mail address " + std::string(email));
+    if (engine::Services::Device().OpenURL(url))
+        return true;
+    VestrelApp::AddLineToLog("VestrelTools. Could not open the mail address " + std::string(email));
+    return false;
 }
 
-void DeviceRequests::RequestRate()
+bool DeviceRequests::RequestRate()
 {
     VestrelApp* app = VestrelApp::Instance();
     if (!app)
-        return;
+        return false;
     std::string link = app->GetAppRateLink();
     if (link.empty())
-        return;
-    if (!engine::Services::Device().OpenURL(link))
-        VestrelApp::AddLineToLog("VestrelTools. Could not open the rate page " + link);
+        return false;
+    if (engine::Services::Device().OpenURL(link))
+        return true;
+    VestrelApp::AddLineToLog("VestrelTools. Could not open the rate page " + link);
+    return false;
 }
 
 void DeviceRequests::CopyToClipboard(const std::string& text) { engine::Services::Device().SetClipboardText(text); }

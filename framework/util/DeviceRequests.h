@@ -9,9 +9,11 @@ class DeviceRequests {
 public:
     // Opens "mailto:" + email with the escaped subject and body; the address
     // is escaped as well, all but its "@".
-    static void RequestSendEmail(std::string_view email, std::string_view subject, std::string_view body);
-    // Opens the application's rate link; nothing when there is none.
-    static void RequestRate();
+    // False when the system could not open it.
+    static bool RequestSendEmail(std::string_view email, std::string_view subject, std::string_view body);
+    // Opens the application's rate link; false when there is none or the
+    // system could not open it.
+    static bool RequestRate();
     // Always false: no App Tracking Transparency outside iOS.
     static bool IsIosWithAppTrackingTransparencySupport() { return false; }
     // The Android SDK level; -1 on the desktop, where there is none.

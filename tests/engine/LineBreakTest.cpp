@@ -113,7 +113,18 @@ TEST(LineBreakTest, GreedyFillsAndBalancedEvensOut)
     auto cells = [](int n) { return std::vector<LineBreak::Item>(std::size_t(n), LineBreak::Item { 1, 0 }); };
     EXPECT_EQ(LineBreak::Greedy(cells(13), 12), (std::vector<std::size_t> { 12 }));
     EXPECT_EQ(LineBreak::Balanced(cells(13), 12), (std::vector<std::size_t> { 7 }));
-    EXPECT_EQ(LineBreak::Balanced(cells(25), 12), (std::vector<std::size_t> { 9, 18 }));
+    std::vector<std::size_t> three = LineBreak::Balanced(cells(25), 12);
+    ASSERT_EQ(three.size(), 2u);
+    EXPECT_TRUE(three[0] >= 8 && three[0] <= 9 && three[1] - three[0] >= 8 && three[1] - three[0] <= 9 && 25 - three[1] >= 8)
+        << three[0] << " " << three[1];
+    // A line of one character costs more than unevenness: 3 + 2, not 4 + 1.
+    std::vector<LineBreak::Item> five = cells(5);
+    EXPECT_EQ(LineBreak::Balanced(five, 4), (std::vector<std::size_t> { 3 }));
+    // A break inside brackets is taken only when keeping them whole costs too much.
+    std::vector<LineBreak::Item> titled = cells(8);
+    for (std::size_t i = 3; i < 7; ++i)
+        titled[i].discouraged = true;
+    EXPECT_EQ(LineBreak::Balanced(titled, 6), (std::vector<std::size_t> { 2 }));
     EXPECT_TRUE(LineBreak::Balanced(cells(12), 12).empty());
     EXPECT_TRUE(LineBreak::Balanced({}, 12).empty());
     // Trailing spaces vanish at a line's end: "ab " + "cd" fits 4.

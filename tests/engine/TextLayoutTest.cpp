@@ -110,7 +110,7 @@ TEST(TextWrapTest, BreaksAtSpacesNewlinesAndNextToChinese)
         { "aaaaaaaaaa", 20, { "aaaa", "aaaa", "aa" } },   // a word longer than the line breaks inside
         { "中文字符测试", 30, { "中文字", "符测试" } },       // Chinese breaks between any characters
         { "中文字。符", 30, { "中文", "字。符" } },           // ... but never before closing punctuation
-        { "ab中文", 25, { "ab中", "文" } },
+        { "ab中文", 25, { "ab", "中文" } },            // ... in even lines, none of one character
         { "中文“字符", 30, { "中文", "“字符" } },           // ... nor after opening punctuation
         { "发布iPod touch", 40, { "发布iPod ", "touch" } }, // Latin words only at spaces
         { "发布iPod", 30, { "发布", "iPod" } },

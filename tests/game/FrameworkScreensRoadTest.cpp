@@ -233,6 +233,29 @@ TEST_F(FrameworkScreensTest, ContactOpensAnEscapedMailToTheMakers)
               "mailto:" + app->GetContactEmail() + "?subject=%C3%80%20propos%20de%20" + TextProvider::GetText("AppName") + "&body=");
 }
 
+// With nothing on the system to open a page or a mail, the player is told so
+// in their language and stays on the feedback screen with the badge kept.
+TEST_F(FrameworkScreensTest, WhenNothingCanOpenTheLinkThePlayerIsToldAndStays)
+{
+    prefs.SetInt("misc/numappstarts", 6);
+    prefs.SetString("settings/language", "es");
+    Launch();
+    backend.Device().opensUrls = false;
+    Tap(FEEDBACK_BUTTON);
+    Tap("Canvas/Rate/Button");
+    EXPECT_EQ(ActiveScene(), "Feedback");
+    Tap("Canvas/Contact/Button");
+    EXPECT_EQ(ActiveScene(), "Feedback");
+    EXPECT_EQ(backend.Device().openedUrls.size(), 2u);
+    ASSERT_EQ(backend.Device().toasts.size(), 2u);
+    EXPECT_EQ(backend.Device().toasts[0], "Ningún navegador ha podido abrir la página de Google Play");
+    EXPECT_EQ(backend.Device().toasts[1], "Ningún programa de correo ha podido abrir un mensaje nuevo. Escríbenos a "
+                                          + app->GetContactEmail());
+    EXPECT_FALSE(prefs.HasKey("misc/showaskfeedback"));
+    Back();
+    EXPECT_TRUE(IsShown(HEART));
+}
+
 TEST_F(FrameworkScreensTest, FeedbackBackKeyLeavesTheBadgeAlone)
 {
     prefs.SetInt("misc/numappstarts", 6);

@@ -1,10 +1,14 @@
 // Every text a player can see, in every language the game offers: none falls
-// back to another language, and each follows its language's typography. The
+// back to another language, each follows its language's typography, and each
+// breaks into lines by its language's rules at any width. The
 // offered languages come from the build's own list, so a language added there
 // is checked here without a change.
 #include "engine/MemoryPreferences.h"
 #include "engine/NullDevice.h"
 #include "engine/Services.h"
+#include "engine/text/LineBreak.h"
+#include "engine/text/TextLayout.h"
+#include "engine/text/TextMeasurer.h"
 #include "engine/text/Utf8.h"
 #include "framework/text/TextProvider.h"
 #include "framework/text/TextTable.h"
@@ -17,8 +21,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <algorithm>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -198,6 +204,9 @@ TEST_F(TextRulesTest, SpanishTypography)
         EXPECT_EQ(count(U'¡'), count(U'!')) << shown.where << ": " << shown.text;
         EXPECT_EQ(count(U'ª'), 0) << shown.where << ": " << shown.text;
         EXPECT_EQ(shown.text.find("arjeta"), std::string::npos) << shown.where << ": a card is a carta";
+        // The player is addressed as tú throughout.
+        for (const char* formal : { "usted", "Usted", "Pulse ", "Toque ", "Elija ", "Seleccione ", "Escriba ", "Añada " })
+            EXPECT_EQ(shown.text.find(formal), std::string::npos) << shown.where << ": " << shown.text;
     }
 }
 
@@ -216,6 +225,98 @@ TEST_F(TextRulesTest, ChineseTypography)
                 auto numberLike = [](char32_t x) { return (x >= U'0' && x <= U'9') || x == U'{' || x == U'}'; };
                 if ((engine::Utf8::IsWide(before) && numberLike(after)) || (numberLike(before) && engine::Utf8::IsWide(after)))
                     ADD_FAILURE() << shown.where << " spaces a number from the text: " << shown.text;
+            }
+        }
+    }
+}
+
+// Widths on a grid: a Chinese or Japanese character takes one cell, any other
+// character half of one, as on a card's face.
+class GridMeasurer : public engine::TextMeasurer {
+public:
+    float Width(std::string_view utf8, float fontSize) const override
+    {
+        float cells = 0;
+        for (std::size_t pos = 0; pos < utf8.size();)
+            cells += engine::Utf8::IsWide(engine::Utf8::Next(utf8, pos)) ? 1.0f : 0.5f;
+        return cells * fontSize;
+    }
+    float LineHeight(float fontSize) const override { return fontSize; }
+};
+
+bool IsWordCharacter(char32_t c)
+{
+    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9') || (c >= 0xC0 && c <= 0x24F)
+        || c == U'\'' || c == U'’';
+}
+
+bool IsNumberPart(char32_t c)
+{
+    return (c >= U'0' && c <= U'9') || c == U'.';
+}
+
+// The characters a number is read with in the catalogue's Chinese: its units.
+bool IsUnit(char32_t c)
+{
+    return std::u32string_view(U"亿万千百元年月日时分秒岁次届人米张位名倍点小").find(c) != std::u32string_view::npos;
+}
+
+// Every text of every offered language laid out at several widths: no line
+// starts with closing punctuation or a middle dot, none ends with opening
+// punctuation, no break cuts a Latin word, a number from its decimal point or
+// unit, and in Chinese and Japanese no line holds a single character.
+TEST_F(TextRulesTest, EveryTextBreaksByItsLanguagesLineRules)
+{
+    GridMeasurer grid;
+    for (VestrelLanguage language : languages) {
+        bool ideographic = VestrelLanguageTools::IsIdeogram(language);
+        for (const ShownText& shown : TextsIn(language)) {
+            std::string plain = engine::TextLayout::StripMarkup(shown.text);
+            // Each paragraph on its own: a "\n" is no break of the layout's.
+            std::size_t from = 0;
+            while (from <= plain.size()) {
+                std::size_t to = std::min(plain.find('\n', from), plain.size());
+                std::string paragraph = plain.substr(from, to - from);
+                from = to + 1;
+                std::size_t length = CodePoints(paragraph).size();
+                for (float columns : { 5.0f, 6.0f, 8.0f, 10.0f, 12.0f, 16.0f }) {
+                    engine::TextSettings settings;
+                    settings.fontSize = 1;
+                    settings.maxWidth = columns;
+                    engine::TextBlock block = engine::TextLayout::Build(paragraph, settings, grid);
+                    if (block.brokeWord)
+                        continue; // a word wider than the line is cut anyway
+                    std::vector<std::vector<char32_t>> lines;
+                    std::vector<bool> endsInSpace;
+                    for (const engine::TextLine& line : block.lines) {
+                        std::string text;
+                        for (const engine::TextRun& run : line.runs)
+                            text += run.text;
+                        endsInSpace.push_back(!text.empty() && text.back() == ' ');
+                        while (!text.empty() && text.back() == ' ')
+                            text.pop_back();
+                        lines.push_back(CodePoints(text));
+                    }
+                    std::string where = shown.where + " in " + Code(language) + " at " + std::to_string(int(columns))
+                        + ": " + paragraph;
+                    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+                        if (lines[i].empty() || lines[i + 1].empty())
+                            continue;
+                        // A break at a space is the space's (Latin text).
+                        if (!endsInSpace[i]) {
+                            char32_t last = lines[i].back(), first = lines[i + 1].front();
+                            EXPECT_FALSE(engine::LineBreak::IsLineEndForbidden(last)) << where;
+                            EXPECT_FALSE(engine::LineBreak::IsLineStartForbidden(first)) << where;
+                            EXPECT_FALSE(IsWordCharacter(last) && IsWordCharacter(first)) << "a word cut: " << where;
+                            EXPECT_FALSE(IsNumberPart(last) && (IsNumberPart(first) || IsUnit(first)))
+                                << "a number cut: " << where;
+                        }
+                    }
+                    if (ideographic && length >= 2) {
+                        for (const std::vector<char32_t>& line : lines)
+                            EXPECT_NE(line.size(), 1u) << "a line of one character: " << where;
+                    }
+                }
             }
         }
     }

@@ -3,6 +3,9 @@
 // the bar's two ways on.
 #include "GameScreenTestSupport.h"
 
+#include "engine/input/EventSystem.h"
+#include "engine/ui/Selectable.h"
+#include "game/HalcyraApp.h"
 #include "match/MatchOverBar.h"
 #include "match/OverlayScoreController.h"
 #include "match/RightGapMark.h"
@@ -72,6 +75,94 @@ TEST_F(MatchOverTest, AfterTheFinalTableTheMissesShowWhereEachCardBelonged)
         EXPECT_GT(at.y, bar.YMax());
         EXPECT_LT(at.y, view.YMax());
     }
+}
+
+// Six misses: the title counts them, the list shows two and a half rows and
+// the cue how many more lie below until the list is scrolled to its end; Tab
+// reaches every row, scrolling it into view.
+TEST_F(MatchOverTest, ManyMissesAreCountedCuedAndAllReachedByTab)
+{
+    PlaySolo({ false, false, false, false, false, false });
+    ASSERT_TRUE(driver.Tap(SCORE_OK)) << driver.LastError();
+    Settle(2);
+    EXPECT_EQ(TextAt(BAR + "MissesTitle"), "6 cards missed: touch one to see where it belongs");
+    ASSERT_TRUE(IsShown(BAR + "MoreBelow"));
+    auto* bar = driver.Find<MatchOverBar>("Canvas/MatchOverBar");
+    ASSERT_NE(bar, nullptr);
+    int below = bar->CountRowsBelow();
+    EXPECT_EQ(below, 4) << "two rows whole, the third cut";
+    EXPECT_EQ(TextAt(BAR + "MoreBelow"), "▼ 4 more below");
+    // The cue sits under the list, clear of it and of the buttons.
+    engine::Rect cue = Find(BAR + "MoreBelow")->GetWorldRect();
+    engine::Rect list = Find(BAR + "Misses")->GetWorldRect();
+    engine::Rect button = Find(BAR + "NewGame")->GetWorldRect();
+    EXPECT_LE(cue.YMax(), list.y + 0.5f);
+    EXPECT_GE(cue.y, button.YMax() - 0.5f);
+
+    auto focused = [] {
+        engine::Selectable* s = engine::EventSystem::Instance()->GetKeyFocus();
+        return s ? s->GetNode().GetPath() : std::string();
+    };
+    engine::Rect viewport = Find(BAR + "Misses/Viewport")->GetWorldRect();
+    std::vector<std::string> reached;
+    for (int i = 0; i < 20 && reached.size() < 6; ++i) {
+        driver.PressKey(engine::Key::Tab);
+        std::string at = focused();
+        if (at.find("/Content/Miss") == std::string::npos)
+            continue;
+        reached.push_back(at.substr(at.rfind('/') + 1));
+        engine::Rect row = Find(at)->GetWorldRect();
+        EXPECT_GE(row.y, viewport.y - 0.5f) << at << " scrolled into view";
+        EXPECT_LE(row.YMax(), viewport.YMax() + 0.5f) << at << " scrolled into view";
+    }
+    EXPECT_EQ(reached, (std::vector<std::string> { "Miss0", "Miss1", "Miss2", "Miss3", "Miss4", "Miss5" }));
+    // At the end of the list nothing lies below: the cue goes.
+    EXPECT_EQ(bar->CountRowsBelow(), 0);
+    EXPECT_FALSE(IsShown(BAR + "MoreBelow"));
+}
+
+// Counts read in their language's singular and plural ("1 carte", "2 cartes").
+TEST_F(MatchOverTest, TheMissesTitleCountsInTheLanguagesForms)
+{
+    app->SetLanguage(VestrelLanguage::French);
+    PlaySolo({ false, true });
+    ASSERT_TRUE(driver.Tap(SCORE_OK)) << driver.LastError();
+    Settle(2);
+    EXPECT_EQ(TextAt(BAR + "MissesTitle"), "1 carte manquée\u00A0: touchez-la pour voir sa place");
+    EXPECT_FALSE(IsShown(BAR + "MoreBelow")) << "every row is shown";
+    app->SetLanguage(VestrelLanguage::English);
+}
+
+// The solo table of a finished match says the score is final, and when it
+// beat the stored record, that it is a new high score.
+TEST_F(MatchOverTest, TheFinishedSoloTableSaysFinalScoreOrNewHighScore)
+{
+    const std::string TITLE = "Canvas/ScoreOverlay/Panel/PanelSinglePlayer/CurrentTitle";
+    const std::string key = HalcyraApp::GetHiScoreKey(GameMode::Id::SoloStandard);
+    prefs.SetInt(key, 1);
+    Config().SetNumRounds(1);
+    StartGame();
+    PlaceInitialCard();
+    game->OnViewScores();
+    EXPECT_EQ(TextAt(TITLE), "Current score") << "during the match";
+    game->OnViewScores();
+    PlayTurn(true);
+    ASSERT_EQ(State(), Match::State::Finish);
+    EXPECT_EQ(CurrentMatch().GetSinglePlayerScore(), 1);
+    EXPECT_FALSE(CurrentMatch().IsNewHighScore()) << "equalling the record is no record";
+    EXPECT_EQ(TextAt(TITLE), "Final score");
+
+    prefs.SetInt(key, 0);
+    StartGame();
+    PlaceInitialCard();
+    PlayTurn(true);
+    ASSERT_EQ(State(), Match::State::Finish);
+    EXPECT_TRUE(CurrentMatch().IsNewHighScore());
+    auto* table = driver.Find<OverlayScoreController>("Canvas/ScoreOverlay");
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(table->IsShowingNewHighScore());
+    EXPECT_EQ(TextAt(TITLE), "New high score!");
+    EXPECT_EQ(prefs.GetInt(key, 0), 1);
 }
 
 TEST_F(MatchOverTest, AFaultlessMatchSaysSoInsteadOfListingMisses)

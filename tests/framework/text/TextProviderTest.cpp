@@ -58,7 +58,7 @@ TEST_F(TextTest, OwnTextsByLanguageAndTheEnglishFallback)
         { "Yes", ES, "Sí" },
         { "AboutTitle", FR, "À propos" },
         { "IosToastTitle", ZH, "提示" },
-        { "FeedbackContactDesc", ZH, "我们渴望改进。你愿意发送邮件告诉我们你的想法吗？" },
+        { "FeedbackContactDesc", ZH, "我们渴望改进。你愿意发送邮件告诉我们你的想法吗？按钮会打开你的邮件程序。" },
         { "LogCopiedToClipboard", ES, "La información de depuración ha sido copiada al portapapeles" },
         { "LogCopiedToClipboard", FR, "Les informations de débogage ont été copiées dans le presse-papiers" },
         { "AboutViewDetails", ES, "(ver detalles)" },
@@ -106,8 +106,9 @@ TEST_F(TextTest, EveryKeyComposesInEveryLanguage)
     // The 58 texts of the framework's screens, the feedback screen's main text
     // the opening of the share text, the two lines that tell the player
     // whether changes are being saved, where a shared picture was kept, and
-    // the four outcomes of a picture shared where no file is kept.
-    EXPECT_EQ(keys.size(), 67u);
+    // the four outcomes of a picture shared where no file is kept, and the
+    // two toasts for a link nothing could open.
+    EXPECT_EQ(keys.size(), 69u);
     for (int value = 0; value <= static_cast<int>(VestrelLanguage::Unknown); ++value) {
         VestrelLanguage language = static_cast<VestrelLanguage>(value);
         Use(language);
@@ -127,11 +128,17 @@ TEST_F(TextTest, ComposedTextsFollowTheirParts)
         { "SoundUserAdd", EN, "Add new sound (mp3, wav, ogg)" },
         { "SoundUserAdd", ZH, "添加新声音 (mp3, wav, ogg)" },
         { "FeedbackRateDesc", EN,
-          "Would you like to rate the app in Google Play? It helps us improve the app and reach more people." },
-        { "FeedbackRateDesc", ES, "¿Te apetece valorarnos en Google Play? Los comentarios nos ayudan a difundir la app." },
+          "Would you like to rate the app in Google Play? It helps us improve the app and reach more people. The button "
+          "opens its page in your web browser." },
+        { "FeedbackRateDesc", ES,
+          "¿Te apetece valorarnos en Google Play? Tu valoración nos ayuda a mejorar la app y a llegar a más gente. El "
+          "botón abre su página en tu navegador." },
         { "FeedbackRateDesc", FR,
-          "Voulez-vous noter l’appli sur Google Play\u00A0? Cela nous aide à l’améliorer et à toucher plus de monde." },
-        { "FeedbackRateDesc", ZH, "你愿意在Google Play上为本应用评分吗？这能帮助我们改进游戏，让更多人了解它。" },
+          "Voulez-vous noter l’appli sur Google Play\u00A0? Cela nous aide à l’améliorer et à toucher plus de monde. Le "
+          "bouton ouvre sa page dans votre navigateur." },
+        { "FeedbackRateDesc", ZH, "你愿意在Google Play上为本应用评分吗？这能帮助我们改进游戏，让更多人了解它。按钮会在浏览器中打开它的页面。" },
+        { "FeedbackContactFailed", FR,
+          "Aucune messagerie n’a pu ouvrir un nouveau message. Écrivez-nous à makers@example.org" },
         { "AppFeedbackSubject", EN, "About Halcyra" },
         { "AppFeedbackSubject", FR, "À propos de Halcyra" },
         { "AppFeedbackSubject", ZH, "关于Halcyra" },
