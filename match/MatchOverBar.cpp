@@ -73,7 +73,7 @@ MatchOverBar& MatchOverBar::Build(Node& parent, Handlers handlers)
     controller.scroll = &scroll;
     controller.list = scroll.GetContent();
     Text& more = Label(bar, "MoreBelow", theme.text.caption.minSize, theme.palette.inkQuiet, ROW_WIDTH, CUE_HEIGHT,
-                       LIST_TOP - LIST_HEIGHT + CUE_HEIGHT / 2, theme.text.caption.minSize * 0.8f);
+                       LIST_TOP - LIST_HEIGHT + CUE_HEIGHT / 2, theme.text.caption.minSize);
     more.SetWrap(false);
     more.GetNode().SetActive(false);
     controller.moreBelow = &more;

@@ -168,3 +168,30 @@ TEST(TextFitTest, WrappedTextShrinksRatherThanCutAWord)
     EXPECT_FALSE(b.brokeWord);
     EXPECT_EQ(b.lines.size(), 1u);
 }
+
+// A hyphenated word breaks at its hyphen only when no size down to the
+// smallest keeps it whole, and never between its letters.
+TEST(TextFitTest, AHyphenBreakIsTheLastResortBeforeTheSmallestSize)
+{
+    ApproximateTextMeasurer m;
+    TextSettings s;
+    s.wrap = true;
+    const char* text = "the first computer-animated feature";
+    // 17 letters are 8.5n wide: whole at 300 from size 35 down.
+    float size = TextLayout::FitFontSize(text, s, 300, 400, 10, 60, m);
+    s.fontSize = size;
+    s.maxWidth = 300;
+    TextBlock whole = TextLayout::Build(text, s, m);
+    EXPECT_FALSE(whole.brokeAtHyphen) << size;
+    EXPECT_FALSE(whole.brokeWord);
+    // Where even the smallest size cannot hold the word, it breaks at the hyphen.
+    float least = TextLayout::FitFontSize(text, s, 150, 400, 20, 60, m);
+    EXPECT_GT(least, 20) << "a size whole would need is below the smallest";
+    s.fontSize = least;
+    s.maxWidth = 150;
+    TextBlock broken = TextLayout::Build(text, s, m);
+    EXPECT_TRUE(broken.brokeAtHyphen);
+    EXPECT_FALSE(broken.brokeWord);
+    ASSERT_GE(broken.lines.size(), 2u);
+    EXPECT_EQ(broken.lines[1].runs.front().text.rfind("computer-", 0), 0u);
+}

@@ -6,6 +6,7 @@
 #include "engine/MemoryPreferences.h"
 #include "engine/NullDevice.h"
 #include "engine/Services.h"
+#include "engine/text/ApproximateTextMeasurer.h"
 #include "engine/text/LineBreak.h"
 #include "engine/text/TextLayout.h"
 #include "engine/text/TextMeasurer.h"
@@ -14,6 +15,8 @@
 #include "framework/text/TextTable.h"
 #include "game/HalcyraApp.h"
 #include "game/HalcyraAppFeatures.h"
+#include "framework/ui/Theme.h"
+#include "match/OverlayCardLook.h"
 #include "model/catalogue/AppTextProvider.h"
 #include "model/catalogue/AppTexts.h"
 #include "model/catalogue/CatalogueData.h"
@@ -22,6 +25,7 @@
 
 #include <memory>
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <string_view>
@@ -226,6 +230,29 @@ TEST_F(TextRulesTest, ChineseTypography)
                 if ((engine::Utf8::IsWide(before) && numberLike(after)) || (numberLike(before) && engine::Utf8::IsWide(after)))
                     ADD_FAILURE() << shown.where << " spaces a number from the text: " << shown.text;
             }
+        }
+    }
+}
+
+// The minimised card holds every card of every offered language whole: the
+// layout shrinks it (within the card's smallest size) or breaks at a hyphen,
+// never between a word's letters.
+TEST_F(TextRulesTest, TheMinimisedCardCutsNoWord)
+{
+    engine::ApproximateTextMeasurer measurer;
+    float least = std::ceil(Theme::Current().text.cardText.minSize / OverlayCardLook::CORNER.scale);
+    for (VestrelLanguage language : languages) {
+        int column = CatalogueColumnOf(language);
+        for (const CatalogueRecord& record : GetBuiltInCatalogue()) {
+            std::string text(record.description[column]);
+            engine::TextSettings settings;
+            settings.wrap = true;
+            float size = engine::TextLayout::FitFontSize(text, settings, 660, 960, least, least * 1.4f, measurer);
+            settings.fontSize = size;
+            settings.maxWidth = 660;
+            engine::TextBlock block = engine::TextLayout::Build(text, settings, measurer);
+            EXPECT_FALSE(block.brokeWord) << text << " in " << Code(language);
+            EXPECT_LE(block.height, 960.5f) << text << " in " << Code(language);
         }
     }
 }
