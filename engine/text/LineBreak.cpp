@@ -118,7 +118,7 @@ bool IsKatakana(char32_t c)
         || (c >= 0xFF66 && c <= 0xFF9F);
 }
 
-std::vector<bool> Opportunities(std::span<const char32_t> text)
+std::vector<bool> Opportunities(std::span<const char32_t> text, bool hyphens)
 {
     const std::size_t n = text.size();
     std::vector<bool> breakBefore(n, false);
@@ -155,7 +155,7 @@ std::vector<bool> Opportunities(std::span<const char32_t> text)
         else if (IsKatakana(a) && IsKatakana(b))
             allowed = false;
         else if (IsHyphen(a) && i >= 2 && IsLatinLetter(text[i - 2]) && IsLatinLetter(b))
-            allowed = true;
+            allowed = hyphens;
         else
             allowed = Utf8::IsWide(a) || Utf8::IsWide(b);
         breakBefore[i] = allowed;

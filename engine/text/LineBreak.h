@@ -26,7 +26,8 @@ bool IsKatakana(char32_t c);
 // For each code point, whether a line may break just before it. The first is
 // never a break; a space lets the line break after it (never before it); a
 // "\n" is a break of its own and is not marked here.
-std::vector<bool> Opportunities(std::span<const char32_t> text);
+// Without `hyphens`, a word never breaks after its own hyphen.
+std::vector<bool> Opportunities(std::span<const char32_t> text, bool hyphens = true);
 // For each code point, whether it lies inside a pair of brackets or quotes
 // (《…》, “…”, 「…」, （…）…): a break there is allowed but taken only when
 // keeping the pair whole would cost a line.

@@ -165,7 +165,7 @@ TextBlock Build(std::string_view text, const TextSettings& settings, const TextM
 
     // 1. Cut the text into unbreakable units where the line rules allow a break.
     const std::vector<char32_t> points = CodePointsOf(segments);
-    const std::vector<bool> breakBefore = LineBreak::Opportunities(points);
+    const std::vector<bool> breakBefore = LineBreak::Opportunities(points, settings.breakAtHyphens);
     const std::vector<bool> inBrackets = LineBreak::InsideBrackets(points);
     std::size_t index = 0;
     std::vector<Unit> units;
@@ -315,7 +315,12 @@ std::string BreakAtColumns(std::string_view text, float columns)
     TextSettings settings;
     settings.fontSize = 1;
     settings.maxWidth = columns;
+    settings.breakAtHyphens = false;
     TextBlock block = Build(text, settings, CellMeasurer());
+    if (block.brokeWord) {
+        settings.breakAtHyphens = true;
+        block = Build(text, settings, CellMeasurer());
+    }
     std::string result;
     for (std::size_t i = 0; i < block.lines.size(); ++i) {
         std::string line;
@@ -340,11 +345,11 @@ float FitFontSize(std::string_view text, TextSettings settings, float boxWidth, 
     // smallest size: shrink first, break "Marie- / Antoinette" only when no
     // size keeps the word whole.
     for (bool hyphenBreaks : { false, true }) {
+        settings.breakAtHyphens = hyphenBreaks;
         for (float size = std::floor(maxSize); size > minSize; size -= 1) {
             settings.fontSize = size;
             TextBlock b = Build(text, settings, measurer);
-            if (b.height <= boxHeight + 0.001f && b.width <= boxWidth + 0.001f && !b.brokeWord
-                && (hyphenBreaks || !b.brokeAtHyphen))
+            if (b.height <= boxHeight + 0.001f && b.width <= boxWidth + 0.001f && !b.brokeWord)
                 return size;
         }
     }

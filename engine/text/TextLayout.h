@@ -50,6 +50,8 @@ struct TextSettings {
     bool wrap = true;
     float maxWidth = 0; // wrap width; ignored when wrap is false
     float lineSpacing = 1; // multiplies the measurer's line height
+    // A word may break after its own hyphen ("computer-" / "animated").
+    bool breakAtHyphens = true;
 };
 
 namespace TextLayout {
@@ -75,8 +77,9 @@ TextBlock Build(std::string_view text, const TextSettings& settings, const TextM
 std::string BreakAtColumns(std::string_view text, float columns);
 
 // The largest whole font size in [minSize, maxSize] whose block fits the
-// box without cutting a word, preferring sizes that break no word at its
-// hyphen either (minSize when none does).
+// box without cutting a word, first with no word broken at its hyphen, then
+// (when no size keeps every word whole) with hyphen breaks; minSize when
+// none does.
 float FitFontSize(std::string_view text, TextSettings settings, float boxWidth, float boxHeight, float minSize,
     float maxSize, const TextMeasurer& measurer);
 

@@ -119,7 +119,14 @@ const TextBlock& Text::GetLayout() const
     TextSettings s = Settings(size.x);
     if (bestFit)
         s.fontSize = TextLayout::FitFontSize(text, s, size.x, size.y, bestFitMin, fontSize, m);
+    // A word breaks at its own hyphen only where it would otherwise be cut
+    // between letters (or, shrunk to fit, overflow the box).
+    s.breakAtHyphens = false;
     c.block = TextLayout::Build(text, s, m);
+    if (c.block.brokeWord || (bestFit && c.block.height > size.y + 0.001f)) {
+        s.breakAtHyphens = true;
+        c.block = TextLayout::Build(text, s, m);
+    }
     if (ellipsis && !wrap && c.block.width > size.x + 0.001f) {
         // The longest start of the text that fits with the mark after it.
         std::vector<std::size_t> ends;
@@ -152,7 +159,13 @@ std::optional<Vec2> Text::GetPreferredSize(float width) const
     TextSettings unwrapped = Settings(0);
     unwrapped.wrap = false;
     float naturalWidth = TextLayout::Build(text, unwrapped, m).width;
-    TextBlock wrapped = TextLayout::Build(text, Settings(width), m);
+    TextSettings wrapping = Settings(width);
+    wrapping.breakAtHyphens = false;
+    TextBlock wrapped = TextLayout::Build(text, wrapping, m);
+    if (wrapped.brokeWord) {
+        wrapping.breakAtHyphens = true;
+        wrapped = TextLayout::Build(text, wrapping, m);
+    }
     c.size = Vec2 { std::ceil(naturalWidth), std::ceil(wrapped.height) };
     c.version = version;
     c.width = width;

@@ -11,6 +11,7 @@
 #include "engine/Services.h"
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/Node.h"
+#include "engine/text/TextLayout.h"
 #include "engine/ui/Text.h"
 #include "framework/app/MakerSettings.h"
 #include "framework/app/VestrelApp.h"
@@ -244,7 +245,7 @@ std::string TextIn(const std::string& idText, VestrelLanguage language)
         break;
     }
     if (entry.definition->wrapJapanese && language == VestrelLanguage::Japanese)
-        return VestrelTools::FormatChineseOrJapaneseText(text, TextProvider::JAPANESE_CHARACTERS_PER_LINE);
+        return engine::TextLayout::BreakAtColumns(text, float(TextProvider::JAPANESE_CHARACTERS_PER_LINE));
     return text;
 }
 

@@ -24,7 +24,8 @@ public:
     // services' privacy policy.
     static const std::string AD_PROVIDERS_URL;
     static inline const std::string GPGS_PRIVACY_URL = "https://policies.google.com/privacy";
-    // Lines of this many characters for the Japanese feedback texts.
+    // Lines of at most this many characters for the Japanese feedback texts,
+    // set evenly by the Japanese line rules.
     static constexpr int JAPANESE_CHARACTERS_PER_LINE = 15;
     // The Apache appendix's own copyright line, year and owner left in brackets.
     static inline const std::string APACHE_PLACEHOLDER_COPYRIGHT = "Copyright [yyyy] [name of copyright owner]";

@@ -51,8 +51,7 @@ constexpr TextKeyDefinition KEYS[] = {
     { "StoreName", "{StoreName}", TEMPLATE },
     { "SoundUserAdd", "Add new sound{SoundFormats}", TEMPLATE },
     { "FeedbackRateDesc",
-      "Would you like to rate the app in {StoreName}? It helps us improve the app and reach more people. The button "
-      "opens its page in your web browser.",
+      "Rate the app in {StoreName}, which opens in your browser: it helps us improve it and reach more people.",
       TEMPLATE, true },
     // What the player is told when the system has nothing to open a link with.
     { "FeedbackRateFailed", "No web browser could open the {StoreName} page", TEMPLATE },
@@ -154,8 +153,7 @@ constexpr TextRow SPANISH[] = {
     { "AboutContentHmsPlugin", "· Complemento Huawei Mobile Services" },
     { "SoundUserAdd", "Añadir nuevo sonido{SoundFormats}" },
     { "FeedbackRateDesc",
-      "¿Te apetece valorarnos en {StoreName}? Tu valoración nos ayuda a mejorar la app y a llegar a más gente. El "
-      "botón abre su página en tu navegador." },
+      "Valóranos en {StoreName}, que se abre en tu navegador: nos ayuda a mejorar la app y a llegar a más gente." },
     { "FeedbackRateFailed", "Ningún navegador ha podido abrir la página de {StoreName}" },
     { "FeedbackContactFailed", "Ningún programa de correo ha podido abrir un mensaje nuevo. Escríbenos a {AppEmail}" },
     { "AppFeedbackSubject", "Sobre {AppName}" },
@@ -229,8 +227,8 @@ constexpr TextRow FRENCH[] = {
     { "PreferencesSavingAgain", "Vos modifications sont de nouveau enregistrées" },
     { "FeedbackContact", "Envoyer un e-mail" },
     { "FeedbackContactDesc",
-      "Nous aimerions nous améliorer. Voulez-vous nous aider en nous envoyant un e-mail avec vos commentaires\u00A0? "
-      "Le bouton ouvre votre messagerie." },
+      "Nous aimerions nous améliorer. Envoyez-nous vos commentaires par e-mail\u00A0: le bouton ouvre votre "
+      "messagerie." },
     { "FeedbackRate", "Noter" },
     { "LogCopiedToClipboard", "Les informations de débogage ont été copiées dans le presse-papiers" },
     { "AboutThisAppUses", "Cette application utilise\u00A0:" },
@@ -241,8 +239,8 @@ constexpr TextRow FRENCH[] = {
     { "AboutContentHmsPlugin", "· Module Huawei Mobile Services" },
     { "SoundUserAdd", "Ajouter un nouveau son{SoundFormats}" },
     { "FeedbackRateDesc",
-      "Voulez-vous noter l’appli sur {StoreName}\u00A0? Cela nous aide à l’améliorer et à toucher plus de monde. Le "
-      "bouton ouvre sa page dans votre navigateur." },
+      "Notez l’appli sur {StoreName}, qui s’ouvre dans votre navigateur\u00A0: cela nous aide à l’améliorer et à "
+      "toucher plus de monde." },
     { "FeedbackRateFailed", "Aucun navigateur n’a pu ouvrir la page {StoreName}" },
     { "FeedbackContactFailed", "Aucune messagerie n’a pu ouvrir un nouveau message. Écrivez-nous à {AppEmail}" },
     { "AppFeedbackSubject", "À propos de {AppName}" },
@@ -328,7 +326,7 @@ constexpr TextRow SIMPLIFIED_CHINESE[] = {
     { "AboutContentRoboto", "· Roboto字体" },
     { "AboutContentHmsPlugin", "· Huawei Mobile Services插件" },
     { "SoundUserAdd", "添加新声音{SoundFormats}" },
-    { "FeedbackRateDesc", "你愿意在{StoreName}上为本应用评分吗？这能帮助我们改进游戏，让更多人了解它。按钮会在浏览器中打开它的页面。" },
+    { "FeedbackRateDesc", "在{StoreName}上为本应用评分（将在浏览器中打开）：这能帮助我们改进游戏，让更多人了解它。" },
     { "FeedbackRateFailed", "没有浏览器能打开{StoreName}页面" },
     { "FeedbackContactFailed", "没有邮件程序能新建邮件。请写信至{AppEmail}" },
     { "AppFeedbackSubject", "关于{AppName}" },

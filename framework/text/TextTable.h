@@ -19,7 +19,8 @@ struct TextKeyDefinition {
     std::string_view key;
     std::string_view english;
     TextKind kind = TextKind::Plain;
-    // Broken into lines of 15 characters when shown in Japanese.
+    // Broken into even lines of at most 15 characters, by the Japanese line
+    // rules, when shown in Japanese.
     bool wrapJapanese = false;
 };
 

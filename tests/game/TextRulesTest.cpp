@@ -15,7 +15,7 @@
 #include "framework/text/TextTable.h"
 #include "game/HalcyraApp.h"
 #include "game/HalcyraAppFeatures.h"
-#include "framework/ui/Theme.h"
+#include "game/HalcyraTheme.h"
 #include "match/OverlayCardLook.h"
 #include "model/catalogue/AppTextProvider.h"
 #include "model/catalogue/AppTexts.h"
@@ -240,7 +240,7 @@ TEST_F(TextRulesTest, ChineseTypography)
 TEST_F(TextRulesTest, TheMinimisedCardCutsNoWord)
 {
     engine::ApproximateTextMeasurer measurer;
-    float least = std::ceil(Theme::Current().text.cardText.minSize / OverlayCardLook::CORNER.scale);
+    float least = std::ceil(HalcyraTheme::Current().match.cardText.minSize / OverlayCardLook::CORNER.scale);
     for (VestrelLanguage language : languages) {
         int column = CatalogueColumnOf(language);
         for (const CatalogueRecord& record : GetBuiltInCatalogue()) {
@@ -299,7 +299,15 @@ TEST_F(TextRulesTest, EveryTextBreaksByItsLanguagesLineRules)
         bool ideographic = VestrelLanguageTools::IsIdeogram(language);
         for (const ShownText& shown : TextsIn(language)) {
             std::string plain = engine::TextLayout::StripMarkup(shown.text);
-            // Each paragraph on its own: a "\n" is no break of the layout's.
+            // Each paragraph on its own: a "\n" is no break of the layout's,
+            // but it keeps the line rules too.
+            std::vector<char32_t> all = CodePoints(plain);
+            for (std::size_t i = 1; i + 1 < all.size(); ++i) {
+                if (all[i] != U'\n')
+                    continue;
+                EXPECT_FALSE(engine::LineBreak::IsLineEndForbidden(all[i - 1])) << shown.where << ": " << plain;
+                EXPECT_FALSE(engine::LineBreak::IsLineStartForbidden(all[i + 1])) << shown.where << ": " << plain;
+            }
             std::size_t from = 0;
             while (from <= plain.size()) {
                 std::size_t to = std::min(plain.find('\n', from), plain.size());

@@ -3,6 +3,7 @@
 #include "framework/text/TextProvider.h"
 
 #include "framework/app/MakerSettings.h"
+#include "engine/text/Utf8.h"
 #include "framework/text/TextTable.h"
 #include "TextTestSupport.h"
 #include "../util/ScopedTimeZone.h"
@@ -128,15 +129,13 @@ TEST_F(TextTest, ComposedTextsFollowTheirParts)
         { "SoundUserAdd", EN, "Add new sound (mp3, wav, ogg)" },
         { "SoundUserAdd", ZH, "添加新声音 (mp3, wav, ogg)" },
         { "FeedbackRateDesc", EN,
-          "Would you like to rate the app in Google Play? It helps us improve the app and reach more people. The button "
-          "opens its page in your web browser." },
+          "Rate the app in Google Play, which opens in your browser: it helps us improve it and reach more people." },
         { "FeedbackRateDesc", ES,
-          "¿Te apetece valorarnos en Google Play? Tu valoración nos ayuda a mejorar la app y a llegar a más gente. El "
-          "botón abre su página en tu navegador." },
+          "Valóranos en Google Play, que se abre en tu navegador: nos ayuda a mejorar la app y a llegar a más gente." },
         { "FeedbackRateDesc", FR,
-          "Voulez-vous noter l’appli sur Google Play\u00A0? Cela nous aide à l’améliorer et à toucher plus de monde. Le "
-          "bouton ouvre sa page dans votre navigateur." },
-        { "FeedbackRateDesc", ZH, "你愿意在Google Play上为本应用评分吗？这能帮助我们改进游戏，让更多人了解它。按钮会在浏览器中打开它的页面。" },
+          "Notez l’appli sur Google Play, qui s’ouvre dans votre navigateur\u00A0: cela nous aide à l’améliorer et à "
+          "toucher plus de monde." },
+        { "FeedbackRateDesc", ZH, "在Google Play上为本应用评分（将在浏览器中打开）：这能帮助我们改进游戏，让更多人了解它。" },
         { "FeedbackContactFailed", FR,
           "Aucune messagerie n’a pu ouvrir un nouveau message. Écrivez-nous à makers@example.org" },
         { "AppFeedbackSubject", EN, "About Halcyra" },
@@ -245,16 +244,24 @@ TEST_F(TextTest, UnreadableConsentDateIsLeftOutAndLogged)
     }));
 }
 
-TEST_F(TextTest, JapaneseFeedbackTextsAreBrokenIntoLinesOfFifteen)
+TEST_F(TextTest, JapaneseFeedbackTextsAreBrokenIntoEvenLinesOfFifteen)
 {
     for (const char* key : { "FeedbackContactDesc", "FeedbackRateDesc" }) {
         Use(VestrelLanguage::Japanese);
         std::vector<std::string> lines = Lines(TextProvider::GetText(key));
         ASSERT_GE(lines.size(), 3u) << key;
-        // Full lines hold 15 characters, one more when closing punctuation is pulled up.
-        EXPECT_GE(CodePoints(lines[0]), 15u) << key;
-        for (const std::string& line : lines)
-            EXPECT_LE(CodePoints(line), 16u) << key << ": " << line;
+        // At most 15 character widths a line (a Latin letter is half of
+        // one), and even: no line much shorter than the first.
+        auto cells = [](const std::string& line) {
+            float width = 0;
+            for (std::size_t at = 0; at < line.size();)
+                width += engine::Utf8::IsWide(engine::Utf8::Next(line, at)) ? 1.0f : 0.5f;
+            return width;
+        };
+        for (const std::string& line : lines) {
+            EXPECT_LE(cells(line), 15.0f) << key << ": " << line;
+            EXPECT_GE(cells(line) + 5, cells(lines[0])) << key << ": " << line;
+        }
 
         Use(VestrelLanguage::Korean);
         EXPECT_EQ(TextProvider::GetText(key).find('\n'), std::string::npos) << key;
