@@ -91,8 +91,11 @@ void ArrangeForShape(Node& page, engine::GridLayoutGroup& grid, const engine::Ca
     float gridWidth = columns * width + (columns - 1) * SPACING;
     Node& container = *page.Find("Categories");
     container.SetSize(gridWidth, container.GetRectSize().y);
+    // Wide, the tiles and the column beside them are one block, centred on
+    // a window wider than they need.
+    float lead = wide ? std::max(margin, (shape.Width() - gridWidth - margin - side) / 2) : margin;
     if (wide)
-        Place(container, 0, 1, margin, -top);
+        Place(container, 0, 1, lead, -top);
     else
         Place(container, 0.5f, 1, 0, -top);
     // The tiles already made: the user's row follows the grid's width, and a
@@ -106,10 +109,30 @@ void ArrangeForShape(Node& page, engine::GridLayoutGroup& grid, const engine::Ca
             tileWidth = gridWidth;
             tile.SetSize(gridWidth, height);
         }
+        // A narrow tile takes a narrower count (its short form fits) and a
+        // name box that stops under it, and the user's low row
+        // its edit button beside the tick instead of under it.
+        constexpr float EDIT_UNDER_TICK = 18 + 84 + 12 + 120 + 5;
+        Node* count = tile.Find("NumCards");
+        bool longCount = count && count->GetSizeDelta().x > COUNT_WIDTH + 1;
+        if (count && !longCount)
+            count->SetSize(tileWidth < 400 ? 110 : COUNT_WIDTH, count->GetSizeDelta().y);
+        float countWidth = count ? count->GetSizeDelta().x : COUNT_WIDTH;
+        bool editBeside = &tile == user && height < EDIT_UNDER_TICK;
+        float countRight = (editBeside ? 118 + 120 + 16 : 118) + (longCount ? 20 : 0);
+        if (count)
+            count->SetAnchoredPosition({ -countRight, -28 });
+        if (Node* edit = tile.Find("Edit")) {
+            if (editBeside)
+                Place(*edit, 1, 1, -118, -12);
+            else
+                Place(*edit, 1, 0, -20, 12);
+        }
+        if (Node* name = tile.Find("Name"))
+            name->SetSizeDelta({ -48, tileWidth < 360 ? std::min(104.0f, height - 12 - 98) : 104.0f });
         if (Node* icon = tile.Find("Icon")) {
             // Clear of the count too, which sits left of the tick.
-            float count = tile.Find("NumCards") ? tile.Find("NumCards")->GetRectSize().x : COUNT_WIDTH;
-            float picture = std::max(40.0f, std::min({ 120.0f, height - 110, tileWidth - 118 - count - 24 - 10 }));
+            float picture = std::max(40.0f, std::min({ 120.0f, height - 110, tileWidth - countRight - countWidth - 24 - 10 }));
             icon->SetSize(picture, picture);
         }
     }
@@ -122,7 +145,7 @@ void ArrangeForShape(Node& page, engine::GridLayoutGroup& grid, const engine::Ca
         Node& panel = *page.Find(name);
         panel.SetSize(panelWidth, ROUNDS_HEIGHT);
         if (wide)
-            Place(panel, 1, 1, -margin, -top);
+            Place(panel, 1, 1, -lead, -top);
         else
             Place(panel, 0.5f, 1, 0, -top - gridHeight - 20);
     }
@@ -133,7 +156,7 @@ void ArrangeForShape(Node& page, engine::GridLayoutGroup& grid, const engine::Ca
     Node& next = *page.Find("Next");
     next.SetSize(std::min(860.0f, panelWidth), 170);
     if (wide)
-        PlaceCentre(next, 1, 0, -margin - panelWidth / 2, t.metrics.spacingLarge + 85);
+        PlaceCentre(next, 1, 0, -lead - panelWidth / 2, t.metrics.spacingLarge + 85);
     else
         Place(next, 0.5f, 0, 0, t.metrics.spacingLarge);
 }
