@@ -64,11 +64,13 @@ void BuildHeader(Node& canvas, InterfaceGame& game, InterfaceGame::SceneParts& p
     name.SetEllipsis(true);
     parts.headerPlayerName = &name;
 
-    engine::Button& scores = RoundButton(header, "ScoreButton", "🏆", Palette().glyphPlate, 118, [&game] { game.OnViewScores(); });
+    // A whole touch target each.
+    const float button = Theme::Current().metrics.touchTarget;
+    engine::Button& scores = RoundButton(header, "ScoreButton", "🏆", Palette().glyphPlate, button, [&game] { game.OnViewScores(); });
     scores.GetNode().SetAnchors({ 1, 0.5f }, { 1, 0.5f });
     scores.GetNode().SetAnchoredPosition({ -210, 0 });
     parts.scoreButton = &scores.GetNode();
-    engine::Button& menu = RoundButton(header, "MenuButton", "⏸️", Palette().glyphPlate, 118, [&game] { game.OnMenu(); });
+    engine::Button& menu = RoundButton(header, "MenuButton", "⏸️", Palette().glyphPlate, button, [&game] { game.OnMenu(); });
     menu.GetNode().SetAnchors({ 1, 0.5f }, { 1, 0.5f });
     menu.GetNode().SetAnchoredPosition({ -78, 0 });
 }

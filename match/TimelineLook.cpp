@@ -134,8 +134,10 @@ Node& BuildSelectorTemplate(Node& holder)
     auto& controller = slot.AddComponent<SlotSelectorController>();
     LineSegment(slot);
 
-    // The press area is wider than the ring, so a thumb finds it.
-    Image& area = Widgets::CreateImage(slot, "Selector", Color::Clear(), 360, SELECTOR_SLOT_HEIGHT);
+    // The press area is wider than the ring, so a thumb finds it, and a
+    // whole touch target high: it reaches a little into the card slots'
+    // free edges above and below.
+    Image& area = Widgets::CreateImage(slot, "Selector", Color::Clear(), 360, Theme::Current().metrics.touchTarget);
     Node& selector = area.GetNode();
     selector.AddComponent<engine::Button>();
     // The keyboard's focus ring: a halo in the accent colour behind the border.

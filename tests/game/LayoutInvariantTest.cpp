@@ -7,6 +7,9 @@
 
 #include "support/LayoutChecks.h"
 #include "framework/ui/Theme.h"
+#include "match/SlotManager.h"
+#include "match/SlotSelectorController.h"
+#include "model/Card.h"
 #include "model/MatchHistory.h"
 #include "model/UserCardStore.h"
 
@@ -137,5 +140,73 @@ std::string CaseName(const ::testing::TestParamInfo<Case>& info)
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, LayoutInvariantTest, ::testing::ValuesIn(Cases()), CaseName);
+
+// The match screen with a timeline of 1, 10 and 60 laid cards, while the
+// player chooses a gap for the next one.
+struct MatchCase {
+    const Shape* shape;
+    const char* language;
+    int cards;
+};
+
+void PrintTo(const MatchCase& c, std::ostream* out) { *out << c.cards << " cards " << c.shape->name << " " << c.language; }
+
+class MatchLayoutInvariantTest : public WholeGameFixture, public ::testing::WithParamInterface<MatchCase> { };
+
+TEST_P(MatchLayoutInvariantTest, NothingCoveredClippedUnreadableOrTooSmallToTouch)
+{
+    const MatchCase& c = GetParam();
+    backend.SetWindowSize(c.shape->width, c.shape->height);
+    prefs.SetString("settings/language", c.language);
+    prefs.SetString("misc/tutorialdone", "yes");
+    Launch();
+    Config().SetNumRounds(MatchConfig::MAX_ROUNDS);
+    backend.LoadScene(Scenes::GAME);
+    Settle();
+    FindGame();
+    // The initial card is laid by a touch; the others straight into the
+    // timeline, oldest first, long descriptions among them.
+    TouchCard();
+    SlotManager& slots = *game->GetSlotManager();
+    std::vector<std::shared_ptr<Card>> laid;
+    for (int i = 1; i < c.cards; ++i) {
+        auto card = std::make_shared<Card>(i % 3 ? "The Battle of Waterloo takes place" : "A very long description of an event that fills every line the card has to show it",
+            "basketball", Category::Id::WarAndPeace, std::string("Battles"), true);
+        card->SetYear(2030 - c.cards + i);
+        laid.push_back(card);
+        slots.InsertCard(card, nullptr, slots.GetSelector(slots.GetNumCardSlots()));
+    }
+    slots.ReorderCardSlots();
+    Settle();
+    ASSERT_EQ(slots.GetNumCardSlots(), c.cards);
+    TouchCard();
+    ASSERT_EQ(State(), Match::State::Select);
+    layoutchecks::Limits limits;
+    limits.minTextSize = Theme::Current().metrics.MinReadableSize();
+    limits.minTouch = Theme::Current().metrics.touchTarget;
+    std::vector<std::string> faults = layoutchecks::Check(backend.Scenes(), limits);
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:" << layoutchecks::Join(faults);
+}
+
+std::vector<MatchCase> MatchCases()
+{
+    std::vector<MatchCase> cases;
+    // FIXME: only the shapes the match screen is laid out for natively; on
+    // a canvas under 1920 units high it is shown scaled down whole, until the
+    // timeline runs across a wide window.
+    for (const Shape& shape : SHAPES)
+        if (shape.height * 1080 / std::min(shape.width, shape.height) >= 1920)
+            for (const char* language : LANGUAGES)
+                for (int cards : { 1, 10, 60 })
+                    cases.push_back({ &shape, language, cards });
+    return cases;
+}
+
+std::string MatchCaseName(const ::testing::TestParamInfo<MatchCase>& info)
+{
+    return std::to_string(info.param.cards) + "Cards_" + info.param.shape->name + "_" + info.param.language;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, MatchLayoutInvariantTest, ::testing::ValuesIn(MatchCases()), MatchCaseName);
 
 }
