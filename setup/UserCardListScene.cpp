@@ -2,8 +2,10 @@
 #include "setup/UserCardListScene.h"
 
 #include "engine/Services.h"
+#include "engine/layout/ShapeLayout.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
 #include "framework/ui/Contrast.h"
 #include "framework/ui/Theme.h"
@@ -11,6 +13,8 @@
 #include "setup/AddUserCardButtonController.h"
 #include "setup/CardListItemController.h"
 #include "setup/InterfaceUserCardList.h"
+
+#include <algorithm>
 
 using engine::Node;
 using namespace ThemeWidgets;
@@ -156,8 +160,32 @@ void UserCardListScene::Build(Node& sceneRoot)
     Place(exportButton.GetNode(), 0, 0, 40, 70);
     engine::Button& ok = PillButton(page, "Ok", "CategoriesTitle", colors.accent, 630, 170, [&screen] { screen.OnClickOk(); });
     Place(ok.GetNode(), 1, 0, -40, 70);
+    // The label keeps clear of the arrow on each side, so it stays centred.
     Node& label = *ok.GetNode().Find("Label");
-    label.SetSizeDelta({ -260, -16 });
+    label.SetSizeDelta({ -2 * (60 + 76 + 16), -16 });
     Node& arrow = DrawArrow(ok.GetNode(), "Arrow", 76, label.GetComponent<engine::Text>()->GetColor(), true);
     Place(arrow, 1, 0.5f, -60, 0);
+
+    // A wide window has room for the file's button (or the drop hint)
+    // between Export and OK, which leaves the list more of its height.
+    engine::ShapeLayout::Attach(page, [chooser, &list](Node& node, const engine::CanvasShape& shape) {
+        const float titleBar = Theme::Current().metrics.titleBarHeight;
+        constexpr float SIDE = 40, EXPORT = 330, OK = 630;
+        float room = shape.Width() - EXPORT - OK - 4 * SIDE;
+        bool oneRow = shape.IsLandscape() && room >= 700;
+        float foot = oneRow ? 70 + 170 + SIDE : (chooser ? FOOT_HEIGHT_CHOOSER : FOOT_HEIGHT);
+        list.SetSizeDelta({ 0, -(foot + titleBar) });
+        list.SetAnchoredPosition({ 0, (foot - titleBar) / 2 });
+        float x = SIDE + EXPORT + SIDE + room / 2 - shape.Width() / 2;
+        if (Node* choose = node.Find("ChooseFile")) {
+            choose->SetSize(oneRow ? std::min(1000.0f, room) : 1000.0f, 130);
+            Place(*choose, 0.5f, 0, oneRow ? x : 0, oneRow ? 90 : 260);
+        }
+        if (Node* hint = node.Find("DropHint")) {
+            // Beside the buttons it may take two lines.
+            hint->SetSize(oneRow ? std::min(1000.0f, room) : 1000.0f, oneRow ? 150 : 70);
+            hint->GetComponent<engine::Text>()->SetWrap(oneRow);
+            Place(*hint, 0.5f, 0, oneRow ? x : 0, oneRow ? 80 : 250);
+        }
+    });
 }

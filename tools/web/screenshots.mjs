@@ -78,6 +78,14 @@ const ownCards = (lang, count = null) => {
   return entries;
 };
 
+// A drag up the middle of the canvas from `from` to `to` (shares of its
+// height from the top), which scrolls a list in any window shape.
+async function dragUp(game, from = 0.8, to = 0.15) {
+  const size = await game.canvasSize();
+  const a = await game.pagePoint(size.width / 2, size.height * from), b = await game.pagePoint(size.width / 2, size.height * to);
+  await game.drag(a.x, a.y, b.x - a.x, b.y - a.y);
+}
+
 // Each group opens its own pages (fresh browser contexts) and takes its shots.
 const GROUPS = {
   async start(open, shot, lang) {
@@ -125,14 +133,12 @@ const GROUPS = {
       if (!(await game.shown(entry)) || !(await game.text(entry)).includes('<color')) continue;
       await game.tap(entry);
       await shot(game, `about-licence${i}`);
-      const from = await game.pagePoint(540, 1500), to = await game.pagePoint(540, 600);
-      await game.drag(from.x, from.y, to.x - from.x, to.y - from.y);
+      await dragUp(game, 0.78, 0.31);
       await shot(game, `about-licence${i}-scrolled`);
       await game.back();
     }
     // The list's end (the licences further down).
-    const from = await game.pagePoint(540, 1600), to = await game.pagePoint(540, 300);
-    await game.drag(from.x, from.y, to.x - from.x, to.y - from.y);
+    await dragUp(game, 0.83, 0.16);
     await shot(game, 'about-scrolled');
   },
 
@@ -191,6 +197,11 @@ const GROUPS = {
     await game.tap('Canvas/List/Viewport/Content/Card1/Edit');
     await shot(game, 'usercard-stored');
     const fresh = await open(played(lang, ownCards(lang)), '/?scene=UserCardList');
+    // A low window shows the add button at the list's end only when scrolled.
+    if (!(await fresh.shown('Canvas/List/Viewport/Content/AddCard'))) {
+      const list = await fresh.find('Canvas/List/Viewport');
+      await fresh.drag(list.x, list.y, 0, -list.y / 2);
+    }
     await fresh.tap('Canvas/List/Viewport/Content/AddCard');
     game = fresh;
     await shot(game, 'usercard-new');
@@ -272,8 +283,7 @@ const GROUPS = {
   async chooser(open, shot, lang) {
     const game = await open(played(lang), '/?scene=Gallery');
     for (let i = 0; i < 6; i++) {
-      const from = await game.pagePoint(540, 1700), to = await game.pagePoint(540, 200);
-      await game.drag(from.x, from.y, to.x - from.x, to.y - from.y);
+      await dragUp(game, 0.88, 0.1);
     }
     await shot(game, 'chooser-section');
     await game.tap(`${CHOOSER_SECTION}/Tabs`);
