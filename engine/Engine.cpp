@@ -24,6 +24,10 @@ namespace engine {
 
 namespace {
 
+// A store whose file refused a write is asked again this often while the
+// screen rests.
+constexpr double STORE_RETRY_SECONDS = 1.0;
+
 Engine* instance = nullptr;
 
 void CollectUpdates(Node& node, std::vector<Component*>& out)
@@ -98,6 +102,8 @@ struct Engine::State {
     float drawnScale = 0;
     bool needsRedraw = true;
     bool firstFrameDone = false;
+    // The real time of the last frame.
+    double frameTime = 0;
     std::vector<Component*> updates;
 
     State(TextMeasurer& m, PictureSource& p) : measurer(m), pictures(p), resources(p) { }
@@ -192,13 +198,23 @@ void Engine::Frame(const InputState& input)
     Services::Prefs().RetryPendingWrites();
     bool animating = false;
     s.scenes.ForEachRoot([&](Node& root) { animating = animating || AnyAnimating(root); });
-    s.needsRedraw = changed || animating || Sequences::RunningCount() > 0 || s.events.HasActivePointers()
+    s.needsRedraw = changed || animating || Sequences::NeedsFrames() || s.events.HasActivePointers()
         || Node::HasPendingStarts() || s.resources.HasPendingUnloads();
+    s.frameTime = Time::RealtimeSinceStartup();
+}
+
+double Engine::NextWake() const
+{
+    double wake = Sequences::NextDue();
+    if (Services::Prefs().HasWritesToRetry())
+        wake = std::min(wake, state->frameTime + STORE_RETRY_SECONDS);
+    return wake;
 }
 
 const DrawList& Engine::GetDrawList() const { return state->drawList; }
 
-bool Engine::NeedsRedraw() const { return state->needsRedraw; }
+// Sequences are asked again: one may have started between frames.
+bool Engine::NeedsRedraw() const { return state->needsRedraw || Sequences::NeedsFrames(); }
 
 bool Engine::WantsTextInput() const { return state->events.GetFocus() != nullptr; }
 

@@ -51,12 +51,15 @@ public:
     const DrawList& GetDrawList() const;
 
     // True when the last frame rebuilt the drawing, or when something is
-    // under way that needs more frames: an animation, a fling, a running
-    // sequence, a held touch, a pending unload. While it is false the SDL loop
-    // may wait for the next event, but with a timeout (say 100 ms) after which
-    // it runs a frame anyway: an idle frame is cheap and keeps real-time
-    // checks of the screens going.
+    // under way that needs more frames: an animation, a fling, a sequence
+    // waiting for a frame or game time, a held touch, a pending unload.
     bool NeedsRedraw() const;
+    // While NeedsRedraw() is false: the real time (Time::RealtimeSinceStartup)
+    // at which a frame is due even without input, because a sequence's timed
+    // wait ends or the store tries again to write what its file refused;
+    // infinity when only input can change anything. A backend at rest runs no
+    // frame before then: it sleeps until the player does something.
+    double NextWake() const;
 
     // A text input has keyboard focus: the backend should enable the
     // platform's text events (SDL_StartTextInput) and place the IME candidate

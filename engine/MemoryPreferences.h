@@ -28,6 +28,7 @@ public:
     void DeleteKey(std::string_view key) override;
     std::vector<std::string> KeysWithPrefix(std::string_view prefix) const override;
     bool IsSaving() const override { return lasting == Lasting::Yes; }
+    bool HasWritesToRetry() const override { return false; }
 
     void BeginTransaction() override;
     void CommitTransaction() override;

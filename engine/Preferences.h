@@ -33,6 +33,10 @@ public:
     // it returns at once when nothing is pending and never waits on another
     // program for longer than a small part of a frame.
     virtual void RetryPendingWrites() { }
+    // True while RetryPendingWrites has something to try again; the engine
+    // then wakes now and then even on a screen at rest. A store that keeps
+    // nothing lasting by design (memory only) has nothing to retry.
+    virtual bool HasWritesToRetry() const { return !IsSaving(); }
 
     // Transactions nest; only the outermost commit reaches the file. Use
     // PreferencesTransaction rather than calling these directly.

@@ -160,8 +160,7 @@ engine::Sequence Tutorial::Steps()
     // 2. The match enters InitialCard while the screen starts, normally
     // before this first wait ends.
     waitingForInitialCardToEnter = true;
-    while (waitingForInitialCardToEnter)
-        co_await engine::WaitForRealSeconds { POLL_SECONDS };
+    co_await engine::WaitUntil { [this] { return !waitingForInitialCardToEnter; } };
 
     // 3. The nine steps: a flag is set only once its text shows, so an
     // earlier event is not taken for the step's own.
@@ -174,9 +173,10 @@ engine::Sequence Tutorial::Steps()
             overlay->ShowStep(true, step.idText, i);
         if (step.after)
             (this->*step.after)();
+        // The player's move clears the flag in a frame of its own; until
+        // then the screen rests and nothing runs.
         this->*step.flag = true;
-        while (this->*step.flag)
-            co_await engine::WaitForRealSeconds { POLL_SECONDS };
+        co_await engine::WaitUntil { [this, flag = step.flag] { return !(this->*flag); } };
     }
 
     // 4. The finish panel; the sequence forgets itself.

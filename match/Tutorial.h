@@ -26,9 +26,6 @@ class SlotSelectorController;
 class Tutorial : public engine::ComponentOf<Tutorial>, public InterfaceGameTutorial {
 public:
     static constexpr int NUM_STEPS = 9;
-    // How often a step looks again whether the player has done it, in
-    // seconds of real time.
-    static constexpr double POLL_SECONDS = 0.05;
     static inline const std::string NODE_NAME = "Tutorial";
 
     Tutorial() = default;

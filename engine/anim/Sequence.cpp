@@ -5,6 +5,7 @@
 #include "engine/scene/Node.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace engine {
@@ -34,6 +35,7 @@ bool Resume(Running& r)
 {
     resuming = r.id;
     r.handle.promise().wait = Sequence::promise_type::Wait::None;
+    r.handle.promise().condition = nullptr;
     r.handle.resume();
     resuming = 0;
     return !r.handle.done();
@@ -109,6 +111,24 @@ int Sequences::RunningCount()
     return int(std::count_if(All().begin(), All().end(), [](const Running& r) { return !r.stopped; }));
 }
 
+bool Sequences::NeedsFrames()
+{
+    using Wait = Sequence::promise_type::Wait;
+    return std::any_of(All().begin(), All().end(), [](const Running& r) {
+        Wait wait = r.handle.promise().wait;
+        return !r.stopped && (wait == Wait::None || wait == Wait::Frame || wait == Wait::GameTime);
+    });
+}
+
+double Sequences::NextDue()
+{
+    double due = std::numeric_limits<double>::infinity();
+    for (const Running& r : All())
+        if (!r.stopped && r.handle.promise().wait == Sequence::promise_type::Wait::RealTime)
+            due = std::min(due, r.handle.promise().until);
+    return due;
+}
+
 void Sequences::StopAll()
 {
     for (auto& r : All())
@@ -139,6 +159,9 @@ void Sequences::ResumeDue()
         case Sequence::promise_type::Wait::GameTime:
             promise.remaining -= dt;
             due = promise.remaining <= 0;
+            break;
+        case Sequence::promise_type::Wait::Condition:
+            due = !promise.condition || promise.condition();
             break;
         }
         if (due) {

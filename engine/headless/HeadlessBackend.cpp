@@ -4,6 +4,8 @@
 #include "engine/Services.h"
 #include "engine/scene/SceneManager.h"
 
+#include <algorithm>
+
 namespace engine {
 
 HeadlessBackend::HeadlessBackend(int width, int height) : engine(measurer, pictures)
@@ -42,6 +44,26 @@ void HeadlessBackend::Frame(const InputState& input, float dt)
 void HeadlessBackend::Frame(float dt)
 {
     Frame(InputState(), dt);
+}
+
+int HeadlessBackend::RunUntouched(double seconds)
+{
+    const double end = device.realtime + seconds;
+    int frames = 0;
+    // (Within a microsecond: sixty frames of a float 1/60 make a second.)
+    while (device.realtime + FRAME_TIME <= end + 1e-6) {
+        if (!engine.NeedsRedraw()) {
+            double wake = engine.NextWake();
+            if (wake > end)
+                break;
+            // Asleep until the frame that ends at the wake.
+            device.realtime = std::max(device.realtime, wake - FRAME_TIME);
+        }
+        Frame();
+        ++frames;
+    }
+    device.realtime = std::max(device.realtime, end);
+    return frames;
 }
 
 void HeadlessBackend::LoadScene(const std::string& name)

@@ -28,6 +28,12 @@ public:
     // A frame without any input.
     void Frame(float dt = FRAME_TIME);
 
+    // Lets `seconds` of the clock pass with nobody touching the game, running
+    // only the frames a window would run meanwhile: one after another while
+    // the engine needs them, else the one at its next wake, if that comes
+    // before the time is up. Returns how many ran.
+    int RunUntouched(double seconds);
+
     // Loads a scene and runs the frame that makes it current.
     void LoadScene(const std::string& name);
 

@@ -20,8 +20,6 @@ namespace engine {
 namespace {
 
 constexpr float SCRIPT_STEP_SECONDS = ScriptPlayer::FRAME_SECONDS;
-// When idle the loop still wakes this often so a clock on screen stays right.
-constexpr int IDLE_WAKE_MS = 1000;
 constexpr Uint32 HEADLESS_NAP_MS = 100;
 constexpr int MINIMIZED_WAKE_MS = 250;
 // Without vsync an animating loop is held to about 60 frames a second.
@@ -307,28 +305,43 @@ int SdlBackend::Run(Engine& engine, RunOptions options)
 
     bool sleptLast = false;
     bool firstFrame = true;
+    bool napping = false;
     while (!quit) {
         bool busy = firstFrame || engine.NeedsRedraw() || input.HasPending() || forceDraw;
         SDL_Event e;
-        if (minimized) {
+        napping = false;
+        if (minimized && busy) {
             // Nobody sees the game: let it run slowly until it is shown again.
             if (SDL_WaitEventTimeout(&e, MINIMIZED_WAKE_MS))
                 HandleEvent(e);
             sleptLast = true;
         } else if (!busy) {
-            // Nothing moves: sleep until the player does something. Without a
-            // window SDL can only wait by polling every millisecond, and nobody
-            // but a signal can reach us, so nap instead.
-            if (window.Headless())
-                SDL_Delay(HEADLESS_NAP_MS);
-            else if (SDL_WaitEventTimeout(&e, IDLE_WAKE_MS))
+            // Nothing moves: no frame runs until the player does something or
+            // the engine's next wake (a timed wait ending) has come.
+            double wake = engine.NextWake();
+            double left = wake - device->SecondsNow();
+            if (window.Headless()) {
+                // Without a window SDL can only wait by polling every
+                // millisecond, and nobody but a signal can reach us: nap, and
+                // run a frame only once the wake is due.
+                if (left > 0) {
+                    SDL_Delay(Uint32(std::min<double>(HEADLESS_NAP_MS, std::ceil(left * 1000))));
+                    napping = left * 1000 > HEADLESS_NAP_MS;
+                }
+            } else if (std::isinf(wake)) {
+                if (SDL_WaitEvent(&e))
+                    HandleEvent(e);
+            } else if (left > 0 && SDL_WaitEventTimeout(&e, int(std::min(std::ceil(left * 1000), 1e9)))) {
                 HandleEvent(e);
+            }
             sleptLast = true;
         }
         while (SDL_PollEvent(&e))
             HandleEvent(e);
         if (quit)
             break;
+        if (napping && !input.HasPending() && !forceDraw)
+            continue;
 
         Uint32 frameStart = SDL_GetTicks();
         if (firstFrame)

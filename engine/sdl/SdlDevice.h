@@ -53,6 +53,11 @@ public:
     // covers at most one nominal frame, so an animation started by the event
     // that woke the game does not skip its beginning.
     void BeginFrame(bool afterIdle);
+    // The clock of RealtimeSinceStartup read now, between frames.
+    double SecondsNow() const
+    {
+        return realtime + double(SDL_GetPerformanceCounter() - lastCounter) / double(SDL_GetPerformanceFrequency());
+    }
 
     bool QuitRequested() const { return quitRequested; }
 

@@ -128,10 +128,13 @@ bool WebBackend::Frame(double nowSeconds)
     }
     bool more = engine->NeedsRedraw() || input.HasPending() || textPending || device.HasFileOffersToDeliver();
     idleBefore = !more;
-    // A store that could not write is retried from the frame loop: wake for
-    // it now and then even on an idle screen.
-    if (!more && !Services::Prefs().IsSaving())
-        WebPlatform::RequestFrameAfter(1.0);
+    // At rest the page runs no frame until input comes, or until the engine's
+    // next wake (a timed wait ending, a store retrying a refused write).
+    if (!more) {
+        double wake = engine->NextWake();
+        if (std::isfinite(wake))
+            WebPlatform::RequestFrameAfter(std::max(0.0, wake - device.RealtimeSinceStartup()));
+    }
     return more;
 }
 

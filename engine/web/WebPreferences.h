@@ -51,6 +51,7 @@ public:
     // or the browser refused the last write (which is retried).
     bool IsSaving() const override { return !memoryOnly && !writeFailed; }
     void RetryPendingWrites() override;
+    bool HasWritesToRetry() const override { return writeFailed && !memoryOnly; }
 
     // The store lives in memory only (it could not be read).
     bool InMemoryOnly() const { return memoryOnly; }

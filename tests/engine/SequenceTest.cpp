@@ -18,7 +18,7 @@ protected:
     bool waiting = true;
     int steps = 0;
 
-    // Polls its flag every 0.05 s of real time, like the tutorial's steps.
+    // Polls its flag every 0.05 s of real time.
     Sequence Poll()
     {
         while (waiting) {
@@ -114,4 +114,46 @@ TEST_F(SequenceTest, GameTimeWaitsSumFrameTimes)
     EXPECT_EQ(done, 0);
     driver.AdvanceFrames(2);
     EXPECT_EQ(done, 1);
+}
+
+// A screen at rest runs frames for a sequence only when its wait needs them:
+// every frame for a frame wait, the one frame at its end for a timed wait, and
+// none for a condition, which is looked at in the frames input brings.
+TEST_F(SequenceTest, OnlyWaitsThatNeedFramesKeepAScreenAtRestRunning)
+{
+    Load();
+    backend.RunUntouched(1);
+    ASSERT_EQ(backend.RunUntouched(5), 0) << "an empty scene rests";
+
+    int done = 0;
+    auto untilDone = [&]() -> Sequence {
+        co_await WaitUntil { [this] { return !waiting; } };
+        ++done;
+    };
+    SequenceHandle h = Sequences::Start(untilDone());
+    EXPECT_EQ(backend.RunUntouched(5), 0);
+    EXPECT_EQ(done, 0);
+    // The player's move (in a frame of its own) lets it go on in that frame.
+    waiting = false;
+    driver.AdvanceFrames(1);
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(Sequences::IsRunning(h));
+    // A condition that already holds does not wait at all.
+    Sequences::Start(untilDone());
+    EXPECT_EQ(done, 2);
+
+    auto afterTwoSeconds = [&]() -> Sequence {
+        co_await WaitForRealSeconds { 2 };
+        ++done;
+    };
+    Sequences::Start(afterTwoSeconds());
+    EXPECT_EQ(backend.RunUntouched(5), 1) << "one frame, when the two seconds are over";
+    EXPECT_EQ(done, 3);
+
+    auto everyFrame = [&]() -> Sequence {
+        for (;;)
+            co_await NextFrame {};
+    };
+    Sequences::Start(everyFrame());
+    EXPECT_EQ(backend.RunUntouched(1), 60);
 }

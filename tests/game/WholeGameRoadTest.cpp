@@ -30,68 +30,6 @@ class WholeGameRoadTest : public WholeGameFixture, public ::testing::WithParamIn
 protected:
     void SetUp() override { backend.SetWindowSize(GetParam().width, GetParam().height); }
 
-    // The nine tutorial steps, each with the state the match is in while it
-    // shows and the tap that moves the script on.
-    enum class Action { TouchCard, TopGap, BottomGap };
-    struct Step {
-        int index;
-        Match::State state;
-        Action action;
-    };
-
-    // Plays the tutorial from its first step to the finish panel, closing
-    // any hand-over on the way.
-    void PlayTutorial()
-    {
-        const Step steps[] = {
-            { 1, Match::State::InitialCard, Action::TouchCard }, { 2, Match::State::ShowingCard, Action::TouchCard },
-            { 3, Match::State::Select, Action::TouchCard },      { 4, Match::State::Select, Action::TouchCard },
-            { 5, Match::State::Select, Action::TopGap },         { 6, Match::State::Incorrect, Action::TouchCard },
-            { 7, Match::State::ShowingCard, Action::TouchCard }, { 8, Match::State::Select, Action::BottomGap },
-            { 9, Match::State::Correct, Action::TouchCard },
-        };
-        ASSERT_NE(Tutorial::Instance(), nullptr);
-        EXPECT_TRUE(Tutorial::Instance()->IsRunning());
-        for (const Step& step : steps) {
-            SCOPED_TRACE("tutorial step " + std::to_string(step.index));
-            if (State() == Match::State::ChangePlayer && IsShown(CHANGE_PLAYER))
-                TouchCard();
-            ASSERT_EQ(ShownStep(), std::to_string(step.index) + "/9");
-            ASSERT_EQ(State(), step.state);
-            switch (step.action) {
-            case Action::TouchCard:
-                TouchCard();
-                break;
-            case Action::TopGap:
-            case Action::BottomGap: {
-                SlotSelectorController* gap = game->GetSlotManager()->GetSelector(step.action == Action::TopGap ? 0 : 1);
-                ASSERT_NE(gap, nullptr);
-                TapGap(*gap);
-                break;
-            }
-            }
-        }
-        ASSERT_EQ(State(), Match::State::Finish);
-        Settle();
-        EXPECT_EQ(ShownStep(), "");
-        EXPECT_TRUE(IsShown(FINISH_PANEL));
-        EXPECT_FALSE(Tutorial::Instance()->IsRunning());
-        // The tutorial is no match: no table of scores, no record.
-        EXPECT_FALSE(game->IsScoreOverlayShown());
-        EXPECT_EQ(HalcyraApp::GetHiScore(GameMode::Id::SoloStandard), 0);
-    }
-
-    // The initial card of a real match: no step panel, no tutorial running.
-    void PlaceInitialCardOfARealMatch()
-    {
-        FindGame();
-        EXPECT_EQ(app->GetTutorialMode(), TutorialType::None);
-        EXPECT_FALSE(Tutorial::Instance() && Tutorial::Instance()->IsRunning());
-        ASSERT_EQ(State(), Match::State::InitialCard);
-        EXPECT_EQ(ShownStep(), "");
-        TouchCard();
-    }
-
     // Names and points of the score table, in roster order.
     std::vector<std::pair<std::string, std::string>> ScoreLines()
     {

@@ -7,7 +7,8 @@
 // the browser's back gesture close an overlay, an unreadable store still
 // lets the game start, the final score table shares a picture of the canvas
 // (the share sheet, or a download), and the user cards go out as a download
-// and come back by a drop or the file chooser.
+// and come back by a drop or the file chooser; a waiting tutorial and a
+// waiting match run no frames.
 //
 // Run by tools/test.sh after `bash tools/web.sh --build-only`; alone:
 //   node --test tests/web/
@@ -420,6 +421,34 @@ describe('offline and the store', () => {
       await game.page.waitForFunction((k) => (localStorage.getItem(k) || '').includes('Ada'), { timeout: 5000 }, STORE_KEY);
       assert.equal((await game.store())['players/0/name'], 'Ada');
     });
+  });
+});
+
+// The frames the page runs in five seconds left alone, once the screen is at rest.
+async function framesLeftAlone(game) {
+  await game.rest();
+  const before = await game.page.evaluate(() => Module.hw.frames);
+  await new Promise((resolve) => setTimeout(resolve, 5000));
+  return (await game.page.evaluate(() => Module.hw.frames)) - before;
+}
+
+describe('frames at rest', () => {
+  test('a tutorial step waiting for the player and a match waiting for a placement run no frame in five seconds', async () => {
+    // Two pages side by side, so the two waits overlap.
+    await Promise.all([
+      withGame({ device: 'phone' }, async (game) => {
+        await game.tap(SINGLE);
+        assert.equal(await game.text(STEP_INDEX), '1/9');
+        assert.equal(await framesLeftAlone(game), 0, 'frames while the tutorial waits');
+      }),
+      withGame({ device: 'phone', store: PLAYED }, async (game) => {
+        // The initial card laid, the next one looked at: the timeline waits for its gap.
+        const script = readFileSync(join(ROOT, 'tests', 'scripts', 'solo_match.txt'), 'utf8');
+        await game.play(script.split('\n').filter((line) => line.startsWith('tap')).slice(0, 4).join('\n'));
+        assert.equal(await game.scene(), 'Game');
+        assert.equal(await framesLeftAlone(game), 0, 'frames while the match waits');
+      }),
+    ]);
   });
 });
 
