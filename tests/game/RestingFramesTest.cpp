@@ -129,4 +129,21 @@ TEST_F(RestingFramesTest, EveryStepOfAWalkThroughTheGameEndsAtRest)
     EXPECT_GT(checked, 40);
 }
 
+// A player who knows the game taps each card the moment it shows, before
+// it has finished coming in; the screen still comes to rest.
+TEST_F(RestingFramesTest, QuickTapsOnAMatchEndAtRestToo)
+{
+    prefs.SetString(HalcyraApp::ROUTE_MISC_TUTORIALDONE, "yes");
+    Launch();
+    Tap(SINGLE);
+    Tap(NEXT);
+    FindGame();
+    for (int card = 0; card < 2; ++card) {
+        for (int frame = 0; frame < 120 && !driver.IsTappable(CARD_FRONT); ++frame)
+            backend.Frame();
+        ASSERT_TRUE(driver.Tap(CARD_FRONT)) << driver.LastError();
+    }
+    AfterSettle();
+}
+
 }

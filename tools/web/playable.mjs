@@ -1,0 +1,225 @@
+// How soon the browser build can be played, as ratios to a blank page served
+// next to it and measured in the same run, interleaved, in four
+// configurations (desktop and phone, each at 1x and 4x CPU slowdown), each
+// page in a fresh browser profile with the HTTP cache off:
+//   - first frame: from navigation to the first picture (the blank page's
+//     first animation frame after it filled its canvas);
+//   - Start takes a tap: the moment the tap on Single player that the game
+//     took was made (tapped as soon as the button shows);
+//   - playable: Single player, the categories' Next, the first card shown
+//     and laid, the next card looked at and placed into a gap: the moment
+//     that placement was accepted. The two buttons are tapped as soon as
+//     they show; the cards and the gap once the match screen is still (a
+//     tap on a card still coming in, or on a gap the shrinking card still
+//     crosses, is not the player's), so this time holds the match's own
+//     animations and glides.
+// The blank page is playable at its first frame. The store is a returning
+// player's (the tutorial done, matches of two rounds). After the runs, the
+// CPU time the game's page uses on a screen at rest over five seconds.
+// Medians; nothing here is a test: the figures depend on the machine, and
+// only their ratios to the blank page mean much on a shared one.
+//   node tools/web/playable.mjs [RUNS]     (default 7, after one warm-up)
+import { cpSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { BUNDLE, DEVICES, STORE_KEY, encodeStore, launchBrowser, serve } from '../../tests/web/harness.mjs';
+
+const runs = Number(process.argv[2] || 7);
+const median = (v) => { const s = [...v].sort((a, b) => a - b); return s[Math.floor(s.length / 2)]; };
+const fmt = (v) => v.toFixed(1);
+
+const SINGLE = 'Canvas/Buttons/SinglePlayer';
+const NEXT = 'Canvas/Next';
+const FRONT = 'Canvas/CardOverlay/Card/Flipper/CardFront';
+const BACK = 'Canvas/CardOverlay/Card/Flipper/CardBack';
+const GAP = 'Canvas/TimelineArea/Timeline/Scroll/Viewport/Content/SlotSelector/Selector';
+const TIMELINE = 'Canvas/TimelineArea/Timeline/Scroll/Viewport/Content';
+const PLAYED = { 'misc/tutorialdone': 'yes', 'misc/numappstarts': 3, 'misc/version': '1.0.0', 'settings/numrounds': 2 };
+
+const BLANK = `<!doctype html>
+<html><head><meta charset="utf-8"><meta name="viewport" content="width=device-width, initial-scale=1">
+<title>Blank</title><style>html, body { margin: 0; height: 100%; background: #202020; } canvas { display: block; }</style>
+</head><body><canvas id="c"></canvas><script>
+const c = document.getElementById('c');
+c.width = innerWidth * devicePixelRatio; c.height = innerHeight * devicePixelRatio;
+c.style.width = innerWidth + 'px'; c.style.height = innerHeight + 'px';
+requestAnimationFrame(() => {
+  const g = c.getContext('2d');
+  g.fillStyle = '#2a4d69'; g.fillRect(0, 0, c.width, c.height);
+  window.firstFrameAt = performance.now();
+});
+</script></body></html>`;
+
+const CONFIGS = [
+  { name: 'desktop 1x', device: 'desktop', throttle: 1 },
+  { name: 'desktop 4x', device: 'desktop', throttle: 4 },
+  { name: 'phone 1x', device: 'phone', throttle: 1 },
+  { name: 'phone 4x', device: 'phone', throttle: 4 },
+];
+
+// The bundle and the blank page side by side, served from one folder.
+const dir = mkdtempSync(join(tmpdir(), 'halcyra-playable-'));
+cpSync(BUNDLE, dir, { recursive: true });
+// The control page must not be taken over by the game's service worker:
+// every page opens in a fresh profile, so none is installed.
+writeFileSync(join(dir, 'blank.html'), BLANK);
+const server = await serve(dir, 0);
+const origin = `http://127.0.0.1:${server.address().port}`;
+const browser = await launchBrowser();
+
+async function openPage(config, seedStore) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.emulate({ viewport: DEVICES[config.device], userAgent: await browser.userAgent() });
+  if (config.throttle > 1) await page.emulateCPUThrottling(config.throttle);
+  await page.setCacheEnabled(false);
+  if (seedStore) {
+    await page.evaluateOnNewDocument((key, value) => localStorage.setItem(key, value), STORE_KEY, encodeStore(PLAYED));
+  }
+  return { context, page };
+}
+
+async function blankRun(config) {
+  const { context, page } = await openPage(config, false);
+  await page.goto(`${origin}/blank.html`, { waitUntil: 'load' });
+  await page.waitForFunction(() => window.firstFrameAt > 0, { timeout: 20000 });
+  const first = await page.evaluate(() => window.firstFrameAt);
+  await context.close();
+  return first;
+}
+
+// The flow, played inside the page so each tap goes in the moment its node
+// shows (pointer events on the canvas, handled by the page's own listeners):
+// each step taps its node when it shows (the gap once the screen is still),
+// again when the tap was not taken (the screen stayed still a quarter of a
+// second after it without the step's condition), and is over when its
+// condition holds. Answers the page's clock at each step's taken tap and end.
+function playInPage(steps) {
+  const hw = Module.hw;
+  const canvas = document.getElementById('game');
+  const find = (p) => {
+    const s = hw.newString(p); const at = Module._hw_find_node(s) >> 2; Module._free(s);
+    return Array.from(HEAPF32.subarray(at, at + 5));
+  };
+  const texts = (p) => {
+    const s = hw.newString(p); const out = UTF8ToString(Module._hw_texts_under(s)); Module._free(s);
+    return out.split('\n').filter(Boolean);
+  };
+  const scene = () => UTF8ToString(Module._hw_scene_name());
+  const conditions = {
+    scene: (arg) => scene() === arg,
+    texts: (arg) => texts(arg).length > 0,
+    shows: (arg) => find(arg)[0] === 0,
+  };
+  const tap = (n) => {
+    const rect = canvas.getBoundingClientRect();
+    const k = rect.width / canvas.width;
+    const init = { pointerId: 1, pointerType: 'mouse', isPrimary: true, bubbles: true, cancelable: true,
+      clientX: rect.left + (n[1] + n[3] / 2) * k, clientY: rect.top + (n[2] + n[4] / 2) * k };
+    // Down, and up a frame later, as a finger's quick tap.
+    canvas.dispatchEvent(new PointerEvent('pointerdown', { ...init, buttons: 1 }));
+    requestAnimationFrame(() => canvas.dispatchEvent(new PointerEvent('pointerup', { ...init, buttons: 0 })));
+  };
+  return new Promise((resolve, reject) => {
+    const out = [];
+    let index = 0;
+    let tappedAt = 0;
+    let stillSince = 0;
+    const give = performance.now() + 30000;
+    const check = () => {
+      const now = performance.now();
+      if (now > give) {
+        return reject(new Error(`step ${index} (${steps[index].tap}) never ends: ${steps[index].tap} ${find(steps[index].tap)}, `
+          + `${steps[index].arg} ${find(steps[index].arg)}, resting ${Module._hw_is_resting()}, still since ${stillSince}`));
+      }
+      if (!hw.frames) return requestAnimationFrame(check);
+      const s = steps[index];
+      if (!Module._hw_is_resting()) stillSince = 0;
+      else if (!stillSince) stillSince = now;
+      if (tappedAt && (!s.untilStill || Module._hw_is_resting()) && conditions[s.until](s.arg)) {
+        out.push({ tappedAt, doneAt: now });
+        tappedAt = 0;
+        if (++index === steps.length) return resolve(out);
+      } else {
+        const n = find(s.tap);
+        // Still for a quarter of a second after the tap: it was not taken.
+        const resting = stillSince && now - stillSince > 250;
+        const untaken = tappedAt && resting && stillSince > tappedAt;
+        if (n[0] === 0 && (!tappedAt || untaken) && (!s.atRest || resting)) {
+          tappedAt = performance.now();
+          tap(n);
+        }
+      }
+      requestAnimationFrame(check);
+    };
+    check();
+  });
+}
+
+const STEPS = [
+  { tap: SINGLE, until: 'scene', arg: 'Categories' },
+  { tap: NEXT, until: 'scene', arg: 'Game' },
+  // Laid: the timeline shows it. Looked at: the gaps show. Placed: the card turns to its year.
+  { tap: FRONT, until: 'texts', arg: TIMELINE, atRest: true },
+  { tap: FRONT, until: 'shows', arg: GAP, atRest: true, untilStill: true },
+  // A gap is pressed once the card has gone out of its way.
+  { tap: GAP, until: 'shows', arg: BACK, atRest: true },
+];
+
+async function gameRun(config) {
+  const { context, page } = await openPage(config, true);
+  await page.goto(`${origin}/`, { waitUntil: 'load' });
+  await page.waitForFunction(() => window.Module && Module.hw && Module._hw_find_node, { polling: 'raf', timeout: 20000 });
+  const steps = await page.evaluate(playInPage, STEPS);
+  const first = await page.evaluate(() => Module.hw.firstFrameAt);
+  // The first card shows once the categories' Next is taken.
+  return { context, page, first, start: steps[0].tappedAt, card: steps[1].doneAt, playable: steps[4].doneAt };
+}
+
+// CPU time of the page's main thread over five seconds on a screen at rest.
+async function idleCpu(page) {
+  await page.waitForFunction(() => Module._hw_is_resting(), { timeout: 20000 });
+  await new Promise((r) => setTimeout(r, 500));
+  const session = await page.createCDPSession();
+  await session.send('Performance.enable');
+  const task = async () => (await session.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
+  const a = await task();
+  await new Promise((r) => setTimeout(r, 5000));
+  return (await task() - a) * 1000;
+}
+
+const results = Object.fromEntries(CONFIGS.map((c) => [c.name, { blank: [], first: [], start: [], card: [], playable: [] }]));
+let idle = null;
+try {
+  for (let run = -1; run < runs; run++) {
+    for (const config of CONFIGS) {
+      // The two pages in turn, the order swapped every run.
+      const order = run % 2 === 0 ? ['blank', 'game'] : ['game', 'blank'];
+      for (const which of order) {
+        if (which === 'blank') {
+          const t = await blankRun(config);
+          if (run >= 0) results[config.name].blank.push(t);
+          continue;
+        }
+        const r = await gameRun(config);
+        if (run >= 0) for (const k of ['first', 'start', 'card', 'playable']) results[config.name][k].push(r[k]);
+        if (run === runs - 1 && config.name === 'phone 1x') idle = await idleCpu(r.page);
+        await r.context.close();
+      }
+    }
+  }
+} finally {
+  await browser.close();
+  server.close();
+  rmSync(dir, { recursive: true, force: true });
+}
+
+console.log(`medians of ${runs} interleaved runs (ms from navigation), ratios to the blank page's first frame:`);
+for (const config of CONFIGS) {
+  const r = results[config.name];
+  const blank = median(r.blank);
+  const ratio = (k) => `${fmt(median(r[k]))} (${(median(r[k]) / blank).toFixed(2)}x)`;
+  console.log(`  ${config.name.padEnd(10)}  blank ${fmt(blank)}  first frame ${ratio('first')}  Start takes a tap ${ratio('start')}`
+    + `  first card ${ratio('card')}  playable ${ratio('playable')}`);
+}
+if (idle !== null) console.log(`  idle CPU of the match screen at rest (phone 1x): ${fmt(idle)} ms in 5 s`);
