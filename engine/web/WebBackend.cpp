@@ -120,7 +120,13 @@ bool WebBackend::Frame(double nowSeconds)
         drawnStamp = Node::ChangeStamp();
         forceDraw = false;
         if (draws == 1 && afterFirstFrame)
-            EM_ASM({ setTimeout(function() { Module._hw_after_first_frame(); }, 0); });
+            // When the page is idle (the first screen taking its first taps
+            // comes first), or at the latest after two seconds.
+            EM_ASM({
+                var run = function() { Module._hw_after_first_frame(); };
+                if (window.requestIdleCallback) requestIdleCallback(run, { timeout: 2000 });
+                else setTimeout(run, 200);
+            });
         if (StartupTrace::Enabled()) {
             StartupTrace::Phase("first canvas drawing");
             Log(StartupTrace::Finish());
@@ -220,6 +226,11 @@ bool WebBackend::PumpAudio(bool audible)
 {
     if (!mixer)
         return false;
+    // Nothing plays: no more (silent) blocks, only the queued end of the
+    // last sound still to be heard. Pushing on would keep the queue full and
+    // the pump's timer running for as long as the page is open.
+    if (mixer->GetNumPlaying() == 0)
+        return audible && WebPlatform::AudioQueued() > 0;
     int queued = WebPlatform::AudioQueued();
     static std::vector<float> block;
     int channels = mixer->GetChannels();
@@ -303,6 +314,10 @@ EMSCRIPTEN_KEEPALIVE void hw_pointer(int change, int id, float x, float y)
     WebBackend* b = WebBackend::Instance();
     if (!b || change < 0 || change > 3)
         return;
+    // A touch before the page was idle: the work waiting for idle time
+    // (the sounds) is done first, so the touch's own sound plays.
+    if (change == 0)
+        b->RunAfterFirstFrame();
     b->Input().QueuePointer(engine::WebInput::Change(change), id, { x, y });
     engine::WebPlatform::RequestFrame();
 }

@@ -51,8 +51,9 @@ public:
 
     // Starts the frame loop over `engine` and `mixer` (both outlive the backend).
     void Start(Engine& engine, Mixer& mixer);
-    // Work that can wait until the first frame is on screen (it runs in a
-    // task of its own right after that frame is shown).
+    // Work that can wait until the first frame is on screen: it runs once the
+    // page is next idle after that frame (at the latest two seconds on), or
+    // before the first touch's input when that comes sooner.
     void AfterFirstFrame(std::function<void()> work) { afterFirstFrame = std::move(work); }
     void RunAfterFirstFrame();
 

@@ -19,6 +19,12 @@ Module.hw = (function () {
   const FAMILY = LATIN + ', ' + CJK + ', ' + EMOJI + ', sans-serif';
   const EMOJI_FAMILY = EMOJI + ', ' + CJK + ', sans-serif';
   const REFERENCE_SIZE = 100;
+  // The canvas's backing store is at most this many pixels per CSS pixel:
+  // on a 3x phone a third fewer pixels on each side to fill and copy out,
+  // at every changed frame, and text still crisp (tools/web/playable.mjs
+  // and the phone screenshots show both).
+  const MAX_PIXEL_RATIO = 2;
+  const pixelRatio = () => Math.min(window.devicePixelRatio || 1, MAX_PIXEL_RATIO);
   // Emoji pictures are this many picture pixels a side for the game (what
   // its source rectangles count in), drawn once at more device pixels on
   // dense screens so a card's picture stays sharp.
@@ -134,7 +140,7 @@ Module.hw = (function () {
   // its screens out for it), with its backing store at the device pixel ratio.
   function layOut() {
     const w = window.innerWidth, h = window.innerHeight;
-    const dpr = window.devicePixelRatio || 1;
+    const dpr = pixelRatio();
     canvas.style.width = w + 'px';
     canvas.style.height = h + 'px';
     canvas.style.left = '0px';
@@ -324,7 +330,7 @@ Module.hw = (function () {
   };
 
   hw.createEmoji = function (handle, emoji) {
-    const side = Math.min(PICTURE_MAX_SIDE, Math.max(PICTURE_SIDE, Math.round(PICTURE_SIDE * (window.devicePixelRatio || 1) / 2)));
+    const side = Math.min(PICTURE_MAX_SIDE, Math.max(PICTURE_SIDE, Math.round(PICTURE_SIDE * pixelRatio() / 2)));
     const p = document.createElement('canvas');
     p.width = p.height = side;
     const c = p.getContext('2d');

@@ -34,9 +34,10 @@ int main()
     }
     static engine::WebBackend backend;
     GameStart::PrepareBackend(backend);
-    // The sounds are synthesised once the start screen is on screen, not
-    // before it (the page has no helper thread to do it beside the start);
-    // nothing plays before the player's first touch anyway.
+    // The sounds are synthesised once the start screen is on screen and the
+    // page is idle, not before it (the page has no helper thread to do it
+    // beside the start, and the start screen's first taps come first); a
+    // touch before then makes them first, and nothing plays before a touch.
     backend.AfterFirstFrame([] { HalcyraAudioManager::CreateInstance(&engine::Mixer::Default()); });
 
     engine::StartupTrace::Phase("engine and app object");

@@ -64,14 +64,15 @@ async function withGame(options, body) {
 
 for (const device of Object.keys(DEVICES)) {
   describe(`on a ${device}`, () => {
-    test('the start screen draws at the device pixel ratio and its buttons can be tapped', async () => {
+    test('the start screen draws at the device pixel ratio (at most 2) and its buttons can be tapped', async () => {
       await withGame({ device }, async (game) => {
         assert.equal(await game.scene(), 'Start');
         const size = await game.page.evaluate(() => {
           const c = document.getElementById('game');
           return { w: c.width, h: c.height, css: c.getBoundingClientRect().width, dpr: devicePixelRatio };
         });
-        assert.equal(size.w, Math.round(size.css * size.dpr), 'backing store at the pixel ratio');
+        // A 3x phone's canvas has 2 pixels per CSS pixel: far less to fill, text still crisp.
+        assert.equal(size.w, Math.round(size.css * Math.min(size.dpr, 2)), 'backing store at the pixel ratio, at most 2');
         const view = DEVICES[device];
         assert.ok(Math.abs(size.h / size.w - view.height / view.width) < 0.01, 'the canvas has the window\'s shape');
         const variety = await game.canvasVariety();

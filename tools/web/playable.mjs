@@ -18,7 +18,8 @@
 // CPU time the game's page uses on a screen at rest over five seconds.
 // Medians; nothing here is a test: the figures depend on the machine, and
 // only their ratios to the blank page mean much on a shared one.
-//   node tools/web/playable.mjs [RUNS]     (default 7, after one warm-up)
+//   node tools/web/playable.mjs [RUNS] [ONLY]   (RUNS 7 after one warm-up; ONLY picks
+//                                               the configurations whose name holds it)
 import { cpSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -50,12 +51,13 @@ requestAnimationFrame(() => {
 });
 </script></body></html>`;
 
-const CONFIGS = [
+const ALL_CONFIGS = [
   { name: 'desktop 1x', device: 'desktop', throttle: 1 },
   { name: 'desktop 4x', device: 'desktop', throttle: 4 },
   { name: 'phone 1x', device: 'phone', throttle: 1 },
   { name: 'phone 4x', device: 'phone', throttle: 4 },
 ];
+const CONFIGS = ALL_CONFIGS.filter((c) => c.name.includes(process.argv[3] || ''));
 
 // The bundle and the blank page side by side, served from one folder.
 const dir = mkdtempSync(join(tmpdir(), 'halcyra-playable-'));
@@ -179,13 +181,16 @@ async function gameRun(config) {
 // CPU time of the page's main thread over five seconds on a screen at rest.
 async function idleCpu(page) {
   await page.waitForFunction(() => Module._hw_is_resting(), { timeout: 20000 });
-  await new Promise((r) => setTimeout(r, 500));
+  // The collections a fresh page runs after its start have ended by then.
+  await new Promise((r) => setTimeout(r, 3000));
   const session = await page.createCDPSession();
   await session.send('Performance.enable');
   const task = async () => (await session.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
   const a = await task();
+  const framesBefore = await page.evaluate(() => Module.hw.frames);
   await new Promise((r) => setTimeout(r, 5000));
-  return (await task() - a) * 1000;
+  const cpu = (await task() - a) * 1000;
+  return { cpu, frames: await page.evaluate(() => Module.hw.frames) - framesBefore };
 }
 
 const results = Object.fromEntries(CONFIGS.map((c) => [c.name, { blank: [], first: [], start: [], card: [], playable: [] }]));
@@ -203,7 +208,7 @@ try {
         }
         const r = await gameRun(config);
         if (run >= 0) for (const k of ['first', 'start', 'card', 'playable']) results[config.name][k].push(r[k]);
-        if (run === runs - 1 && config.name === 'phone 1x') idle = await idleCpu(r.page);
+        if (run === runs - 1 && config === CONFIGS[CONFIGS.length - 1]) idle = await idleCpu(r.page);
         await r.context.close();
       }
     }
@@ -222,4 +227,4 @@ for (const config of CONFIGS) {
   console.log(`  ${config.name.padEnd(10)}  blank ${fmt(blank)}  first frame ${ratio('first')}  Start takes a tap ${ratio('start')}`
     + `  first card ${ratio('card')}  playable ${ratio('playable')}`);
 }
-if (idle !== null) console.log(`  idle CPU of the match screen at rest (phone 1x): ${fmt(idle)} ms in 5 s`);
+if (idle !== null) console.log(`  idle CPU of the match screen at rest (${CONFIGS[CONFIGS.length - 1].name}): ${fmt(idle.cpu)} ms in 5 s, ${idle.frames} frames`);
