@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 using namespace engine;
 using enginetest::SceneFixture;
@@ -171,6 +173,52 @@ TEST_F(EngineTest, LabelChangesReachTheDrawList)
     for (auto& cmd : backend.GetDrawList().Commands())
         runs += cmd.kind == DrawCommand::Kind::Text;
     EXPECT_EQ(runs, 2);
+}
+
+TEST_F(EngineTest, EveryVisibleChangeReachesTheNextFramesDrawList)
+{
+    // A setter that forgets to mark the scene changed leaves the old picture
+    // on screen: the frame loop redraws only when the change stamp moved.
+    Image* box = nullptr;
+    Text* label = nullptr;
+    build = [&](Node& c) {
+        box = &Widgets::CreateImage(c, "Box", Color(1, 0, 0, 1), 200, 100);
+        label = &Widgets::CreateText(c, "Label", "Hello", 40, Color::Black(), 600, 100);
+        label->GetNode().SetAnchoredPosition({ 0, 400 });
+    };
+    Load();
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        { "alpha", [&] { box->GetNode().SetAlpha(0.5f); } },
+        { "rotation", [&] { box->GetNode().SetRotation(30); } },
+        { "anchored position", [&] { box->GetNode().SetAnchoredPosition({ 50, 20 }); } },
+        { "local scale", [&] { box->GetNode().SetLocalScale({ 2, 2 }); } },
+        { "size delta", [&] { box->GetNode().SetSizeDelta({ 300, 120 }); } },
+        { "pivot", [&] { box->GetNode().SetPivot({ 0, 0 }); } },
+        { "anchors", [&] { box->GetNode().SetAnchors({ 0, 0 }, { 0, 0 }); } },
+        { "image colour", [&] { box->SetColor(Color(0, 0, 1, 1)); } },
+        { "text", [&] { label->SetText("Hola"); } },
+        { "text colour", [&] { label->SetColor(Color(0, 1, 0, 1)); } },
+        { "parent's alpha", [&] { canvas->SetAlpha(0.8f); } },
+        { "active", [&] { box->GetNode().SetActive(false); } },
+    };
+    auto same = [](const std::vector<DrawCommand>& a, const std::vector<DrawCommand>& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const DrawCommand& x, const DrawCommand& y) {
+            return x.kind == y.kind && x.rect == y.rect && x.color == y.color && x.rotation == y.rotation && x.text == y.text;
+        });
+    };
+    for (const Case& c : cases) {
+        // At rest first: nothing else may redraw the frame for the change.
+        driver.AdvanceFrames(2);
+        ASSERT_FALSE(backend.GetEngine().NeedsRedraw()) << c.what;
+        std::vector<DrawCommand> before = backend.GetDrawList().Commands();
+        c.change();
+        driver.AdvanceFrames(1);
+        EXPECT_FALSE(same(before, backend.GetDrawList().Commands())) << c.what << ": the draw list is stale";
+    }
 }
 
 TEST_F(EngineTest, BackKeyIsSeenOnceInTheFrameItIsReleased)
