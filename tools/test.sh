@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with AddressSanitizer and
 # UndefinedBehaviorSanitizer, and runs every test headless; runs them again
-# built with ThreadSanitizer; then builds the browser version and runs its
-# tests in headless Chromium; then builds and checks the Debian package.
+# built with ThreadSanitizer, and again built with clang 14; then builds the
+# browser version and runs its tests in headless Chromium; then builds and
+# checks the Debian package.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
@@ -15,6 +16,12 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 ctest --test-dir build/test --output-on-failure -j "$(nproc)"
 # The same tests and a short game built with ThreadSanitizer (build/tsan).
 bash tools/tsan.sh
+# The same tree with clang 14, without sanitizers and with warnings as
+# errors, so both compilers keep building it warning-free; its tests run too.
+cmake -S . -B build/clang -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang-14 \
+  -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
+cmake --build build/clang
+ctest --test-dir build/clang --output-on-failure -j "$(nproc)"
 # Standing robustness checks: every fuzz target a few seconds from its seeds.
 FUZZ_JOBS="${FUZZ_JOBS:-4}" bash tools/fuzz.sh "${FUZZ_SMOKE_SECONDS:-3}"
 # And the game killed at random moments of write-heavy sessions.

@@ -333,7 +333,10 @@ TEST_F(BagManagerTest, LeastUsedYearsComeFirstWhenNotAllFit)
         // beats a least-used year that was left out.
         EXPECT_GE(leastUsedInDeck, 1);
         for (const auto& [year, count] : uses) {
-            bool inDeck = std::any_of(deck.begin(), deck.end(), [&](const auto& card) { return card->GetYear() == year; });
+            // A copy to capture: C++20 lets a lambda capture a structured
+            // binding, but clang 14 does not yet.
+            int shownYear = year;
+            bool inDeck = std::any_of(deck.begin(), deck.end(), [&](const auto& card) { return card->GetYear() == shownYear; });
             if (inDeck)
                 continue;
             for (const auto& card : deck)
