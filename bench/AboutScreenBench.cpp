@@ -23,6 +23,9 @@
 
 namespace {
 
+// Each benchmark builds its own (gone when the benchmark returns): the engine's
+// single instances (scene manager, store, app, text measurer) belong to one
+// world at a time, and a world left standing would skew a later benchmark.
 struct AboutFixture {
     engine::MemoryPreferences prefs;
     engine::FontStack fonts;
@@ -45,22 +48,21 @@ struct AboutFixture {
     }
     ~AboutFixture()
     {
+        // The engine takes its measurer with it; the fonts go after it.
         backend.reset();
+        measurer.reset();
+        rasterizer.reset();
+        fonts.Close();
+        TTF_Quit();
         engine::Services::InstallPrefs(nullptr);
     }
 
     AboutBlockManager& Manager() { return *backend->Scenes().FindComponent<AboutBlockManager>(); }
 };
 
-AboutFixture& Fixture()
-{
-    static AboutFixture fixture;
-    return fixture;
-}
-
 void BM_AboutScreenOpen(benchmark::State& state)
 {
-    AboutFixture& f = Fixture();
+    AboutFixture f;
     for (auto _ : state) {
         // The frame that replaces the scene: built, started, laid out, drawn.
         f.backend->LoadScene(AboutScene::NAME);
@@ -71,7 +73,7 @@ BENCHMARK(BM_AboutScreenOpen)->Unit(benchmark::kMillisecond);
 
 void BM_AboutLicencePanelOpen(benchmark::State& state)
 {
-    AboutFixture& f = Fixture();
+    AboutFixture f;
     f.backend->LoadScene(AboutScene::NAME);
     std::string apache;
     for (const AboutBlock& block : HalcyraApp::Instance()->GetAppAboutBlocks()) {

@@ -33,6 +33,9 @@ constexpr int PLAYERS = 8;
 constexpr int CARDS = 1 + ROUNDS * PLAYERS; // every turn placed right
 constexpr int MISSES = ROUNDS * PLAYERS;    // and as many misses, to bound both
 
+// Each benchmark builds its own (gone when the benchmark returns): the engine's
+// single instances (scene manager, store, app, text measurer) belong to one
+// world at a time, and a world left standing would skew a later benchmark.
 struct FinishedTimeline {
     engine::MemoryPreferences prefs;
     std::unique_ptr<engine::HeadlessBackend> backend;
@@ -72,17 +75,11 @@ struct FinishedTimeline {
     }
 };
 
-FinishedTimeline& Timeline()
-{
-    static FinishedTimeline fixture;
-    return fixture;
-}
-
 // One frame of the wrong verdict's mark while the timeline glides to the
 // right gap, from the far end of the timeline (the longest glide).
 void BM_RightGapMarkFrame(benchmark::State& state)
 {
-    FinishedTimeline& t = Timeline();
+    FinishedTimeline t;
     SlotManager& slots = *t.game->GetSlotManager();
     RightGapMark& mark = *t.game->GetSceneParts().rightGapMark;
     int frame = 0;
@@ -105,7 +102,7 @@ BENCHMARK(BM_RightGapMarkFrame)->Unit(benchmark::kMicrosecond);
 // The frame that lists every miss in the match-over bar and shows it.
 void BM_MatchOverBarOpen(benchmark::State& state)
 {
-    FinishedTimeline& t = Timeline();
+    FinishedTimeline t;
     MatchOverBar& bar = *t.game->GetSceneParts().matchOverBar;
     for (auto _ : state) {
         bar.Show(t.misses);
@@ -118,7 +115,7 @@ BENCHMARK(BM_MatchOverBarOpen)->Unit(benchmark::kMicrosecond);
 // One frame of a miss being shown: the glide to its place and the staying mark.
 void BM_MissReviewFrame(benchmark::State& state)
 {
-    FinishedTimeline& t = Timeline();
+    FinishedTimeline t;
     SlotManager& slots = *t.game->GetSlotManager();
     RightGapMark& mark = *t.game->GetSceneParts().reviewMark;
     int frame = 0;

@@ -29,6 +29,9 @@
 
 namespace {
 
+// Each benchmark builds its own (gone when the benchmark returns): the engine's
+// single instances (scene manager, store, app, text measurer) belong to one
+// world at a time, and a world left standing would skew a later benchmark.
 struct MatchScreenFixture {
     engine::MemoryPreferences prefs;
     std::unique_ptr<engine::HeadlessBackend> backend;
@@ -51,15 +54,9 @@ struct MatchScreenFixture {
     InterfaceGame* Game() { return backend->Scenes().FindComponent<InterfaceGame>(); }
 };
 
-MatchScreenFixture& Fixture()
-{
-    static MatchScreenFixture fixture;
-    return fixture;
-}
-
 void BM_MatchScreenStart(benchmark::State& state)
 {
-    MatchScreenFixture& f = Fixture();
+    MatchScreenFixture f;
     for (auto _ : state) {
         // The frame that replaces the scene: old screen gone, new one built
         // and started.
@@ -89,7 +86,7 @@ std::vector<std::shared_ptr<Card>> FillTimeline(SlotManager& slots, int cards)
 
 void BM_PlacementOn100CardTimeline(benchmark::State& state)
 {
-    MatchScreenFixture& f = Fixture();
+    MatchScreenFixture f;
     f.backend->LoadScene(Scenes::GAME);
     InterfaceGame& game = *f.Game();
     SlotManager& slots = *game.GetSlotManager();
@@ -122,7 +119,7 @@ BENCHMARK(BM_PlacementOn100CardTimeline)->Unit(benchmark::kMillisecond);
 // upright and turned, and the whole screen is laid out again.
 void BM_MatchRelayoutOnRotation100Cards(benchmark::State& state)
 {
-    MatchScreenFixture& f = Fixture();
+    MatchScreenFixture f;
     f.backend->SetWindowSize(390, 844);
     f.backend->LoadScene(Scenes::GAME);
     std::vector<std::shared_ptr<Card>> laid = FillTimeline(*f.Game()->GetSlotManager(), 100);
@@ -133,7 +130,6 @@ void BM_MatchRelayoutOnRotation100Cards(benchmark::State& state)
         f.backend->SetWindowSize(turned ? 844 : 390, turned ? 390 : 844);
         f.backend->Frame();
     }
-    f.backend->SetWindowSize(1080, 1920);
     benchmark::DoNotOptimize(laid.size());
 }
 BENCHMARK(BM_MatchRelayoutOnRotation100Cards)->Unit(benchmark::kMillisecond);
@@ -150,7 +146,7 @@ double ThreadCpuMs()
 // size every frame: the mean frame, and the worst one's CPU time as `worst_cpu_ms`.
 void BM_MatchWindowDrag100Cards(benchmark::State& state)
 {
-    MatchScreenFixture& f = Fixture();
+    MatchScreenFixture f;
     f.backend->SetWindowSize(800, 600);
     f.backend->LoadScene(Scenes::GAME);
     std::vector<std::shared_ptr<Card>> laid = FillTimeline(*f.Game()->GetSlotManager(), 100);
@@ -169,7 +165,6 @@ void BM_MatchWindowDrag100Cards(benchmark::State& state)
         worst = std::max(worst, ThreadCpuMs() - start);
     }
     state.counters["worst_cpu_ms"] = worst;
-    f.backend->SetWindowSize(1080, 1920);
     benchmark::DoNotOptimize(laid.size());
 }
 BENCHMARK(BM_MatchWindowDrag100Cards)->Unit(benchmark::kMillisecond);

@@ -2,8 +2,14 @@
 // and of building a match deck.
 #include "engine/MemoryPreferences.h"
 #include "engine/Services.h"
+#include "engine/headless/HeadlessBackend.h"
+#include "engine/scene/SceneManager.h"
+#include "framework/app/AppHost.h"
+#include "game/HalcyraApp.h"
 #include "model/BagManager.h"
 #include "model/MatchConfig.h"
+
+#include <memory>
 
 #include <benchmark/benchmark.h>
 
@@ -40,10 +46,22 @@ void BM_BagManagerInitialize(benchmark::State& state)
 }
 BENCHMARK(BM_BagManagerInitialize)->Arg(0)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+// The application object, which the configuration asks for the keys it is
+// stored under; made for the benchmark that needs it and gone with it.
+struct AppWorld {
+    engine::HeadlessBackend backend;
+    AppWorld()
+    {
+        backend.Scenes().GetPersistentRoot().AddChild("App").AddComponent<AppHost>(std::make_unique<HalcyraApp>());
+        backend.Frame();
+    }
+};
+
 // range(0): players (1 = single player), range(1): rounds.
 void BM_CreateMatchDeck(benchmark::State& state)
 {
     ModelBenchStore store(0);
+    AppWorld app;
     BagManager bags;
     bags.Initialize();
     MatchConfig config;

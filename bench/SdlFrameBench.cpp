@@ -39,6 +39,9 @@ using namespace engine;
 
 namespace {
 
+// Each benchmark builds its own (gone when the benchmark returns): the engine's
+// single instances (scene manager, store, app, text measurer) belong to one
+// world at a time, and a world left standing would skew a later benchmark.
 struct FrameFixture {
     SDL_Surface* surface = nullptr;
     SDL_Renderer* sdl = nullptr;
@@ -119,15 +122,9 @@ struct FrameFixture {
     }
 };
 
-FrameFixture& Fixture()
-{
-    static FrameFixture fixture;
-    return fixture;
-}
-
 void BM_SdlTimelineFrameCachedText(benchmark::State& state)
 {
-    FrameFixture& f = Fixture();
+    FrameFixture f;
     f.DrawFrame();
     for (auto _ : state)
         f.DrawFrame();
@@ -137,7 +134,7 @@ BENCHMARK(BM_SdlTimelineFrameCachedText)->Unit(benchmark::kMillisecond);
 
 void BM_SdlTimelineFrameColdText(benchmark::State& state)
 {
-    FrameFixture& f = Fixture();
+    FrameFixture f;
     for (auto _ : state) {
         f.texts->Clear();
         f.DrawFrame();
@@ -154,6 +151,9 @@ BENCHMARK(BM_SdlTimelineFrameColdText)->Unit(benchmark::kMillisecond);
 // to a PNG path to see the frame that is measured.
 namespace {
 
+// Each benchmark builds its own (gone when the benchmark returns): the engine's
+// single instances (scene manager, store, app, text measurer) belong to one
+// world at a time, and a world left standing would skew a later benchmark.
 struct GameFixture {
     SdlBackend backend;
     std::unique_ptr<Engine> engine;
@@ -225,12 +225,6 @@ struct GameFixture {
     MemoryPreferences prefs;
 };
 
-GameFixture& Game()
-{
-    static GameFixture fixture;
-    return fixture;
-}
-
 // Cards laid on the timeline of the running match screen; -1 when no match
 // screen runs or no card is dealt (then the benchmark would measure nothing).
 int LaidCards()
@@ -247,7 +241,7 @@ int LaidCards()
 
 void BM_SdlGameSceneDraw(benchmark::State& state)
 {
-    GameFixture& g = Game();
+    GameFixture g;
     int laid = LaidCards();
     if (laid < 2) {
         state.SkipWithError("the match screen shows no dealt card and timeline");
@@ -271,7 +265,7 @@ BENCHMARK(BM_SdlGameSceneDraw)->Unit(benchmark::kMillisecond);
 
 void BM_SdlGameSceneIdleFrame(benchmark::State& state)
 {
-    GameFixture& g = Game();
+    GameFixture g;
     for (auto _ : state)
         g.backend.StepFrames(*g.engine, 1);
 }

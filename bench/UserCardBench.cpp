@@ -42,6 +42,9 @@ std::vector<UserCardRecord> Deck(int count)
     return cards;
 }
 
+// Each benchmark builds its own (gone when the benchmark returns): the engine's
+// single instances (scene manager, store, app, text measurer) belong to one
+// world at a time, and a world left standing would skew a later benchmark.
 struct UserCardScreens {
     engine::MemoryPreferences prefs;
     std::unique_ptr<engine::HeadlessBackend> backend;
@@ -72,15 +75,9 @@ struct UserCardScreens {
     }
 };
 
-UserCardScreens& Screens()
-{
-    static UserCardScreens screens;
-    return screens;
-}
-
 void BM_UserCardListOpen10000(benchmark::State& state)
 {
-    UserCardScreens& s = Screens();
+    UserCardScreens s;
     for (auto _ : state) {
         // The frame that replaces the scene: the old list gone, the new one
         // read from the store, built and started.
@@ -92,7 +89,7 @@ BENCHMARK(BM_UserCardListOpen10000)->Unit(benchmark::kMillisecond);
 
 void BM_UserCardListScrollFrame10000(benchmark::State& state)
 {
-    UserCardScreens& s = Screens();
+    UserCardScreens s;
     s.backend->LoadScene(Scenes::USERCARDLIST);
     engine::ScrollView* scroll = s.backend->Scenes().FindComponent<InterfaceUserCardList>()->scrollView;
     float position = 1;
@@ -109,7 +106,7 @@ BENCHMARK(BM_UserCardListScrollFrame10000)->Unit(benchmark::kMicrosecond);
 
 void BM_EditUserCardOpen10000(benchmark::State& state)
 {
-    UserCardScreens& s = Screens();
+    UserCardScreens s;
     // The editor of the last card: every other card is read for the
     // same-event hint.
     HalcyraApp::Instance()->SetLastSelectedUserCardIndex(CARDS - 1);
@@ -122,7 +119,7 @@ BENCHMARK(BM_EditUserCardOpen10000)->Unit(benchmark::kMillisecond);
 
 void BM_CategoriesOpen10000(benchmark::State& state)
 {
-    UserCardScreens& s = Screens();
+    UserCardScreens s;
     for (auto _ : state) {
         s.backend->LoadScene(Scenes::CATEGORIES);
         benchmark::DoNotOptimize(s.backend->Scenes().GetActiveSceneName());
