@@ -140,6 +140,11 @@ std::optional<InputScript> InputScript::Parse(std::string_view source, std::stri
                 return fail("wait needs a number of seconds between 0 and 3600, not \"" + std::string(rest) + "\"");
             step.kind = Step::Kind::Wait;
             step.seconds = *seconds;
+        } else if (command == "settle") {
+            if (rest != "on" && rest != "off")
+                return fail("settle needs on or off, not \"" + std::string(rest) + "\"");
+            step.kind = Step::Kind::Settle;
+            step.settle = rest == "on";
         } else if (command == "shot") {
             if (rest.empty())
                 return fail("shot needs a file name");

@@ -8,6 +8,9 @@
 //                   Enter, Space, M, Escape (the back key), Backspace, Delete, Home, End
 //   type TEXT       type TEXT into the focused text input
 //   wait SECONDS    let the game run for that long
+//   settle off|on   off: later steps follow each other without waiting for
+//                   the game to come to rest (a shot may catch a toast or an
+//                   animation halfway); on (the default) waits again
 //   shot FILE.png   save the screen
 // Blank lines and lines starting with '#' are skipped. A script holds at most
 // MAX_BYTES bytes and each line at most MAX_LINE_BYTES; longer ones are refused.
@@ -32,12 +35,13 @@ public:
     static constexpr size_t MAX_LINE_BYTES = 4096;
 
     struct Step {
-        enum class Kind { TapNode, TapPoint, Drag, Back, Key, Type, Wait, Shot };
+        enum class Kind { TapNode, TapPoint, Drag, Back, Key, Type, Wait, Settle, Shot };
         Kind kind = Kind::Wait;
         std::string text; // node path, typed text or file name
         Vec2 point;       // TapPoint, Drag: canvas position
         Vec2 delta;       // Drag: canvas distance
         float seconds = 0;
+        bool settle = true;  // Settle: on or off
         engine::Key key = engine::Key::Back; // Key
         int line = 0;     // 1-based line in the script
     };

@@ -115,6 +115,9 @@ std::string ScriptPlayer::Start(const InputScript::Step& step)
     case Kind::Wait:
         waitFrames = std::max(1, int(std::ceil(step.seconds / FRAME_SECONDS - 1e-3f)));
         return {};
+    case Kind::Settle:
+        settle = step.settle;
+        return {};
     case Kind::Shot: {
         std::string error;
         if (!target.SaveScreenshot(step.text, error))
@@ -134,6 +137,7 @@ void ScriptPlayer::Begin(const InputScript& played, const std::string& shot)
     nextStep = 0;
     spent = 0;
     waitFrames = 0;
+    settle = true;
     firstRestSeen = false;
     done = false;
 }
@@ -164,10 +168,12 @@ void ScriptPlayer::Advance()
         if (target.Stopped())
             return Finish(true);
         // The last step's own frames first, then a wait's frames exactly, or
-        // until the game rests (for at most SETTLE_FRAMES).
+        // until the game rests (for at most SETTLE_FRAMES): always before the
+        // first step and the final screenshot, otherwise unless settling is off.
         if (!queued.empty())
             return;
-        if (waitFrames > 0 ? spent < waitFrames : (!target.AtRest() && spent < SETTLE_FRAMES))
+        bool rests = !firstRestSeen || settle || nextStep == script.Steps().size();
+        if (waitFrames > 0 ? spent < waitFrames : (rests && !target.AtRest() && spent < SETTLE_FRAMES))
             return;
         waitFrames = 0;
         if (!firstRestSeen) {

@@ -1,7 +1,10 @@
 // Plays a parsed script on any backend through ScriptTarget, one step at a
 // time, as a player would act:
 //  - before each step the game runs until it comes to rest (at most
-//    SETTLE_SECONDS), or, after a `wait`, for exactly that long;
+//    SETTLE_FRAMES), or, after a `wait`, for exactly that long; after
+//    `settle off` a step follows the last one's own frames at once (so a
+//    shot can show a toast or the middle of an animation), until `settle on`;
+//    the first step and the final screenshot always wait for rest;
 //  - `tap PATH` taps the middle of the node's visible part when the shared
 //    hit rule (QueryTap) says a player could reach it, and fails otherwise;
 //  - taps press in one frame and release in the next; a drag presses, moves
@@ -76,6 +79,7 @@ private:
     size_t nextStep = 0;
     int spent = 0;      // frames since the last step started
     int waitFrames = 0; // frames a `wait` lasts (0: wait for rest instead)
+    bool settle = true; // wait for rest before each step (`settle on|off`)
     int nextTouchId = 0;
     bool firstRestSeen = false;
     bool done = true;

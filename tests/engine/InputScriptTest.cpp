@@ -45,6 +45,18 @@ TEST(InputScriptTest, ParsesEveryStepKind)
     EXPECT_EQ(s[7].text, "out/gallery.png");
 }
 
+TEST(InputScriptTest, SettleIsOnOrOff)
+{
+    std::string error;
+    std::optional<InputScript> script = InputScript::Parse("settle off\nsettle  on", error);
+    ASSERT_TRUE(script) << error;
+    ASSERT_EQ(script->Steps().size(), 2u);
+    EXPECT_EQ(script->Steps()[0].kind, Kind::Settle);
+    EXPECT_FALSE(script->Steps()[0].settle);
+    EXPECT_EQ(script->Steps()[1].kind, Kind::Settle);
+    EXPECT_TRUE(script->Steps()[1].settle);
+}
+
 TEST(InputScriptTest, BadStepsNameTheirLine)
 {
     struct Case {
@@ -63,6 +75,8 @@ TEST(InputScriptTest, BadStepsNameTheirLine)
         { "drag 1 2 3 4 5", "Script line 1: drag needs X Y DX DY" },
         { "key Jump", "Script line 1: key needs one of Up, Down, Left, Right, Tab, ShiftTab, Enter, Space, M, Escape, "
                       "Backspace, Delete, Home, End, not \"Jump\"" },
+        { "settle", "Script line 1: settle needs on or off, not \"\"" },
+        { "settle maybe", "Script line 1: settle needs on or off, not \"maybe\"" },
         { "key", "Script line 1: key needs one of Up, Down, Left, Right, Tab, ShiftTab, Enter, Space, M, Escape, "
                  "Backspace, Delete, Home, End, not \"\"" },
     };

@@ -13,8 +13,17 @@ namespace {
 struct RecordingTarget : ScriptTarget {
     int WindowWidth() const override { return width; }
     int WindowHeight() const override { return height; }
-    void Frame(const InputState& input) override { frames.push_back(input); }
-    bool AtRest() const override { return restAfter >= 0 && int(frames.size()) >= restAfter; }
+    void Frame(const InputState& input) override
+    {
+        frames.push_back(input);
+        if (!input.touches.empty() || !input.keysPressed.empty() || !input.keysReleased.empty())
+            lastInputFrame = int(frames.size());
+    }
+    bool AtRest() const override
+    {
+        bool moving = busyAfterInput > 0 && int(frames.size()) - lastInputFrame < busyAfterInput;
+        return restAfter >= 0 && int(frames.size()) >= restAfter && !moving;
+    }
     bool WantsTextInput() const override { return true; }
     bool SaveScreenshot(const std::string& path, std::string& error) override
     {
@@ -29,6 +38,8 @@ struct RecordingTarget : ScriptTarget {
     int width = 540, height = 960;
     int restAfter = 0;  // at rest from this many frames on; -1 never
     int stopAfter = -1; // stopped from this many frames on
+    int busyAfterInput = 0; // frames an input keeps it moving (an animation, a toast)
+    int lastInputFrame = -1000;
 };
 
 InputScript Parsed(const std::string& text)
@@ -81,6 +92,30 @@ TEST(ScriptPlayerTest, StepsWaitForRestButNotForever)
     busyPlayer.Play(Parsed("shot a.png\nshot b.png"));
     // Three seconds for the first, then none more since no frame passed.
     EXPECT_EQ(busy.shots, (std::vector<std::string> { "a.png@180", "b.png@360" }));
+}
+
+TEST(ScriptPlayerTest, SettleOffLetsAShotCatchTheGameMoving)
+{
+    // Every input keeps the game moving for 20 frames.
+    RecordingTarget target;
+    target.busyAfterInput = 20;
+    ScriptPlayer player(target);
+    ScriptPlayer::Result r = player.Play(Parsed("tap 540 960\nshot settled.png\n"
+                                                "settle off\ntap 540 960\nshot moving.png\nwait 0.1\nshot later.png\n"
+                                                "settle on\nshot rest.png"),
+                                         "end.png");
+    EXPECT_EQ(r.exitCode, 0) << r.message;
+    // First frame; tap in frames 2-3, rest at 23; tap in 24-25, shot at once,
+    // then six frames; on again: rest at 25 + 20.
+    EXPECT_EQ(target.shots, (std::vector<std::string> { "settled.png@23", "moving.png@25", "later.png@31", "rest.png@45",
+                                                        "end.png@45" }));
+
+    // The final screenshot waits for rest even with settling off.
+    RecordingTarget last;
+    last.busyAfterInput = 20;
+    ScriptPlayer lastPlayer(last);
+    lastPlayer.Play(Parsed("settle off\ntap 540 960"), "end.png");
+    EXPECT_EQ(last.shots, std::vector<std::string> { "end.png@23" });
 }
 
 TEST(ScriptPlayerTest, OneFramePerStepCallAndEveryWayToEnd)
