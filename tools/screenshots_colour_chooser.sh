@@ -4,12 +4,12 @@
 # build/screenshots/colour-chooser): with the tab header and a picked swatch,
 # its custom tab, and the swatches alone. LANGS="en es fr zhHans" renders other
 # languages too. Set BUILD_DIR to reuse a build of the game (default
-# build/settings-shots).
+# build/release).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out="${1:-build/screenshots/colour-chooser}"
 source tools/shots_common.sh
-shots_prepare build/settings-shots "$out"
+shots_prepare "$out"
 
 source tools/seed_store.sh
 

@@ -6,12 +6,12 @@
 # Decks are shuffled, so the verdict runs are repeated until both verdicts
 # have been seen (the game logs each one). LANGS="en es fr zhHans"
 # renders other languages too (default en). Set BUILD_DIR to reuse a build of
-# the game (default build/match-shots).
+# the game (default build/release).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out="${1:-build/screenshots/match}"
 source tools/shots_common.sh
-shots_prepare build/match-shots "$out"
+shots_prepare "$out"
 
 source tools/match_nodes.sh
 

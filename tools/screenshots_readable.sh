@@ -6,13 +6,13 @@
 # spaces and an empty name, the name input at its limit, the rounds slider at
 # both ends, the hand-over between players with pale colours and the final
 # table. LANGS (default "en es fr zhHans") and SIZE choose what to render. Set
-# BUILD_DIR to reuse a build of the game (default build/readable-shots).
+# BUILD_DIR to reuse a build of the game (default build/release).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out="${1:-build/screenshots/readable}"
 size="${SIZE:-360x640}"
 source tools/shots_common.sh
-shots_prepare build/readable-shots "$out"
+shots_prepare "$out"
 
 source tools/match_nodes.sh
 

@@ -6,12 +6,12 @@
 # table with its winner line. Everything is played with keys, as a player
 # without a mouse would. Decks are shuffled, so the solo run is repeated
 # until a wrong verdict has been seen. LANGS="en zhHans" renders other
-# languages too (default en). BUILD_DIR reuses a build (default build/match-shots).
+# languages too (default en). BUILD_DIR reuses a build (default build/release).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out="${1:-build/screenshots/review}"
 source tools/shots_common.sh
-shots_prepare build/match-shots "$out"
+shots_prepare "$out"
 source tools/seed_store.sh
 
 # run DIR SCENE SCRIPT SHOT LOG

@@ -4,12 +4,12 @@
 # settings screen (reached from the start screen's ⚙️), the about screen at its
 # top and with a licence panel open, the feedback screen and the agreement
 # screen's three panels. LANGS="en es fr zhHans" renders other languages too.
-# Set BUILD_DIR to reuse a build of the game (default build/settings-shots).
+# Set BUILD_DIR to reuse a build of the game (default build/release).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out="${1:-build/screenshots/settings}"
 source tools/shots_common.sh
-shots_prepare build/settings-shots "$out"
+shots_prepare "$out"
 
 source tools/seed_store.sh
 

@@ -3,12 +3,13 @@
 # English and in Simplified Chinese, into OUT-DIR (default
 # build/screenshots/setup): each run starts from a store seeded with the
 # language and a small roster, selection and user cards, then plays a short
-# script. LANGS="en es fr zhHans" renders other languages too. Set BUILD_DIR to reuse a build of the game (default build/setup-shots).
+# script. LANGS="en es fr zhHans" renders other languages too. Set BUILD_DIR
+# to reuse a build of the game (default build/release).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out="${1:-build/screenshots/setup}"
 source tools/shots_common.sh
-shots_prepare build/setup-shots "$out"
+shots_prepare "$out"
 
 source tools/seed_store.sh
 

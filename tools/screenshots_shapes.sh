@@ -10,13 +10,13 @@
 # SCREEN-WxH-LANG.png. LANGS (default "en zhHans") picks the languages; the
 # match screens are also rendered in MATCH_LANGS (default "fr") besides them.
 # SIZES="1920x1080" limits the shapes. Set BUILD_DIR to reuse a build of the
-# game (default build/shape-shots). The browser's own pictures of the same
+# game (default build/release). The browser's own pictures of the same
 # shapes: SHAPES=1 bash tools/screenshots_web.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out="${1:-build/screenshots/shapes}"
 source tools/shots_common.sh
-shots_prepare build/shape-shots "$out"
+shots_prepare "$out"
 source tools/match_nodes.sh
 source tools/seed_store.sh
 

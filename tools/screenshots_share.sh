@@ -4,12 +4,12 @@
 # toast that tells where the picture went, and the shared picture itself as
 # the game wrote it beside the store. LANGS="en es fr zhHans" renders other
 # languages too (default en). Set BUILD_DIR to reuse a build of the game
-# (default build/match-shots).
+# (default build/release).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out="${1:-build/screenshots/share}"
 source tools/shots_common.sh
-shots_prepare build/match-shots "$out"
+shots_prepare "$out"
 
 source tools/match_nodes.sh
 

@@ -4,12 +4,12 @@
 # screen, and every one of the nine steps is shot as the player sees it, then
 # the finish panel, then where "Play real match" leads. LANGS="en es fr zhHans"
 # renders other languages too (default en zhHans). Set BUILD_DIR to reuse a
-# build of the game (default build/tutorial-shots).
+# build of the game (default build/release).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out="${1:-build/screenshots/tutorial}"
 source tools/shots_common.sh
-shots_prepare build/tutorial-shots "$out"
+shots_prepare "$out"
 
 # Where the two gaps of the tutorial are on the 1080 x 1920 canvas (from the
 # top-left corner) once the timeline has centred the initial card.

@@ -4,12 +4,12 @@
 # list empty, with a few cards and with many (scrolled), the editor of a new
 # card with its hints, the editor of a stored card, and the icon chooser.
 # LANGS="en es fr zhHans" renders other languages too. Set BUILD_DIR to reuse
-# a build of the game (default build/usercard-shots).
+# a build of the game (default build/release).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out="${1:-build/screenshots/usercards}"
 source tools/shots_common.sh
-shots_prepare build/usercard-shots "$out"
+shots_prepare "$out"
 
 source tools/seed_store.sh
 

@@ -21,7 +21,7 @@ command -v sox >/dev/null && command -v xvfb-run >/dev/null || {
   $SUDO apt-get install -y -qq --no-install-recommends sox xvfb xauth >/dev/null
 }
 source tools/shots_common.sh
-shots_prepare build/release "$out"
+shots_prepare "$out"
 cmake --build "$build" --target halcyra_sound_report >/dev/null
 source tools/match_nodes.sh
 source tools/seed_store.sh
