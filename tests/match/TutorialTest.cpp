@@ -378,14 +378,21 @@ TEST_F(TutorialTest, ReplayStartsAFreshTutorialMatchWithTheSameSingleTutorial)
 {
     StartTutorial(Mode::SinglePlayer);
     Tutorial* first = Tutorial::Instance();
-    Match* firstMatch = game->GetMatch();
+    // The first match is gone by the time the new one is looked at, and its
+    // address may be the new one's: a fresh match is told by its full deck.
+    ASSERT_NE(game->GetMatch(), nullptr);
+    size_t freshDeck = game->GetMatch()->GetDeck().size();
+    ASSERT_GT(freshDeck, 0u);
     PlayToTheEnd();
+    ASSERT_EQ(game->GetMatch()->GetDeck().size(), 0u);
     Settle();
     ASSERT_TRUE(driver.Tap(REPEAT)) << driver.LastError();
     Settle();
 
     FindScreen();
-    EXPECT_NE(game->GetMatch(), firstMatch);
+    ASSERT_NE(game->GetMatch(), nullptr);
+    EXPECT_EQ(game->GetMatch()->GetDeck().size(), freshDeck);
+    EXPECT_EQ(game->GetMatch()->GetState(), Match::State::InitialCard);
     EXPECT_EQ(app->GetTutorialMode(), Mode::SinglePlayer);
     // The new scene brought its own Tutorial, which went away at once.
     EXPECT_EQ(Tutorial::Instance(), first);
