@@ -37,11 +37,6 @@ std::vector<std::string> Lines(const std::string& text)
     return lines;
 }
 
-size_t CodePoints(const std::string& text)
-{
-    return static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
-}
-
 struct TextCase {
     const char* key;
     VestrelLanguage language;
