@@ -87,3 +87,17 @@ else
   echo "No DISPLAY and no XVFB_DISPLAY: the window figures are left out"
 fi
 SDL_VIDEODRIVER=dummy side_by_side "no display (dummy driver)"
+
+# Quitting while the sound is still being set up: off screen a script's frames
+# run at once, so a run of a fifth of a second of frames ends while the device
+# (the default driver, which may fail and sleep) is still opening. Its whole
+# run against the same start quitting at rest, before any sound work.
+printf 'wait 0.2\n' >"$work/wait.txt"
+SDL_VIDEODRIVER=dummy hyperfine -N -w 3 -r "$RUNS" --export-json "$work/sound.json" "$game" \
+  "$GAME --data-dir $work/data --script $work/wait.txt" >/dev/null 2>&1 || true
+python3 - "$work/sound.json" <<'PY'
+import json, sys
+rest, sound = (r["median"] * 1e3 for r in json.load(open(sys.argv[1]))["results"])
+print(f"no display, default sound driver: whole run quitting at rest {rest:6.1f} ms, "
+      f"quitting while the sound opens {sound:6.1f} ms, ratio {sound / rest:4.2f}")
+PY
