@@ -6,16 +6,15 @@
 //     first animation frame after it filled its canvas);
 //   - Start takes a tap: the moment the tap on Single player that the game
 //     took was made (tapped as soon as the button shows);
-//   - playable: Single player, the categories' Next, the first card shown
-//     and laid, the next card looked at and placed into a gap: the moment
-//     that placement was accepted. The two buttons are tapped as soon as
-//     they show; the cards and the gap once the match screen is still (a
-//     tap on a card still coming in, or on a gap the shrinking card still
-//     crosses, is not the player's), so this time holds the match's own
-//     animations and glides.
-// The blank page is playable at its first frame. The store is a returning
-// player's (the tutorial done, matches of two rounds). After the runs, the
-// CPU time the game's page uses on a screen at rest over five seconds.
+//   - first card: the moment the tutorial's first card showed (a first
+//     visit opens the tutorial's match);
+//   - playable: Single player tapped, the first card shown and laid into
+//     the timeline: the moment that placement was accepted. Every tap goes
+//     in the moment its node shows, again if the screen came to rest
+//     without taking it, as a player who knows the game would make it.
+// The blank page is playable at its first frame. After the runs, the CPU
+// time the game's page uses over five seconds on the tutorial's next step,
+// which waits for the player.
 // Medians; nothing here is a test: the figures depend on the machine, and
 // only their ratios to the blank page mean much on a shared one.
 //   node tools/web/playable.mjs [RUNS] [ONLY]   (RUNS 7 after one warm-up; ONLY picks
@@ -23,19 +22,15 @@
 import { cpSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { BUNDLE, DEVICES, STORE_KEY, encodeStore, launchBrowser, serve } from '../../tests/web/harness.mjs';
+import { BUNDLE, DEVICES, launchBrowser, serve } from '../../tests/web/harness.mjs';
 
 const runs = Number(process.argv[2] || 7);
 const median = (v) => { const s = [...v].sort((a, b) => a - b); return s[Math.floor(s.length / 2)]; };
 const fmt = (v) => v.toFixed(1);
 
 const SINGLE = 'Canvas/Buttons/SinglePlayer';
-const NEXT = 'Canvas/Next';
 const FRONT = 'Canvas/CardOverlay/Card/Flipper/CardFront';
-const BACK = 'Canvas/CardOverlay/Card/Flipper/CardBack';
-const GAP = 'Canvas/TimelineArea/Timeline/Scroll/Viewport/Content/SlotSelector/Selector';
 const TIMELINE = 'Canvas/TimelineArea/Timeline/Scroll/Viewport/Content';
-const PLAYED = { 'misc/tutorialdone': 'yes', 'misc/numappstarts': 3, 'misc/version': '1.0.0', 'settings/numrounds': 2 };
 
 const BLANK = `<!doctype html>
 <html><head><meta charset="utf-8"><meta name="viewport" content="width=device-width, initial-scale=1">
@@ -69,20 +64,17 @@ const server = await serve(dir, 0);
 const origin = `http://127.0.0.1:${server.address().port}`;
 const browser = await launchBrowser();
 
-async function openPage(config, seedStore) {
+async function openPage(config) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.emulate({ viewport: DEVICES[config.device], userAgent: await browser.userAgent() });
   if (config.throttle > 1) await page.emulateCPUThrottling(config.throttle);
   await page.setCacheEnabled(false);
-  if (seedStore) {
-    await page.evaluateOnNewDocument((key, value) => localStorage.setItem(key, value), STORE_KEY, encodeStore(PLAYED));
-  }
   return { context, page };
 }
 
 async function blankRun(config) {
-  const { context, page } = await openPage(config, false);
+  const { context, page } = await openPage(config);
   await page.goto(`${origin}/blank.html`, { waitUntil: 'load' });
   await page.waitForFunction(() => window.firstFrameAt > 0, { timeout: 20000 });
   const first = await page.evaluate(() => window.firstFrameAt);
@@ -158,24 +150,27 @@ function playInPage(steps) {
   });
 }
 
+// A first visit: Single player opens the tutorial's match, whose first card
+// the player lays into the timeline.
 const STEPS = [
-  { tap: SINGLE, until: 'scene', arg: 'Categories' },
-  { tap: NEXT, until: 'scene', arg: 'Game' },
-  // Laid: the timeline shows it. Looked at: the gaps show. Placed: the card turns to its year.
-  { tap: FRONT, until: 'texts', arg: TIMELINE, atRest: true },
-  { tap: FRONT, until: 'shows', arg: GAP, atRest: true, untilStill: true },
-  // A gap is pressed once the card has gone out of its way.
-  { tap: GAP, until: 'shows', arg: BACK, atRest: true },
+  { tap: SINGLE, until: 'scene', arg: 'Game' },
+  { tap: FRONT, until: 'texts', arg: TIMELINE },
 ];
 
 async function gameRun(config) {
-  const { context, page } = await openPage(config, true);
+  const { context, page } = await openPage(config);
+  // The player is in the page from its first script on, so the first tap
+  // waits for nothing but the game.
+  await page.evaluateOnNewDocument(`(function wait() {
+    if (!(window.Module && Module.hw && Module.hw.frames > 0)) return requestAnimationFrame(wait);
+    (${playInPage})(${JSON.stringify(STEPS)}).then((r) => { window.played = r; }, (e) => { window.played = String(e); });
+  })();`);
   await page.goto(`${origin}/`, { waitUntil: 'load' });
-  await page.waitForFunction(() => window.Module && Module.hw && Module._hw_find_node, { polling: 'raf', timeout: 20000 });
-  const steps = await page.evaluate(playInPage, STEPS);
+  await page.waitForFunction(() => window.played, { timeout: 40000 });
+  const steps = await page.evaluate(() => window.played);
+  if (typeof steps === 'string') throw new Error(steps);
   const first = await page.evaluate(() => Module.hw.firstFrameAt);
-  // The first card shows once the categories' Next is taken.
-  return { context, page, first, start: steps[0].tappedAt, card: steps[1].doneAt, playable: steps[4].doneAt };
+  return { context, page, first, start: steps[0].tappedAt, card: steps[1].tappedAt, playable: steps[1].doneAt };
 }
 
 // CPU time of the page's main thread over five seconds on a screen at rest.
@@ -227,4 +222,4 @@ for (const config of CONFIGS) {
   console.log(`  ${config.name.padEnd(10)}  blank ${fmt(blank)}  first frame ${ratio('first')}  Start takes a tap ${ratio('start')}`
     + `  first card ${ratio('card')}  playable ${ratio('playable')}`);
 }
-if (idle !== null) console.log(`  idle CPU of the match screen at rest (${CONFIGS[CONFIGS.length - 1].name}): ${fmt(idle.cpu)} ms in 5 s, ${idle.frames} frames`);
+if (idle !== null) console.log(`  idle CPU of the tutorial waiting for the player (${CONFIGS[CONFIGS.length - 1].name}): ${fmt(idle.cpu)} ms in 5 s, ${idle.frames} frames`);
