@@ -3,6 +3,7 @@
 
 #include "engine/Services.h"
 #include "engine/StartupTrace.h"
+#include "engine/text/TextScript.h"
 #include "game/AppSettings.h"
 #include "framework/text/TextProvider.h"
 #include "framework/util/VestrelTools.h"
@@ -15,6 +16,7 @@
 #include "model/MatchConfig.h"
 #include "model/MatchHistory.h"
 #include "model/catalogue/AppTextProvider.h"
+#include "model/catalogue/GameLanguages.h"
 
 #include <algorithm>
 #include <vector>
@@ -59,6 +61,7 @@ bool HalcyraApp::Awake()
     if (!VestrelApp::Awake())
         return false;
     RegisterAsModelHost();
+    engine::SetTextScript(GetGameLanguage(GetLanguage()).script);
     return true;
 }
 
@@ -144,8 +147,16 @@ std::vector<AboutBlock> HalcyraApp::GetAppAboutBlocks()
 
 void HalcyraApp::OnLanguageChanged()
 {
+    // Japanese and Chinese draw the same characters in different shapes.
+    engine::SetTextScript(GetGameLanguage(GetLanguage()).script);
     if (bagManager)
         bagManager->Initialize();
+}
+
+std::string HalcyraApp::GetLanguageLabel(VestrelLanguage language)
+{
+    return IsGameLanguage(language) ? std::string(GetGameLanguage(language).ownName)
+                                    : VestrelApp::GetLanguageLabel(language);
 }
 
 std::string HalcyraApp::GetAppText(const std::string& id)

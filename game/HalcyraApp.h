@@ -109,6 +109,7 @@ public:
     // Rebuilds the categories and the catalogue in the new language; the match
     // configuration keeps its categories, roster and rounds.
     void OnLanguageChanged() override;
+    std::string GetLanguageLabel(VestrelLanguage language) override;
     std::string GetSceneToReturnFromAbout() override { return Scenes::SETTINGS; }
     std::string GetAppText(const std::string& id) override;
     void GetFeedbackInfo(std::string& idTextMainDescription) override { idTextMainDescription = "FeedbackDesc"; }

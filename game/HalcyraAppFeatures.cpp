@@ -1,8 +1,12 @@
-// The languages Halcyra offers.
+// The languages Halcyra offers: those of the game's language table.
 #include "game/HalcyraAppFeatures.h"
+
+#include "model/catalogue/GameLanguages.h"
 
 std::vector<VestrelLanguage> HalcyraAppFeatures::GetAvailableLanguages()
 {
-    return { VestrelLanguage::English, VestrelLanguage::Spanish, VestrelLanguage::SimplifiedChinese,
-             VestrelLanguage::French };
+    std::vector<VestrelLanguage> languages;
+    for (const GameLanguage& row : GetGameLanguages())
+        languages.push_back(row.language);
+    return languages;
 }

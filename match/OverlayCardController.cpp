@@ -17,6 +17,7 @@
 #include "game/HalcyraApp.h"
 #include "match/InterfaceGame.h"
 #include "match/OverlayCardLook.h"
+#include "model/catalogue/GameLanguages.h"
 #include "model/Card.h"
 #include "model/Category.h"
 #include "model/Match.h"
@@ -46,9 +47,10 @@ void SetIcon(engine::Image* image, engine::Node* placeholder, const engine::Spri
 
 void OverlayCardController::Initialize(Card& card, const Player* /*player*/, const Match& match)
 {
-    // 1. Description, in even lines of a card's width for Chinese and Japanese.
+    // 1. Description, in even lines of a card's width in the languages broken by characters.
     std::string description = card.GetDescription();
-    if (VestrelLanguageTools::IsCurrentlyIdeogram())
+    VestrelApp* app = VestrelApp::Instance();
+    if (app && GetGameLanguage(app->GetLanguage()).lineBreaking == LineBreaking::ChineseJapanese)
         description = engine::TextLayout::BreakAtColumns(description, Card::CHINESE_CHARACTERS_PER_LINE);
     SetText(textCardDescriptionFront, description);
     SetText(textCardDescriptionBack, description);

@@ -9,6 +9,7 @@
 #include "model/catalogue/AppTextProvider.h"
 #include "model/DailyDeck.h"
 #include "model/catalogue/CatalogueData.h"
+#include "model/catalogue/GameLanguages.h"
 
 #include <algorithm>
 #include <cassert>
@@ -16,8 +17,8 @@
 
 namespace {
 
-// The description column of the catalogue for the current language: Spanish,
-// French and Simplified Chinese have their own, every other language reads English.
+// The description column of the catalogue for the current language; a
+// language the game does not offer reads English.
 int CatalogueColumnForCurrentLanguage()
 {
     ModelHost* host = ModelHost::Instance();

@@ -12,6 +12,7 @@
 #include "model/MatchConfig.h"
 #include "model/Tools.h"
 #include "model/catalogue/AppTextProvider.h"
+#include "model/catalogue/GameLanguages.h"
 
 #include <cassert>
 
@@ -185,8 +186,7 @@ void InterfaceStart::ShowFeedbackHeart(bool show)
 {
     if (!feedbackHeart)
         return;
-    VestrelLanguage language = App().GetLanguage();
-    bool translated = language == VestrelLanguage::Spanish || language == VestrelLanguage::English
-        || language == VestrelLanguage::SimplifiedChinese || language == VestrelLanguage::French;
-    feedbackHeart->SetActive(show && translated);
+    // The feedback screen asks in the player's language only where the game
+    // is written in it.
+    feedbackHeart->SetActive(show && IsGameLanguage(App().GetLanguage()));
 }

@@ -3,23 +3,44 @@
 against the catalogue's fixed figures and prints every mismatch.
 
 Usage: tools/check_catalogue.py [--require-translations] [--export LANG]
-Exit status 0 when everything matches, 1 otherwise. Missing Spanish, French or
-Chinese texts are reported but only fail with --require-translations.
+Exit status 0 when everything matches, 1 otherwise. A missing translation is
+reported but only fails with --require-translations. The languages and their
+columns are read from the game's language table (model/catalogue/GameLanguages.cpp).
 """
 import argparse
 import collections
 import os
+import re
 import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CARDS = os.path.join(ROOT, "model", "catalogue", "cards.tsv")
 TUTORIAL = os.path.join(ROOT, "model", "catalogue", "tutorial.tsv")
 
-HEADER = ["year", "icon", "category", "subcategory", "en", "es", "fr", "zhHans"]
-LANGUAGES = ["en", "es", "fr", "zhHans"]
+LANGUAGE_TABLE = os.path.join(ROOT, "model", "catalogue", "GameLanguages.cpp")
+
+
+def read_language_table():
+    """(code, script) of every offered language, in column order."""
+    with open(LANGUAGE_TABLE, encoding="utf-8") as source:
+        rows = re.findall(r'\{ VestrelLanguage::\w+, "(\w+)", (\d+), "[^"]*", TextScript::(\w+),', source.read())
+    by_column = sorted((int(column), code, script) for code, column, script in rows)
+    if [column for column, _, _ in by_column] != list(range(len(by_column))) or not by_column:
+        sys.exit(f"{LANGUAGE_TABLE}: the language rows must number their columns 0, 1, 2, ...")
+    return [(code, script) for _, code, script in by_column]
+
+
+LANGUAGE_ROWS = read_language_table()
+LANGUAGES = [code for code, _ in LANGUAGE_ROWS]
+# Texts broken by characters (Chinese, Japanese) rather than at spaces.
+CHARACTER_LANGUAGES = {code for code, script in LANGUAGE_ROWS if script != "Latin"}
+HEADER = ["year", "icon", "category", "subcategory"] + LANGUAGES
 MAX_ENGLISH_LENGTH = 60
-# Chinese card texts are wrapped at 12 characters; four lines is what a card face holds.
-MAX_CHINESE_LENGTH = 48
+# Chinese and Japanese card texts are wrapped at 12 characters; four lines is
+# what a card face holds.
+MAX_CHARACTER_TEXT_LENGTH = 48
+# A number this close to the card's year would give the year away.
+YEAR_HINT_DISTANCE = 5
 
 ICONS = """adn airplane americanfootball ancient android atom atomic_bomb basketball
 berlinwall boatrace bodybuilding book boxing cannon caravel cassette cd chess
@@ -98,7 +119,7 @@ class Record:
         self.line = line_number
         self.year = int(columns[0])
         self.icon, self.category, self.subcategory = columns[1], columns[2], columns[3]
-        self.texts = dict(zip(LANGUAGES, columns[4:8]))
+        self.texts = dict(zip(LANGUAGES, columns[4:]))
 
     def key(self):
         return (self.year, self.icon, self.category, self.subcategory)
@@ -150,10 +171,15 @@ def check_records(records, problems, notes, where):
         elif len(english) > MAX_ENGLISH_LENGTH:
             problems.append(f"{at}: English text has {len(english)} characters "
                             f"(at most {MAX_ENGLISH_LENGTH}): {english}")
-        chinese = r.texts["zhHans"]
-        if len(chinese) > MAX_CHINESE_LENGTH:
-            problems.append(f"{at}: Chinese text has {len(chinese)} characters "
-                            f"(at most {MAX_CHINESE_LENGTH})")
+        for language in CHARACTER_LANGUAGES:
+            text = r.texts[language]
+            if len(text) > MAX_CHARACTER_TEXT_LENGTH:
+                problems.append(f"{at}: {language} text has {len(text)} characters "
+                                f"(at most {MAX_CHARACTER_TEXT_LENGTH})")
+        for language, text in r.texts.items():
+            for number in re.findall(r"\d+", text.replace(",", "").replace(".", "")):
+                if abs(int(number) - r.year) <= YEAR_HINT_DISTANCE:
+                    problems.append(f"{at}: the {language} text names {number}, too near the year {r.year}")
         missing = [language for language in LANGUAGES[1:] if not r.texts[language]]
         if missing:
             notes[tuple(missing)] += 1
@@ -225,7 +251,7 @@ def check_catalogue(cards, tutorial, problems):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--require-translations", action="store_true",
-                        help="fail when a Spanish, French or Chinese text is missing")
+                        help="fail when any language's text is missing")
     parser.add_argument("--export", metavar="LANG", choices=LANGUAGES,
                         help="print year, English and LANG text of every card, for review")
     args = parser.parse_args()

@@ -330,6 +330,8 @@ void VestrelApp::InitializeLanguages(const std::vector<VestrelLanguage>& languag
         availableLanguages.emplace_back(VestrelLanguageTools::LanguageToString(language, "en"), language);
 }
 
+std::string VestrelApp::GetLanguageLabel(VestrelLanguage language) { return TextProvider::GetLanguageName(language); }
+
 const std::vector<VestrelApp::LanguagePair>& VestrelApp::GetAvailableLanguages() { return availableLanguages; }
 
 std::vector<VestrelLanguage> VestrelApp::GetAvailableLanguageCodes()

@@ -98,6 +98,9 @@ public:
     // The settings screen switched the language: the game rebuilds what it
     // keeps in that language.
     virtual void OnLanguageChanged() { }
+    // The name the settings screen lists a language by; the framework's own
+    // name of the language unless the game names it.
+    virtual std::string GetLanguageLabel(VestrelLanguage language);
     // The rows of the app list screen: texts and listed apps. Empty unless
     // the game lists the maker's apps.
     virtual std::vector<AppInfo::ListItem> GetAppList() { return {}; }

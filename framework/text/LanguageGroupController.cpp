@@ -10,7 +10,8 @@
 
 std::string LanguageGroupController::GetLanguageLabel(VestrelLanguage language)
 {
-    return TextProvider::GetLanguageName(language);
+    VestrelApp* app = VestrelApp::Instance();
+    return app ? app->GetLanguageLabel(language) : TextProvider::GetLanguageName(language);
 }
 
 void LanguageGroupController::FillLanguageList(const std::function<void()>& onChangeLanguage)

@@ -6,6 +6,7 @@
 
 #include "model/ModelHost.h"
 #include "model/catalogue/AppTexts.h"
+#include "model/catalogue/GameLanguages.h"
 
 namespace {
 
@@ -13,23 +14,14 @@ namespace {
 // tables do not hold.
 std::optional<std::string_view> OwnText(const AppTextRow& row, VestrelLanguage language)
 {
-    switch (language) {
-    case VestrelLanguage::English:
-        return row.english;
-    case VestrelLanguage::Spanish:
-        return row.spanish;
-    case VestrelLanguage::French:
-        return row.french;
-    case VestrelLanguage::SimplifiedChinese:
-        return row.chinese;
-    default:
+    if (!IsGameLanguage(language))
         return std::nullopt;
-    }
+    return row.In(GetGameLanguage(language));
 }
 
 std::string_view PickLanguage(const AppTextRow& row, VestrelLanguage language)
 {
-    return OwnText(row, language).value_or(row.english);
+    return OwnText(row, language).value_or(row.In(GetGameLanguages()[0]));
 }
 
 template <size_t N>

@@ -9,8 +9,8 @@
 #include "model/Category.h"
 #include "model/Subcategory.h"
 
-// Every language other than Spanish, French and Simplified Chinese reads the
-// English texts. Nothing is cached: texts copied into cards and categories
+// A language the game does not offer (see GameLanguages.h) reads the English
+// texts. Nothing is cached: texts copied into cards and categories
 // follow a language change when the catalogue is rebuilt.
 class AppTextProvider {
 public:

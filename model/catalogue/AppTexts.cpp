@@ -1,5 +1,7 @@
 // The game's own texts: category names and descriptions, subcategory names
-// and the interface texts, in English, Spanish, French and Simplified Chinese.
+// and the interface texts, in every language the game offers, in the order
+// of their columns (GameLanguages.cpp): English, Spanish, French, Simplified
+// Chinese.
 #include "model/catalogue/AppTexts.h"
 
 #include <algorithm>

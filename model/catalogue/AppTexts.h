@@ -1,4 +1,4 @@
-// The game's own text tables in the four catalogue languages: category names
+// The game's own text tables in every language it offers: category names
 // and descriptions, subcategory names and the interface texts looked up by key.
 // AppTextProvider reads them; nothing else should.
 #pragma once
@@ -9,13 +9,14 @@
 
 #include "model/Category.h"
 #include "model/Subcategory.h"
+#include "model/catalogue/GameLanguages.h"
 
-// One text in the four languages the game is written in.
+// One text in every language the game is written in, by GameLanguage::column
+// (English, Spanish, French, Simplified Chinese, ...).
 struct AppTextRow {
-    std::string_view english;
-    std::string_view spanish;
-    std::string_view french;
-    std::string_view chinese; // Simplified Chinese
+    std::string_view texts[GAME_LANGUAGE_COUNT];
+
+    std::string_view In(const GameLanguage& language) const { return texts[language.column]; }
 };
 
 // One interface text; the labels showing it break it into lines.

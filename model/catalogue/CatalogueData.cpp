@@ -126,34 +126,12 @@ std::span<const CatalogueRecord> GetTutorialCatalogue() {
     return records;
 }
 
-namespace {
-
-// The column of each language the catalogue is written in; -1 for the others.
-int OwnColumnOf(VestrelLanguage language)
-{
-    switch (language) {
-    case VestrelLanguage::English:
-        return 0;
-    case VestrelLanguage::Spanish:
-        return 1;
-    case VestrelLanguage::French:
-        return 2;
-    case VestrelLanguage::SimplifiedChinese:
-        return 3;
-    default:
-        return -1;
-    }
-}
-
-}
-
 int CatalogueColumnOf(VestrelLanguage language)
 {
-    int column = OwnColumnOf(language);
-    return column < 0 ? 0 : column;
+    return GetGameLanguage(language).column;
 }
 
 bool CatalogueHasLanguage(VestrelLanguage language)
 {
-    return OwnColumnOf(language) >= 0;
+    return IsGameLanguage(language);
 }

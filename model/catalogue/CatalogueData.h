@@ -1,8 +1,8 @@
 // The built-in card catalogue as compiled into the game: 300 match records and
-// the 3 tutorial records, each with its description in the four catalogue languages.
+// the 3 tutorial records, each with its description in every language the game offers.
 #pragma once
 
-#include "framework/text/VestrelLanguage.h"
+#include "model/catalogue/GameLanguages.h"
 
 #include <span>
 #include <vector>
@@ -13,12 +13,13 @@ struct CatalogueRecord {
     std::string_view icon;        // CardIcon name
     std::string_view category;    // Category::Id identifier name
     std::string_view subcategory; // Subcategory::Id identifier name
-    std::string_view description[4]; // 0 English, 1 Spanish, 2 French, 3 Simplified Chinese
+    // By GameLanguage::column; an empty text where a language has none.
+    std::string_view description[GAME_LANGUAGE_COUNT];
 };
 
-// Number of description columns of a record, in the order English, Spanish,
-// French, Simplified Chinese.
-inline constexpr int CATALOGUE_LANGUAGE_COUNT = 4;
+// Number of description columns of a record: one per offered language, in
+// the order of their columns (English first).
+inline constexpr int CATALOGUE_LANGUAGE_COUNT = GAME_LANGUAGE_COUNT;
 
 // The description column of a language: its own, or English (0) for a
 // language the catalogue is not written in.
@@ -34,7 +35,8 @@ std::span<const CatalogueRecord> GetBuiltInCatalogue();
 std::span<const CatalogueRecord> GetTutorialCatalogue();
 
 // Parses tab-separated catalogue text (a header line, then one record per line:
-// year, icon, category, subcategory, English, Spanish, French, Chinese) and
+// year, icon, category, subcategory, then one text per language in column
+// order, English first) and
 // appends the records to `records`. A malformed line is logged with `sourceName`
 // and its line number and skipped. Exposed so the parser can be tested on small
 // fixtures; the views point into `text`.

@@ -6,7 +6,7 @@
 #include <string_view>
 
 // Writes one line per card in catalogue order: year, icon, category key,
-// subcategory identifier name, description in `languageCode` ("en", "es", "fr",
-// "zhHans"). Returns 0; for any other code writes a one-line error to `err`,
+// subcategory identifier name, description in `languageCode` (the code of an
+// offered language: "en", "zhHans", ...). Returns 0; for any other code writes a one-line error to `err`,
 // nothing to `out`, and returns 2.
 int ExportCatalogue(std::string_view languageCode, std::ostream& out, std::ostream& err);

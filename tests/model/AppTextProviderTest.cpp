@@ -7,9 +7,11 @@
 #include "ModelTestSupport.h"
 #include "model/Player.h"
 #include "model/catalogue/AppTexts.h"
+#include "model/catalogue/GameLanguages.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -90,27 +92,34 @@ TEST_F(AppTextProviderTest, InterfaceTextsWhoseFormTheScreensRelyOn)
 TEST_F(AppTextProviderTest, NoInterfaceTextCarriesLineBreaks)
 {
     for (const AppTextEntry& entry : GetAppTextEntries()) {
-        for (VestrelLanguage language : { EN, ES, FR, ZH }) {
-            Use(language);
+        for (const GameLanguage& language : GetGameLanguages()) {
+            Use(language.language);
             std::string text = AppTextProvider::GetAppSpecificText(std::string(entry.key));
-            EXPECT_EQ(text.find('\n'), std::string::npos)
-                << entry.key << " in " << VestrelLanguageTools::LanguageToString(language, "en");
+            EXPECT_EQ(text.find('\n'), std::string::npos) << entry.key << " in " << language.code;
         }
     }
 }
 
 // A missing translation would show an empty label; only the endings of the
-// first-turn line and the thanks are meant to be empty.
+// first-turn line and the thanks are meant to be empty, where the language's
+// sentence needs no ending and where no translators are thanked.
 TEST_F(AppTextProviderTest, EveryKeyHasATextInEachLanguageUnlessMeantEmpty)
 {
+    struct MeantEmpty {
+        std::string_view key;
+        std::vector<std::string_view> codes;
+    };
+    const MeantEmpty meantEmpty[] = {
+        { "AboutThanks", { "en", "es" } },
+        { "GameFirstTurnDescEnd", { "es", "zhHans" } },
+    };
     for (const AppTextEntry& entry : GetAppTextEntries()) {
-        const AppTextRow& t = entry.texts;
-        bool firstTurnEnd = entry.key == "GameFirstTurnDescEnd";
-        bool thanks = entry.key == "AboutThanks";
-        EXPECT_EQ(t.english.empty(), thanks) << entry.key;
-        EXPECT_EQ(t.spanish.empty(), thanks || firstTurnEnd) << entry.key;
-        EXPECT_FALSE(t.french.empty()) << entry.key;
-        EXPECT_EQ(t.chinese.empty(), firstTurnEnd) << entry.key;
+        for (const GameLanguage& language : GetGameLanguages()) {
+            bool empty = false;
+            for (const MeantEmpty& m : meantEmpty)
+                empty = empty || (m.key == entry.key && std::ranges::find(m.codes, language.code) != m.codes.end());
+            EXPECT_EQ(entry.texts.In(language).empty(), empty) << entry.key << " in " << language.code;
+        }
     }
     EXPECT_EQ(GetAppTextEntries().size(), 113u)
         << "64 interface keys, 3 of the misses list, the high score line, the thanks, 5 words for the about screen's "

@@ -15,6 +15,7 @@
 #include "model/Subcategory.h"
 #include "model/catalogue/CatalogueData.h"
 #include "model/catalogue/CatalogueExport.h"
+#include "model/catalogue/GameLanguages.h"
 
 namespace {
 
@@ -201,10 +202,13 @@ TEST(CatalogueFiguresTest, TutorialCardsCopyTheirCatalogueRecords) {
     }
 }
 
-// The four language versions share year, icon, category and subcategory by
+// The language versions share year, icon, category and subcategory by
 // construction (one table); what can go wrong is a missing or duplicated text.
-TEST(CatalogueFiguresTest, FourLanguagesAreParallel) {
-    const char* languages[] = {"English", "Spanish", "French", "Simplified Chinese"};
+TEST(CatalogueFiguresTest, EveryLanguageIsParallel) {
+    std::vector<std::string_view> languages(CATALOGUE_LANGUAGE_COUNT);
+    for (const GameLanguage& row : GetGameLanguages()) {
+        languages[row.column] = row.code;
+    }
     for (int language = 0; language < CATALOGUE_LANGUAGE_COUNT; ++language) {
         std::set<std::string_view> seen;
         long missing = 0;
@@ -225,7 +229,8 @@ TEST(CatalogueFiguresTest, FourLanguagesAreParallel) {
 
 TEST(CatalogueFiguresTest, ExportPrintsOneTabSeparatedLinePerCard) {
     auto catalogue = GetBuiltInCatalogue();
-    for (std::string_view code : {"en", "es", "fr", "zhHans"}) {
+    for (const GameLanguage& language : GetGameLanguages()) {
+        std::string_view code = language.code;
         std::ostringstream out, err;
         EXPECT_EQ(ExportCatalogue(code, out, err), 0) << code;
         EXPECT_EQ(err.str(), "") << code;
@@ -237,7 +242,7 @@ TEST(CatalogueFiguresTest, ExportPrintsOneTabSeparatedLinePerCard) {
             const CatalogueRecord& r = catalogue[index++];
             auto category = Category::NameToId(r.category);
             ASSERT_TRUE(category.has_value());
-            int column = code == "en" ? 0 : code == "es" ? 1 : code == "fr" ? 2 : 3;
+            int column = FindGameLanguage(code)->column;
             std::string expected = std::to_string(r.year) + "\t" + std::string(r.icon) + "\t" +
                                    Category::GetPreferencesName(*category) + "\t" + std::string(r.subcategory) +
                                    "\t" + std::string(r.description[column]);
@@ -248,7 +253,7 @@ TEST(CatalogueFiguresTest, ExportPrintsOneTabSeparatedLinePerCard) {
 }
 
 TEST(CatalogueFiguresTest, ExportRejectsUnknownLanguage) {
-    for (std::string_view code : {"", "de", "EN", "zh", "zhHant"}) {
+    for (std::string_view code : {"", "ja-JP", "EN", "zh", "zhHant"}) {
         std::ostringstream out, err;
         EXPECT_EQ(ExportCatalogue(code, out, err), 2) << code;
         EXPECT_EQ(out.str(), "") << code;
