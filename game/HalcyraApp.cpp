@@ -61,7 +61,6 @@ bool HalcyraApp::Awake()
     if (!VestrelApp::Awake())
         return false;
     RegisterAsModelHost();
-    engine::SetTextScript(GetGameLanguage(GetLanguage()).script);
     return true;
 }
 
@@ -183,7 +182,9 @@ void HalcyraApp::FirstTimeSpecificInitialization()
 {
     // 1. The flag only; nothing is written.
     tutorialDone = engine::Services::Prefs().GetString(ROUTE_MISC_TUTORIALDONE, NO) == YES;
-    // 2. + 3. The configuration, then the catalogue of the language chosen already.
+    // 2. + 3. The configuration, then the catalogue of the language chosen
+    // already, whose script the backends draw with.
+    engine::SetTextScript(GetGameLanguage(GetLanguage()).script);
     engine::StartupTrace::Span span("catalogue and bags");
     matchConfig = std::make_unique<MatchConfig>();
     bagManager = std::make_unique<BagManager>();

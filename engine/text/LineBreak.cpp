@@ -13,6 +13,8 @@ namespace engine::LineBreak {
 namespace {
 
 constexpr float EPSILON = 0.001f;
+// Katakana words up to this length never break; longer ones may.
+constexpr std::size_t LONG_KATAKANA_WORD = 5;
 
 bool IsSpace(char32_t c)
 {
@@ -142,7 +144,20 @@ std::vector<bool> Opportunities(std::span<const char32_t> text, bool hyphens)
             at += length;
         }
     }
-    // 2. Each gap between two characters.
+    // 2. Katakana words: the length of the run each character belongs to.
+    //    A short word stays whole; a long one (a foreign name, a title) may
+    //    break between its kana as Japanese setting allows, and after the
+    //    middle dot between its parts.
+    std::vector<std::size_t> katakanaRun(n, 0);
+    for (std::size_t i = 0; i < n;) {
+        std::size_t j = i;
+        while (j < n && IsKatakana(text[j]))
+            ++j;
+        for (std::size_t k = i; k < j; ++k)
+            katakanaRun[k] = j - i;
+        i = j > i ? j : i + 1;
+    }
+    // 3. Each gap between two characters.
     for (std::size_t i = 1; i < n; ++i) {
         char32_t a = text[i - 1], b = text[i];
         bool allowed;
@@ -153,7 +168,7 @@ std::vector<bool> Opportunities(std::span<const char32_t> text, bool hyphens)
         else if (IsLineStartForbidden(b) || IsLineEndForbidden(a) || glued[i])
             allowed = false;
         else if (IsKatakana(a) && IsKatakana(b))
-            allowed = false;
+            allowed = a == U'\u30FB' || katakanaRun[i] > LONG_KATAKANA_WORD;
         else if (IsHyphen(a) && i >= 2 && IsLatinLetter(text[i - 2]) && IsLatinLetter(b))
             allowed = hyphens;
         else
@@ -184,6 +199,17 @@ std::vector<bool> InsideBrackets(std::span<const char32_t> text)
             }
             break;
         }
+    }
+    // A long katakana word breaks only when keeping it whole would cost a line.
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t j = i;
+        while (j < text.size() && IsKatakana(text[j]))
+            ++j;
+        if (j - i > LONG_KATAKANA_WORD) {
+            for (std::size_t k = i + 1; k < j; ++k)
+                inside[k] = true;
+        }
+        i = j > i ? j : i + 1;
     }
     return inside;
 }

@@ -4,8 +4,9 @@
 // rules forbid it: no line starts with closing punctuation, a middle dot, a
 // small kana or the long vowel mark, none ends with opening punctuation, and
 // a number stays with its decimal point and its unit ("4.5亿", "24小时"), a
-// Latin word and a katakana word stay whole. Pure functions, tested with
-// case tables.
+// Latin word and a short katakana word stay whole (a long one, a foreign
+// name or title, breaks between its kana or after its middle dot). Pure
+// functions, tested with case tables.
 #pragma once
 
 #include <cstddef>
@@ -29,8 +30,9 @@ bool IsKatakana(char32_t c);
 // Without `hyphens`, a word never breaks after its own hyphen.
 std::vector<bool> Opportunities(std::span<const char32_t> text, bool hyphens = true);
 // For each code point, whether it lies inside a pair of brackets or quotes
-// (《…》, “…”, 「…」, （…）…): a break there is allowed but taken only when
-// keeping the pair whole would cost a line.
+// (《…》, “…”, 「…」, （…）…) or inside a long katakana word: a break there
+// is allowed but taken only when keeping the pair or the word whole would
+// cost a line.
 std::vector<bool> InsideBrackets(std::span<const char32_t> text);
 
 // One unbreakable piece of a paragraph: its width with the spaces that

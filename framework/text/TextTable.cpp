@@ -384,6 +384,14 @@ constexpr GdprConsentTexts GDPR_CONSENT_TEXTS[] = {
       "démarrage de l’appli" },
     { VestrelLanguage::SimplifiedChinese, "你已同意个性化广告：", "你已同意非个性化广告：", "你尚未同意广告。",
       "点击{link:此处}更改广告许可。更改将在下次启动应用时生效" },
+    { VestrelLanguage::German, "Du hast personalisierter Werbung zugestimmt: ", "Du hast nicht personalisierter Werbung zugestimmt: ", "Du hast der Werbung nicht zugestimmt.",
+      "Tippe {link:hier}, um deine Zustimmung zur Werbung zu ändern. Die Änderung gilt ab dem nächsten Start der App" },
+    { VestrelLanguage::Italian, "Hai accettato gli annunci personalizzati: ", "Hai accettato gli annunci non personalizzati: ", "Non hai accettato gli annunci.",
+      "Tocca {link:qui} per cambiare il consenso agli annunci. Le modifiche avranno effetto al prossimo avvio dell’app" },
+    { VestrelLanguage::Portuguese, "Você aceitou anúncios personalizados: ", "Você aceitou anúncios não personalizados: ", "Você não aceitou os anúncios.",
+      "Toque {link:aqui} para mudar o consentimento de anúncios. As mudanças valerão na próxima vez que você abrir o aplicativo" },
+    { VestrelLanguage::Japanese, "パーソナライズされた広告に同意しています：", "パーソナライズされていない広告に同意しています：", "広告に同意していません。",
+      "{link:ここ}をタップすると広告の同意を変更できます。変更は次回アプリを起動したときに反映されます" },
 };
 
 constexpr LanguageTexts GAME_LANGUAGE_TEXTS[] = {

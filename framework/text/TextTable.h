@@ -46,7 +46,8 @@ struct GdprConsentTexts {
 std::span<const TextKeyDefinition> GetTextKeyDefinitions();
 // Spanish, French and Simplified Chinese.
 std::span<const LanguageTexts> GetGameLanguageTexts();
-// The other languages that have own texts (every one but Latvian).
+// The other languages that have own texts (every one but Latvian): complete
+// in German, Italian, Portuguese and Japanese.
 std::span<const LanguageTexts> GetOtherLanguageTexts();
 // English first; a language without its own parts uses the English ones.
 std::span<const GdprConsentTexts> GetGdprConsentTexts();

@@ -12,7 +12,8 @@
 #include "model/catalogue/GameLanguages.h"
 
 // One text in every language the game is written in, by GameLanguage::column
-// (English, Spanish, French, Simplified Chinese, ...).
+// (English, Spanish, French, Simplified Chinese, German, Italian, Portuguese,
+// Japanese).
 struct AppTextRow {
     std::string_view texts[GAME_LANGUAGE_COUNT];
 

@@ -15,6 +15,10 @@ constexpr std::array<GameLanguage, GAME_LANGUAGE_COUNT> GAME_LANGUAGES = { {
     { VestrelLanguage::SimplifiedChinese, "zhHans", 3, "中文（简体）", TextScript::SimplifiedChinese,
       LineBreaking::ChineseJapanese },
     { VestrelLanguage::French, "fr", 2, "Français", TextScript::Latin, LineBreaking::Spaces },
+    { VestrelLanguage::German, "de", 4, "Deutsch", TextScript::Latin, LineBreaking::Spaces },
+    { VestrelLanguage::Italian, "it", 5, "Italiano", TextScript::Latin, LineBreaking::Spaces },
+    { VestrelLanguage::Portuguese, "pt", 6, "Português", TextScript::Latin, LineBreaking::Spaces },
+    { VestrelLanguage::Japanese, "ja", 7, "日本語", TextScript::Japanese, LineBreaking::ChineseJapanese },
 } };
 
 constexpr bool ColumnsAreDistinct()

@@ -27,7 +27,7 @@ struct GameLanguage {
 };
 
 // The number of languages (and text columns) the game is written in.
-inline constexpr int GAME_LANGUAGE_COUNT = 4;
+inline constexpr int GAME_LANGUAGE_COUNT = 8;
 
 // Every offered language, in the order the settings screen lists them; the
 // row of column 0 (English) is the one every other language falls back to.

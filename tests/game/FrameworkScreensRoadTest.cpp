@@ -6,6 +6,7 @@
 
 #include "DebianCopyrightText.h"
 
+#include "engine/text/TextScript.h"
 #include "engine/ui/Toggle.h"
 #include "framework/app/ScreensGallerySection.h"
 #include "framework/legal/AboutBlockManager.h"
@@ -72,9 +73,17 @@ TEST_F(FrameworkScreensTest, ChoosingFrenchChangesEveryLabelAtOnceAndTheNextMatc
     EXPECT_EQ(LanguagesOn(), std::vector<std::string> { "Language_en" });
     EXPECT_EQ(TextAt("Canvas/TitleBar/Title"), "Settings");
     // Each language by its own name, in the game's order.
-    for (auto [entry, name] : { std::pair { "Language_en", "English" }, { "Language_es", "Español" },
-                                { "Language_zhHans", "中文（简体）" }, { "Language_fr", "Français" } })
-        EXPECT_EQ(TextAt(LANGUAGES + "/" + entry + "/Label"), name);
+    const std::pair<const char*, const char*> offered[] = {
+        { "Language_en", "English" }, { "Language_es", "Español" }, { "Language_zhHans", "中文（简体）" },
+        { "Language_fr", "Français" }, { "Language_de", "Deutsch" }, { "Language_it", "Italiano" },
+        { "Language_pt", "Português" }, { "Language_ja", "日本語" },
+    };
+    auto* list = backend.Scenes().FindComponent<LanguageGroupController>();
+    ASSERT_EQ(list->GetToggleControllers().size(), std::size(offered));
+    for (size_t i = 0; i < std::size(offered); ++i) {
+        EXPECT_EQ(list->GetToggleControllers()[i]->GetNode().GetName(), offered[i].first);
+        EXPECT_EQ(TextAt(LANGUAGES + "/" + offered[i].first + "/Label"), offered[i].second);
+    }
 
     ASSERT_TRUE(driver.Tap(LANGUAGES + "/Language_fr")) << driver.LastError();
     driver.AdvanceFrames(1);
@@ -105,6 +114,28 @@ TEST_F(FrameworkScreensTest, ChoosingFrenchChangesEveryLabelAtOnceAndTheNextMatc
     EXPECT_TRUE(french) << card->GetDescription();
 }
 
+// Japanese and Chinese share characters drawn in different shapes: the
+// script the backends draw with follows the language chosen, live.
+TEST_F(FrameworkScreensTest, ChoosingJapaneseDrawsJapaneseShapesAndDealsJapaneseCards)
+{
+    prefs.SetString("settings/language", "zhHans");
+    prefs.SetString("misc/tutorialdone", "yes");
+    Launch();
+    EXPECT_EQ(engine::CurrentTextScript(), engine::TextScript::SimplifiedChinese);
+    Tap(SETTINGS_BUTTON);
+    ASSERT_TRUE(driver.Tap(LANGUAGES + "/Language_ja")) << driver.LastError();
+    driver.AdvanceFrames(1);
+    EXPECT_EQ(prefs.GetString("settings/language"), "ja");
+    EXPECT_EQ(engine::CurrentTextScript(), engine::TextScript::Japanese);
+    EXPECT_EQ(TextAt("Canvas/TitleBar/Title"), "設定");
+    EXPECT_EQ(app->GetBagManager()->GetCategories().front()->GetName(), "芸術");
+    ASSERT_TRUE(driver.Tap(LANGUAGES + "/Language_de")) << driver.LastError();
+    driver.AdvanceFrames(1);
+    EXPECT_EQ(engine::CurrentTextScript(), engine::TextScript::Latin);
+    EXPECT_EQ(TextAt("Canvas/TitleBar/Title"), "Einstellungen");
+    EXPECT_EQ(app->GetBagManager()->GetCategories().front()->GetName(), "Kunst");
+}
+
 TEST_F(FrameworkScreensTest, LeavingSettingsByTheBackKeyNeverChangesTheLanguage)
 {
     prefs.SetString("settings/language", "es");
@@ -132,8 +163,8 @@ TEST_F(FrameworkScreensTest, LeavingSettingsByTheBackKeyNeverChangesTheLanguage)
 TEST_F(FrameworkScreensTest, DeviceLanguageTheGameDoesNotOfferShowsNoEntryOn)
 {
     Launch();
-    // A German setting (the game offers no German) is kept as it is chosen.
-    app->SetLanguage(VestrelLanguage::German);
+    // A Korean setting (the game offers no Korean) is kept as it is chosen.
+    app->SetLanguage(VestrelLanguage::Korean);
     Tap(SETTINGS_BUTTON);
     EXPECT_TRUE(LanguagesOn().empty());
     // Choosing a language from there works as always, by its name or by its radio.

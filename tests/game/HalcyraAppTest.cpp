@@ -1,12 +1,18 @@
 // The game's application object: keys, tutorial flags, first start and hook answers.
 #include "model/ModelTestSupport.h"
 
+#include "engine/PosixLocale.h"
+#include "engine/text/TextScript.h"
 #include "framework/app/MakerSettings.h"
 #include "game/AppSettings.h"
 #include "game/HalcyraApp.h"
 #include "framework/text/TextProvider.h"
 #include "game/HalcyraAppFeatures.h"
 #include "model/catalogue/AppTextProvider.h"
+#include "model/catalogue/CatalogueData.h"
+#include "model/catalogue/GameLanguages.h"
+
+#include <map>
 
 namespace {
 
@@ -71,11 +77,75 @@ TEST_F(HalcyraAppTest, FirstStartBuildsTheModelInTheStoredLanguage)
     EXPECT_EQ(offered, HalcyraAppFeatures().GetAvailableLanguages());
 }
 
-TEST(HalcyraAppFeaturesTest, OffersFourLanguagesInOrder)
+// A device in one of the game's languages starts the game in it on a fresh
+// store, named the way the system names it (the locale variables, through
+// the desktop's reading of them): the stored code, the model built in it, the
+// script its texts are drawn in. A language the game does not offer keeps
+// the framework's texts and reads the game's in English.
+struct DeviceLanguageCase {
+    const char* name;
+    const char* lang; // the LANG variable
+    VestrelLanguage language;
+    const char* stored;
+    const char* artName;
+    engine::TextScript script;
+};
+
+std::map<std::string, std::string> environment;
+
+const char* FakeGetenv(const char* name)
+{
+    auto it = environment.find(name);
+    return it == environment.end() ? nullptr : it->second.c_str();
+}
+
+class DeviceLanguageStartTest : public modeltest::StartedAppFixture<HalcyraApp>,
+                                public ::testing::WithParamInterface<DeviceLanguageCase> { };
+
+TEST_P(DeviceLanguageStartTest, AFreshStoreStartsInTheDevicesLanguage)
+{
+    const DeviceLanguageCase& c = GetParam();
+    environment = { { "LANG", c.lang } };
+    device.locales = engine::PosixPreferredLocales(&FakeGetenv);
+    ASSERT_FALSE(prefs.HasKey("settings/language"));
+    StartApp();
+    EXPECT_EQ(app->GetLanguage(), c.language);
+    EXPECT_EQ(prefs.GetString("settings/language"), c.stored);
+    EXPECT_EQ(Bags().GetCategory(Category::Id::Art)->GetName(), c.artName);
+    EXPECT_EQ(engine::CurrentTextScript(), c.script);
+    // The first card of the catalogue is dealt in the same language.
+    const CatalogueRecord& record = GetBuiltInCatalogue()[0];
+    const Bag& bag = Bags().GetBagListGame().GetBagByIndex(record.year - 1);
+    ASSERT_TRUE(bag.HasCards());
+    EXPECT_EQ(bag.GetCardAtIndex(0)->GetDescription(), record.description[GetGameLanguage(c.language).column]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Devices, DeviceLanguageStartTest,
+    ::testing::Values(
+        DeviceLanguageCase { "German", "de_DE.UTF-8", VestrelLanguage::German, "de", "Kunst", engine::TextScript::Latin },
+        DeviceLanguageCase { "SwissGerman", "de_CH.UTF-8", VestrelLanguage::German, "de", "Kunst",
+                             engine::TextScript::Latin },
+        DeviceLanguageCase { "Italian", "it_IT.UTF-8", VestrelLanguage::Italian, "it", "Arte", engine::TextScript::Latin },
+        DeviceLanguageCase { "BrazilianPortuguese", "pt_BR.UTF-8", VestrelLanguage::Portuguese, "pt", "Arte",
+                             engine::TextScript::Latin },
+        DeviceLanguageCase { "EuropeanPortuguese", "pt_PT.UTF-8", VestrelLanguage::Portuguese, "pt", "Arte",
+                             engine::TextScript::Latin },
+        DeviceLanguageCase { "Japanese", "ja_JP.UTF-8", VestrelLanguage::Japanese, "ja", "芸術",
+                             engine::TextScript::Japanese },
+        DeviceLanguageCase { "Chinese", "zh_CN.UTF-8", VestrelLanguage::SimplifiedChinese, "zhHans", "艺术",
+                             engine::TextScript::SimplifiedChinese },
+        DeviceLanguageCase { "KoreanNotOffered", "ko_KR.UTF-8", VestrelLanguage::Korean, "ko", "Art",
+                             engine::TextScript::Latin }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HalcyraAppFeaturesTest, OffersEightLanguagesInOrder)
 {
     HalcyraAppFeatures features;
-    EXPECT_EQ(features.GetAvailableLanguages(), (std::vector { VestrelLanguage::English, VestrelLanguage::Spanish,
-                                                               VestrelLanguage::SimplifiedChinese, VestrelLanguage::French }));
+    EXPECT_EQ(features.GetAvailableLanguages(),
+              (std::vector { VestrelLanguage::English, VestrelLanguage::Spanish, VestrelLanguage::SimplifiedChinese,
+                             VestrelLanguage::French, VestrelLanguage::German, VestrelLanguage::Italian,
+                             VestrelLanguage::Portuguese, VestrelLanguage::Japanese }));
     EXPECT_EQ(features.GetDocumentTypes(), "");
     EXPECT_FALSE(features.SupportsOpeningDocumentsInPlace());
 }

@@ -13,6 +13,7 @@
 #include "framework/ui/Theme.h"
 #include "model/Subcategory.h"
 #include "model/catalogue/CatalogueData.h"
+#include "model/catalogue/GameLanguages.h"
 
 using namespace gamescreentest;
 
@@ -186,18 +187,17 @@ TEST_F(MatchOverTest, TheMissesTitleInChineseRunsTheWidthOfTheBar)
 }
 
 // A miss row holds the year and the whole description: every catalogue card,
-// in each of the four languages, reads at the least readable size inside its
+// in every language the game offers, reads at the least readable size inside its
 // row (the longest French ones need two lines).
 TEST_F(MatchOverTest, EveryCatalogueCardReadsWholeAsAMissRow)
 {
-    const VestrelLanguage languages[] = { VestrelLanguage::English, VestrelLanguage::Spanish, VestrelLanguage::French,
-        VestrelLanguage::SimplifiedChinese };
     PlaySolo({ false });
     ASSERT_TRUE(driver.Tap(SCORE_OK)) << driver.LastError();
     Settle(2);
     auto* bar = driver.Find<MatchOverBar>("Canvas/MatchOverBar");
     ASSERT_NE(bar, nullptr);
-    for (int lang = 0; lang < CATALOGUE_LANGUAGE_COUNT; ++lang) {
+    for (const GameLanguage& language : GetGameLanguages()) {
+        int lang = language.column;
         std::vector<std::shared_ptr<Card>> misses;
         for (const CatalogueRecord& record : GetBuiltInCatalogue()) {
             auto card = std::make_shared<Card>(std::string(record.description[lang]), std::string(record.icon),
@@ -206,7 +206,7 @@ TEST_F(MatchOverTest, EveryCatalogueCardReadsWholeAsAMissRow)
             card->SetYear(record.year);
             misses.push_back(card);
         }
-        app->SetLanguage(languages[lang]);
+        app->SetLanguage(language.language);
         bar->Show(misses);
         engine::Layout::ForceUpdate();
         ASSERT_EQ(bar->list->GetChildCount(), int(misses.size()));

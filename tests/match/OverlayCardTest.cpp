@@ -1,5 +1,5 @@
 // The card overlay's look: every catalogue card fits both faces in each of
-// the four languages, its texts read on every category colour, a missing
+// every language the game offers, its texts read on every category colour, a missing
 // picture shows the stand-in, the hand-over, menu and score texts fit, and
 // every animation of the overlay is quick.
 #include "GameScreenTestSupport.h"
@@ -13,6 +13,7 @@
 #include "match/OverlayCardLook.h"
 #include "model/Subcategory.h"
 #include "model/catalogue/CatalogueData.h"
+#include "model/catalogue/GameLanguages.h"
 
 #include <cmath>
 
@@ -20,8 +21,6 @@ using namespace gamescreentest;
 
 namespace {
 
-const VestrelLanguage LANGUAGES[] = { VestrelLanguage::English, VestrelLanguage::Spanish, VestrelLanguage::French,
-    VestrelLanguage::SimplifiedChinese };
 
 using textchecks::Contrast;
 using textchecks::ExpectFits;
@@ -42,8 +41,9 @@ TEST_F(OverlayCardTest, EveryCatalogueCardFitsBothFacesInEveryLanguage)
 {
     StartGame();
     OverlayCardController& overlay = CardOverlay();
-    for (int lang = 0; lang < CATALOGUE_LANGUAGE_COUNT; ++lang) {
-        app->SetLanguage(LANGUAGES[lang]);
+    for (const GameLanguage& language : GetGameLanguages()) {
+        int lang = language.column;
+        app->SetLanguage(language.language);
         for (const CatalogueRecord& record : GetBuiltInCatalogue()) {
             std::shared_ptr<Card> card = CardOf(record, lang);
             overlay.Initialize(*card, nullptr, CurrentMatch());
@@ -150,8 +150,8 @@ TEST_F(OverlayCardTest, HandOverMenuAndScoreTextsFitInEveryLanguage)
 {
     SetUpMultiplayer({ "Bartholomew the Great", "Ana" }, 2);
     StartGame();
-    for (VestrelLanguage language : LANGUAGES) {
-        app->SetLanguage(language);
+    for (const GameLanguage& row : GetGameLanguages()) {
+        app->SetLanguage(row.language);
         CardOverlay().InitializeChangePlayer(TextProvider::GetText("GameChangeTurnDesc"), "Bartholomew the Great",
             TextProvider::GetText("GameFirstTurnDescEnd"), &Config().GetPlayers()[0]);
         for (engine::Text* text : { CardOverlay().textChangePlayerDesc, CardOverlay().textChangePlayerName,

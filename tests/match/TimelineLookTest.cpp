@@ -1,5 +1,5 @@
 // The timeline's look: every catalogue card's description fits its panel in
-// each of the four languages at a readable size, the year fits its circle,
+// every language the game offers at a readable size, the year fits its circle,
 // the end labels fit, and the description reads on every category colour.
 #include "TextChecks.h"
 #include "TimelineTestSupport.h"
@@ -9,6 +9,7 @@
 #include "framework/ui/Theme.h"
 #include "game/HalcyraTheme.h"
 #include "model/catalogue/CatalogueData.h"
+#include "model/catalogue/GameLanguages.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,14 +38,13 @@ protected:
 // window pixels, however long the text (Chinese wraps like the others).
 TEST_P(TimelineReadableTest, EveryCatalogueDescriptionFitsItsPanelReadablyInEveryLanguage)
 {
-    const VestrelLanguage languages[] = { VestrelLanguage::English, VestrelLanguage::Spanish, VestrelLanguage::French,
-        VestrelLanguage::SimplifiedChinese };
     const Theme& theme = Theme::Current();
     ASSERT_GE(HalcyraTheme::Current().match.timelineText.minSize, theme.metrics.MinReadableSize());
     float scale = backend.GetEngine().GetCanvas().scale;
     Slots().CreateInitialSlots();
-    for (int lang = 0; lang < CATALOGUE_LANGUAGE_COUNT; ++lang) {
-        StartApp(HalcyraApp::TutorialType::None, languages[lang]);
+    for (const GameLanguage& language : GetGameLanguages()) {
+        int lang = language.column;
+        StartApp(HalcyraApp::TutorialType::None, language.language);
         for (bool left : { true, false }) {
             auto& slot = Slots().CreateCard(2, nullptr, nullptr, left).GetComponent<SlotCardController>()->GetNode();
             auto* controller = slot.GetComponent<SlotCardController>();
@@ -72,10 +72,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, TimelineReadableTest,
 
 TEST_F(TimelineLookTest, EndLabelsFitInEveryLanguage)
 {
-    const VestrelLanguage languages[] = { VestrelLanguage::English, VestrelLanguage::Spanish, VestrelLanguage::French,
-        VestrelLanguage::SimplifiedChinese };
-    for (VestrelLanguage language : languages) {
-        StartApp(HalcyraApp::TutorialType::None, language);
+    for (const GameLanguage& row : GetGameLanguages()) {
+        StartApp(HalcyraApp::TutorialType::None, row.language);
         for (engine::Node* info : { parts.infoOld, parts.infoNew }) {
             auto* label = info->Find("Label")->GetComponent<engine::Text>();
             auto* provider = info->Find("Label")->GetComponent<TextProvider>();

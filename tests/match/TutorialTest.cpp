@@ -1,7 +1,7 @@
 // The guided tutorial played on the real "Game" scene through taps: the
 // nine steps to the finish panel, the taps that must not move the script
 // on, where each ending leads, a replay, a tutorial left halfway, and the
-// step panel's fit and place in the four languages.
+// step panel's fit and place in every language the game offers.
 #include "engine/MemoryPreferences.h"
 #include "engine/Random.h"
 #include "engine/Services.h"

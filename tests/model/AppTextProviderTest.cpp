@@ -110,7 +110,7 @@ TEST_F(AppTextProviderTest, EveryKeyHasATextInEachLanguageUnlessMeantEmpty)
         std::vector<std::string_view> codes;
     };
     const MeantEmpty meantEmpty[] = {
-        { "AboutThanks", { "en", "es" } },
+        { "AboutThanks", { "en", "es", "de", "it", "pt", "ja" } },
         { "GameFirstTurnDescEnd", { "es", "zhHans" } },
     };
     for (const AppTextEntry& entry : GetAppTextEntries()) {
@@ -171,11 +171,12 @@ TEST_F(AppTextProviderTest, CategoryAndSubcategoryNamesByLanguage)
               "Eventos importantes relacionados con guerras y política");
 }
 
-// A German device runs the game in German; the game's own texts are English.
+// A Korean device runs the framework's screens in Korean; the game's own
+// texts, which the game does not offer in Korean, are English.
 TEST_F(AppTextProviderTest, LanguagesWithoutGameTextsReadEnglish)
 {
-    for (VestrelLanguage language : { VestrelLanguage::German, VestrelLanguage::TraditionalChinese,
-                                      VestrelLanguage::Japanese, VestrelLanguage::Unknown }) {
+    for (VestrelLanguage language : { VestrelLanguage::Korean, VestrelLanguage::TraditionalChinese,
+                                      VestrelLanguage::Dutch, VestrelLanguage::Unknown }) {
         Use(language);
         EXPECT_EQ(AppTextProvider::GetCategoryName(Category::Id::Sports), "Sport");
         EXPECT_EQ(AppTextProvider::GetCategoryDescription(Category::Id::Art), "Important events related to art");
@@ -211,7 +212,8 @@ TEST(AppTextProviderExplicitLanguage, IgnoresTheApplicationLanguage)
 {
     EXPECT_EQ(AppTextProvider::GetSubcategoryName(Subcategory::Id::Chess, FR), "Échecs");
     EXPECT_EQ(AppTextProvider::GetAppSpecificText("TutorialPermanent", ZH), "被正确放置的卡片将永久保留。点击屏幕结束教程");
-    EXPECT_EQ(AppTextProvider::GetCategoryName(Category::Id::Art, VestrelLanguage::Italian), "Art");
+    EXPECT_EQ(AppTextProvider::GetCategoryName(Category::Id::Art, VestrelLanguage::Italian), "Arte");
+    EXPECT_EQ(AppTextProvider::GetCategoryName(Category::Id::Art, VestrelLanguage::Korean), "Art");
 }
 
 }

@@ -75,7 +75,9 @@ TEST_F(BagManagerTest, CatalogueLanguageFollowsTheApplicationLanguage)
     const CatalogueRecord& record = GetBuiltInCatalogue()[0];
     const std::pair<VestrelLanguage, int> cases[] = {
         { VestrelLanguage::English, 0 }, { VestrelLanguage::Spanish, 1 }, { VestrelLanguage::French, 2 },
-        { VestrelLanguage::SimplifiedChinese, 3 }, { VestrelLanguage::German, 0 }, { VestrelLanguage::TraditionalChinese, 0 },
+        { VestrelLanguage::SimplifiedChinese, 3 }, { VestrelLanguage::German, 4 }, { VestrelLanguage::Italian, 5 },
+        { VestrelLanguage::Portuguese, 6 }, { VestrelLanguage::Japanese, 7 }, { VestrelLanguage::Korean, 0 },
+        { VestrelLanguage::TraditionalChinese, 0 },
     };
     for (const auto& [language, column] : cases) {
         app->SetLanguage(language);

@@ -41,9 +41,12 @@ TEST_F(CatalogueDataTest, ParsesColumnsAndSkipsHeader) {
 
 TEST_F(CatalogueDataTest, MalformedLinesAreLoggedAndSkipped) {
     struct Case {
-        const char* line;
+        std::string line;
         bool kept;
     };
+    // One column more than the year, icon, category, subcategory and every language's text.
+    const std::string tooMany = std::string("1912\ttitanic\tScienceTechnology\tCatastrophe\tThe RMS Titanic sinks") +
+                                std::string(CATALOGUE_LANGUAGE_COUNT, '\t') + "extra";
     const Case cases[] = {
         {"1912\ttitanic\tScienceTechnology\tCatastrophe\tThe RMS Titanic sinks\t\t\t", true},
         // An editor that strips trailing tabs leaves the translations empty, not the record lost.
@@ -55,7 +58,7 @@ TEST_F(CatalogueDataTest, MalformedLinesAreLoggedAndSkipped) {
         {"1912\ttitanic\tScienceTechnology\tCatastrophe", false},
         {"1912\ttitanic\tScienceTechnology\tCatastrophe\t\tes\tfr\tzh", false},
         {"1912\t\tScienceTechnology\tCatastrophe\tThe RMS Titanic sinks\t\t\t", false},
-        {"1912\ttitanic\tScienceTechnology\tCatastrophe\tThe RMS Titanic sinks\t\t\t\textra", false},
+        {tooMany, false},
         {"just some text", false},
     };
     for (const Case& c : cases) {

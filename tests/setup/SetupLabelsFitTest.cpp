@@ -1,4 +1,4 @@
-// The setup screens in each of the game's four languages: every label fits
+// The setup screens in every language the game offers: every label fits
 // its box (shrunk or wrapped, never cut), and everything a finger presses is
 // at least 120 units high and wide.
 #include "SetupTestSupport.h"
@@ -8,6 +8,7 @@
 #include "engine/ui/TextInput.h"
 #include "engine/ui/Toggle.h"
 #include "model/UserCardStore.h"
+#include "model/catalogue/GameLanguages.h"
 
 #include <functional>
 
@@ -18,7 +19,7 @@ namespace {
 constexpr float MIN_TOUCH = 120;
 
 struct LookCase {
-    const char* language;
+    std::string language; // the stored code
     const char* scene;
     // Taps after the scene opened (the players' overlay).
     std::vector<std::string> taps;
@@ -74,7 +75,8 @@ TEST_P(SetupLabelsFitTest, LabelsFitAndTouchTargetsAreLargeEnough)
 std::vector<LookCase> Cases()
 {
     std::vector<LookCase> cases;
-    for (const char* language : { "en", "es", "fr", "zhHans" }) {
+    for (const GameLanguage& row : GetGameLanguages()) {
+        std::string language(row.code);
         cases.push_back({ language, "Start", {} });
         cases.push_back({ language, "Categories", {} });
         cases.push_back({ language, "Players", {} });
@@ -88,7 +90,7 @@ std::vector<LookCase> Cases()
 
 std::string CaseName(const ::testing::TestParamInfo<LookCase>& info)
 {
-    return std::string(info.param.language) + info.param.scene + (info.param.taps.empty() ? "" : "Overlay");
+    return info.param.language + info.param.scene + (info.param.taps.empty() ? "" : "Overlay");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SetupLabelsFitTest, ::testing::ValuesIn(Cases()), CaseName);

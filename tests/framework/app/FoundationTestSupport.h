@@ -62,7 +62,8 @@ public:
     std::vector<VestrelLanguage> languages;
 };
 
-// The game's four languages, in the order it offers them.
+// Four languages a game offers, in its order (the framework's tests need no
+// game; the game's own list is tested with the game).
 inline std::vector<VestrelLanguage> GameLanguages()
 {
     return { VestrelLanguage::English, VestrelLanguage::Spanish, VestrelLanguage::SimplifiedChinese,
