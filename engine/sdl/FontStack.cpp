@@ -19,11 +19,17 @@ struct FontFile {
     const char* family; // for collections: the family to pick inside the file
 };
 
+// The collection's family is the one of the current script (see CjkFamilyOf).
 constexpr FontFile FONT_FILES[FontStack::FACE_COUNT] = {
     { "OpenSans-Regular.ttf", nullptr },
     { "NotoSansCJK-Regular.ttc", "Noto Sans CJK SC" },
     { "NotoColorEmoji.ttf", nullptr },
 };
+
+const char* CjkFamilyOf(TextScript script)
+{
+    return script == TextScript::Japanese ? "Noto Sans CJK JP" : "Noto Sans CJK SC";
+}
 
 // Finds every file of FONT_FILES below root in one walk; "" for those missing.
 std::array<std::filesystem::path, FontStack::FACE_COUNT> FindFiles(const std::filesystem::path& root)
@@ -49,7 +55,31 @@ bool InRange(char32_t c, char32_t first, char32_t last) { return c >= first && c
 
 }
 
+FontStack::FontStack() : cjkFamily(CjkFamilyOf(CurrentTextScript())) { }
+
 FontStack::~FontStack() { Close(); }
+
+bool FontStack::SetScript(TextScript script)
+{
+    const char* family = CjkFamilyOf(script);
+    if (std::string_view(family) == cjkFamily)
+        return false;
+    cjkFamily = family;
+    int f = int(Face::Cjk);
+    for (auto it = sized.begin(); it != sized.end();) {
+        if (it->first.first == f) {
+            TTF_CloseFont(it->second);
+            it = sized.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (referenceFonts[f])
+        TTF_CloseFont(referenceFonts[f]);
+    referenceFonts[f] = nullptr;
+    tried[f] = false;
+    return true;
+}
 
 bool FontStack::Open(const std::filesystem::path& fontRoot)
 {
@@ -83,14 +113,15 @@ TTF_Font* FontStack::Reference(Face face) const
     int size = face == Face::Emoji ? EMOJI_STRIKE_SIZE : REFERENCE_SIZE;
     long index = 0;
     TTF_Font* font = nullptr;
-    if (FONT_FILES[f].family) {
+    const char* wantedFamily = face == Face::Cjk ? cjkFamily : FONT_FILES[f].family;
+    if (wantedFamily) {
         // A collection holds several regional variants; choose by family name.
         for (long i = 0; i < 16; ++i) {
             TTF_Font* candidate = OpenFile(f, size, i);
             if (!candidate)
                 break;
             const char* family = TTF_FontFaceFamilyName(candidate);
-            if (family && std::string_view(family) == FONT_FILES[f].family) {
+            if (family && std::string_view(family) == wantedFamily) {
                 font = candidate;
                 index = i;
                 break;

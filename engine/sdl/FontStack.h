@@ -1,11 +1,13 @@
 // The three fonts every label draws from (Open Sans for Latin scripts, Noto
-// Sans CJK SC for Chinese, Noto Color Emoji) and the per-glyph choice between
+// Sans CJK for Chinese and Japanese, in the regional face of the current text
+// script, Noto Color Emoji) and the per-glyph choice between
 // them, so one line can mix scripts: a line is cut into runs of one face each.
 // A face is opened when a glyph or a line first asks for it, so a screen in
 // English never pays for the Chinese and emoji fonts.
 #pragma once
 
 #include "engine/sdl/MappedFile.h"
+#include "engine/text/TextScript.h"
 
 #include <SDL_ttf.h>
 
@@ -35,7 +37,7 @@ public:
         friend bool operator==(const Run&, const Run&) = default;
     };
 
-    FontStack() = default;
+    FontStack();
     ~FontStack();
     FontStack(const FontStack&) = delete;
     FontStack& operator=(const FontStack&) = delete;
@@ -46,6 +48,14 @@ public:
     // line; text of that script then falls back to the faces that were found.
     // False when no face at all could be opened.
     bool Open(const std::filesystem::path& fontRoot = "/usr/share/fonts");
+    // Chooses the regional face of the CJK collection: Japanese shapes for
+    // Japanese, Simplified Chinese ones otherwise (the default). A change
+    // closes the CJK fonts, which reopen in the other face when next asked;
+    // true when something changed, so drawn text must be drawn again.
+    bool SetScript(TextScript script);
+    // The family the CJK face is read from ("Noto Sans CJK SC" or "... JP").
+    const char* GetCjkFamily() const { return cjkFamily; }
+
     // Whether the face can be used (opening it now when it has not been yet).
     bool HasFace(Face face) const { return Reference(face) != nullptr; }
     // Whether the face has been opened already (for checks of what start-up opens).
@@ -95,6 +105,7 @@ private:
     mutable std::array<std::unique_ptr<MappedFile>, FACE_COUNT> files;
     std::array<std::string, FACE_COUNT> paths;
     mutable std::array<long, FACE_COUNT> faceIndex {};
+    const char* cjkFamily;
     std::map<std::pair<int, int>, TTF_Font*> sized;
 };
 

@@ -223,6 +223,13 @@ void SdlBackend::UpdateTextInput(Engine& engine)
 
 void SdlBackend::Render(Engine& engine)
 {
+    // Han characters take the shapes of the script the game's texts are in;
+    // lines drawn in the other shapes are drawn again.
+    if (TextScriptGeneration() != drawnScriptGeneration) {
+        drawnScriptGeneration = TextScriptGeneration();
+        if (fonts.SetScript(CurrentTextScript()))
+            texts->Clear();
+    }
     window.BeginFrame();
     renderer->Draw(engine.GetDrawList());
 }

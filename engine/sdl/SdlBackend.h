@@ -18,6 +18,7 @@
 #include "engine/sdl/TextRasterizer.h"
 #include "engine/sdl/TextTextureCache.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -101,6 +102,8 @@ private:
     Session session;
     SdlWindow window;
     FontStack fonts;
+    // The text script's generation the fonts were last set for.
+    std::uint32_t drawnScriptGeneration = 0;
     std::unique_ptr<TextRasterizer> rasterizer;
     std::unique_ptr<SdlTextMeasurer> measurer;
     std::unique_ptr<SdlPictureSource> pictures;

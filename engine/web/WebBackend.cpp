@@ -8,6 +8,7 @@
 #include "engine/audio/Mixer.h"
 #include "engine/input/EventSystem.h"
 #include "engine/scene/Node.h"
+#include "engine/text/TextScript.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextInput.h"
@@ -164,6 +165,11 @@ bool WebBackend::CapturePng(std::vector<unsigned char>& png, std::string& error)
 void WebBackend::Draw()
 {
     ++draws;
+    // Han characters take the shapes of the script the game's texts are in.
+    if (TextScriptGeneration() != drawnScriptGeneration) {
+        drawnScriptGeneration = TextScriptGeneration();
+        WebPlatform::SetTextLanguage(TextScriptLanguageTag(CurrentTextScript()));
+    }
     const std::vector<DrawCommand>& list = engine->GetDrawList().Commands();
     commands.resize(list.size());
     for (size_t i = 0; i < list.size(); ++i) {

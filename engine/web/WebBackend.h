@@ -94,6 +94,8 @@ private:
     int width = 1080, height = 1920;
     float pixelRatio = 1;
     bool forceDraw = true;
+    // The text script's generation the page was last told; it starts in zh-Hans.
+    std::uint32_t drawnScriptGeneration = 0;
     bool idleBefore = true;
     std::uint64_t drawnStamp = ~std::uint64_t(0);
     std::vector<Command> commands;

@@ -23,6 +23,9 @@ EM_JS(double, hw_js_ascent_ratio, (), { return Module.hw.ascentRatio; });
 EM_JS(int, hw_js_create_emoji, (int handle, const char* emoji), { return Module.hw.createEmoji(handle, UTF8ToString(emoji)); });
 EM_JS(void, hw_js_delete_picture, (int handle), { Module.hw.deletePicture(handle); });
 EM_JS(void, hw_js_draw, (const void* commands, int count), { Module.hw.drawFrame(commands, count); });
+EM_JS(void, hw_js_set_text_language, (const char* tag, int length), {
+    Module.hw.setTextLanguage(UTF8ToString(tag, length));
+});
 EM_JS(void, hw_js_place_input, (int visible, float x, float y, float w, float h, float size, const char* value, int limit, int sentences, const char* label), {
     Module.hw.placeInput(visible != 0, x, y, w, h, size, UTF8ToString(value), limit, sentences != 0, UTF8ToString(label));
 });
@@ -97,6 +100,8 @@ int CreateEmojiPicture(std::uint32_t handle, const std::string& emoji)
 void DeletePicture(std::uint32_t handle) { hw_js_delete_picture(int(handle)); }
 
 void Draw(const void* commands, int count) { hw_js_draw(commands, count); }
+
+void SetTextLanguage(std::string_view tag) { hw_js_set_text_language(tag.data(), int(tag.size())); }
 
 void PlaceTextInput(bool visible, float x, float y, float width, float height, float fontSize,
                     const std::string& value, int characterLimit, bool sentences, const std::string& label)

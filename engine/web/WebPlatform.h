@@ -39,6 +39,9 @@ int CreateEmojiPicture(std::uint32_t handle, const std::string& emoji);
 void DeletePicture(std::uint32_t handle);
 // Draws the frame: `count` commands of WebCommand::WORDS words at `commands`.
 void Draw(const void* commands, int count);
+// The language Han characters are drawn and measured in ("zh-Hans", "ja"):
+// the canvas's lang, and the CJK fonts named in that language's order.
+void SetTextLanguage(std::string_view tag);
 
 // The HTML input over the focused text input: shown at the rect (window
 // pixels), or hidden when `visible` is false. `value` is the input's text;

@@ -8,16 +8,22 @@
 Module.hw = (function () {
   'use strict';
 
-  // Open Sans (a subset bundled as a web font) for Latin text; Chinese in
-  // the Simplified Chinese shapes, named first among the CJK fonts so the
-  // browser never falls back to its Japanese variant; emoji from the
-  // platform's colour font.
+  // Open Sans (a subset bundled as a web font) for Latin text; Han
+  // characters in the shapes of the language the game's texts are in
+  // (Simplified Chinese unless the game says Japanese), that language's CJK
+  // fonts named first so the browser never falls back to another variant;
+  // emoji from the platform's colour font.
   const LATIN = '"Bundled Sans"';
-  const CJK = '"Noto Sans CJK SC", "Noto Sans SC", "Source Han Sans SC", "PingFang SC", "Hiragino Sans GB", ' +
-    '"Microsoft YaHei", "Droid Sans Fallback"';
+  const CJK = {
+    'zh-Hans': '"Noto Sans CJK SC", "Noto Sans SC", "Source Han Sans SC", "PingFang SC", "Hiragino Sans GB", ' +
+      '"Microsoft YaHei", "Droid Sans Fallback"',
+    'ja': '"Noto Sans CJK JP", "Noto Sans JP", "Source Han Sans JP", "Hiragino Sans", "Hiragino Kaku Gothic ProN", ' +
+      '"Yu Gothic", "Meiryo", "Droid Sans Fallback"',
+  };
   const EMOJI = '"Noto Color Emoji", "Apple Color Emoji", "Segoe UI Emoji"';
-  const FAMILY = LATIN + ', ' + CJK + ', ' + EMOJI + ', sans-serif';
-  const EMOJI_FAMILY = EMOJI + ', ' + CJK + ', sans-serif';
+  let textLanguage = 'zh-Hans';
+  let FAMILY = LATIN + ', ' + CJK[textLanguage] + ', ' + EMOJI + ', sans-serif';
+  const EMOJI_FAMILY = EMOJI + ', ' + CJK['zh-Hans'] + ', sans-serif';
   const REFERENCE_SIZE = 100;
   // The canvas's backing store is at most this many pixels per CSS pixel:
   // on a 3x phone a third fewer pixels on each side to fill and copy out,
@@ -93,13 +99,27 @@ Module.hw = (function () {
     c.fillText('\u{1F3C0}', 0, 48);
   }
 
-  // Han characters in Simplified Chinese shapes whatever the phone's own
-  // language (a browser falls back to its CJK font by language, and may pick
-  // the Japanese one otherwise): the canvas says its text is zh-Hans.
+  // Han characters in the game's shapes whatever the phone's own language
+  // (a browser falls back to its CJK font by language): the canvas says
+  // which language its text is in.
   function simplifiedChinese(c) {
-    if (c && 'lang' in c) c.lang = 'zh-Hans';
+    if (c && 'lang' in c) c.lang = textLanguage;
     return c;
   }
+
+  hw.setTextLanguage = function (tag) {
+    if (!(tag in CJK) || tag === textLanguage) return;
+    textLanguage = tag;
+    FAMILY = LATIN + ', ' + CJK[tag] + ', ' + EMOJI + ', sans-serif';
+    fontCache.clear();
+    if (canvas) canvas.lang = tag;
+    simplifiedChinese(ctx);
+    if (measureCtx) {
+      measureCtx.canvas.lang = tag;
+      simplifiedChinese(measureCtx);
+      measureCtx.font = fontFor(REFERENCE_SIZE);
+    }
+  };
 
   hw.init = function () {
     hw.initAt = performance.now();

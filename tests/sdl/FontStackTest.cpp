@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using engine::FontStack;
 using Face = engine::FontStack::Face;
 
@@ -140,6 +142,44 @@ TEST(FontStackTest, FacesOpenWhenAGlyphFirstAsksForThem)
     EXPECT_GT(w, 18);
     fonts.Close();
     EXPECT_FALSE(fonts.IsFaceOpen(Face::Latin));
+}
+
+// Japanese and Chinese write 直 and 骨 with different strokes: the stack
+// draws Han characters in the face of the current script, switching live.
+TEST(FontStackTest, TheJapaneseScriptDrawsHanCharactersInTheJapaneseFace)
+{
+    if (!sdltest::AllFacesInstalled())
+        GTEST_SKIP() << "the three fonts are not installed";
+    FontStack fonts;
+    ASSERT_TRUE(fonts.Open());
+    auto pixels = [&](const char* text) {
+        TTF_Font* font = fonts.Get(Face::Cjk, 64);
+        EXPECT_NE(font, nullptr);
+        SDL_Surface* surface = TTF_RenderUTF8_Shaded(font, text, SDL_Color { 255, 255, 255, 255 }, SDL_Color { 0, 0, 0, 255 });
+        EXPECT_NE(surface, nullptr);
+        std::vector<unsigned char> bytes;
+        for (int y = 0; surface && y < surface->h; ++y) {
+            const auto* row = static_cast<const unsigned char*>(surface->pixels) + y * surface->pitch;
+            bytes.insert(bytes.end(), row, row + surface->w);
+        }
+        SDL_FreeSurface(surface);
+        return bytes;
+    };
+    EXPECT_FALSE(fonts.SetScript(engine::TextScript::Latin));
+    EXPECT_STREQ(fonts.GetCjkFamily(), "Noto Sans CJK SC");
+    std::vector<unsigned char> chinese = pixels("直骨");
+    EXPECT_STREQ(TTF_FontFaceFamilyName(fonts.Get(Face::Cjk, 64)), "Noto Sans CJK SC");
+
+    EXPECT_TRUE(fonts.SetScript(engine::TextScript::Japanese));
+    EXPECT_FALSE(fonts.SetScript(engine::TextScript::Japanese));
+    EXPECT_FALSE(fonts.IsFaceOpen(Face::Cjk));
+    std::vector<unsigned char> japanese = pixels("直骨");
+    EXPECT_STREQ(TTF_FontFaceFamilyName(fonts.Get(Face::Cjk, 64)), "Noto Sans CJK JP");
+    EXPECT_EQ(fonts.FaceFor(U'\u3042'), Face::Cjk);
+    EXPECT_NE(chinese, japanese);
+
+    EXPECT_TRUE(fonts.SetScript(engine::TextScript::SimplifiedChinese));
+    EXPECT_EQ(pixels("直骨"), chinese);
 }
 
 TEST(FontStackTest, MissingFontFolderLeavesNoFaceButStillChoosesLatin)

@@ -490,6 +490,18 @@ describe('the about screen', () => {
   });
 });
 
+describe('Japanese', () => {
+  test('a Japanese game says so to the canvas, so its Han characters take Japanese shapes', async () => {
+    for (const [code, lang] of [['ja', 'ja'], ['zhHans', 'zh-Hans'], ['de', 'zh-Hans']]) {
+      await withGame({ device: 'phone', store: { ...PLAYED, 'settings/language': code } }, async (game) => {
+        await game.find(SINGLE);
+        const shown = await game.page.evaluate(() => document.getElementById('game').lang);
+        assert.equal(shown, lang, code);
+      });
+    }
+  });
+});
+
 // ---- Files for the player ----
 
 const SHARE = 'Canvas/ScoreOverlay/Panel/Share';
