@@ -3,6 +3,7 @@
 
 #include "engine/layout/BoxLayoutGroup.h"
 #include "engine/layout/ContentSizeFitter.h"
+#include "engine/layout/GridLayoutGroup.h"
 #include "engine/layout/ShapeLayout.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneManager.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/Widgets.h"
+#include "framework/app/VestrelApp.h"
 #include "framework/text/InterfaceSettings.h"
 #include "framework/text/LanguageGroupController.h"
 #include "framework/text/LanguageToggleController.h"
@@ -83,11 +85,12 @@ void SettingsScene::Build(Node& sceneRoot)
 
     Node& list = Widgets::CreateNode(page, "Languages", LIST_WIDTH, 100);
     Place(list, 0.5f, 1, 0, -theme.metrics.titleBarHeight - theme.metrics.spacing - 100 - theme.metrics.spacingSmall);
-    auto& layout = list.AddComponent<engine::VerticalLayoutGroup>();
-    layout.SetSpacing(theme.metrics.spacingSmall);
-    // Every entry as wide as the list, which a wide window narrows.
-    layout.SetChildControlSize(true, false);
-    layout.SetChildForceExpand(true, false);
+    // One column of entries as wide as the list, or two side by side when
+    // one column of every offered language would not fit the window.
+    auto& layout = list.AddComponent<engine::GridLayoutGroup>();
+    layout.SetSpacing({ theme.metrics.spacingSmall, theme.metrics.spacingSmall });
+    layout.SetFixedColumnCount(1);
+    layout.SetCellSize({ LIST_WIDTH, ENTRY_HEIGHT });
     list.AddComponent<engine::ContentSizeFitter>(false, true);
     auto& group = list.AddComponent<engine::ToggleGroup>();
     group.SetAllowSwitchOff(false);
@@ -102,13 +105,28 @@ void SettingsScene::Build(Node& sceneRoot)
     // Upright, the list under the title and About at the foot; on a wide
     // window the list on the left and About at the foot of the right side,
     // so a long list never runs into it.
-    engine::ShapeLayout::Attach(page, [&heading, &list, &about](Node&, const engine::CanvasShape& shape) {
+    engine::ShapeLayout::Attach(page, [&heading, &list, &layout, &about](Node&, const engine::CanvasShape& shape) {
         const Theme& t = Theme::Current();
         float top = t.metrics.titleBarHeight + t.metrics.spacing;
         float margin = t.metrics.spacingLarge;
+        // 1. One column of entries, or two when one column of every offered
+        //    language would not fit between the heading and the foot (and
+        //    About, which a wide window puts beside the list).
+        float spacing = t.metrics.spacingSmall;
+        int count = static_cast<int>(VestrelApp::GetAvailableLanguages().size());
+        float room = shape.Height() - top - 100 - spacing - t.metrics.spacingLarge
+            - (shape.IsLandscape() ? 0 : 160 + t.metrics.spacing);
+        int columns = count * (ENTRY_HEIGHT + spacing) - spacing > room ? 2 : 1;
+        // 2. Upright, the list is centred over About; on a wide window it is
+        //    on the left, two columns taking what About leaves them.
         float listWidth = LIST_WIDTH, aboutWidth = LIST_WIDTH, aboutX = 0, listX = 0, aboutAnchor = 0.5f, listAnchor = 0.5f;
         if (shape.IsLandscape()) {
-            listWidth = std::min(LIST_WIDTH, shape.Width() * 0.55f - 2 * margin);
+            if (columns == 1) {
+                listWidth = std::min(LIST_WIDTH, shape.Width() * 0.55f - 2 * margin);
+            } else {
+                float aboutRoom = std::clamp(shape.Width() * 0.25f, 360.0f, LIST_WIDTH * 0.7f);
+                listWidth = std::min(2 * LIST_WIDTH, shape.Width() - 3 * margin - aboutRoom);
+            }
             listAnchor = 0;
             listX = margin + listWidth / 2;
             float right = margin + listWidth + margin;
@@ -116,6 +134,8 @@ void SettingsScene::Build(Node& sceneRoot)
             aboutAnchor = 1;
             aboutX = -(margin + (shape.Width() - right - margin) / 2);
         }
+        layout.SetFixedColumnCount(columns);
+        layout.SetCellSize({ (listWidth - spacing * float(columns - 1)) / float(columns), ENTRY_HEIGHT });
         heading.GetNode().SetSize(listWidth, 100);
         PlaceCentre(heading.GetNode(), listAnchor, 1, listX, -top - 50);
         list.SetSize(listWidth, list.GetRectSize().y);

@@ -306,7 +306,7 @@ constexpr TextRow JAPANESE[] = {
     { "AboutPrivacyAds", "{AdProviderName}：{link:{AdProvidersUrl}}" },
     { "AboutViewDetails", "（詳細を表示）" },
     { "SoundUserAdd", "新しいサウンドを追加{SoundFormats}" },
-    { "FeedbackRateDesc", "{StoreName}でアプリを評価していただけませんか？アプリの改善と、より多くの人に届けるための力になります。" },
+    { "FeedbackRateDesc", "{StoreName}でアプリを評価していただけませんか？改善の励みになります。" },
     { "AppFeedbackSubject", "{AppName}について" },
     { "AboutHelpUs", "不具合を見つけましたか？{AppEmail}までお知らせいただき、修正にご協力ください。" },
     { "CopyLogToClipboard", "{link:ここ}をタップすると、デバッグ情報をクリップボードにコピーします。アプリに問題があるときは、この情報を送っていただけると助かります" },

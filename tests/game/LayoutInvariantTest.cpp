@@ -2,7 +2,7 @@
 // (tests/support/LayoutChecks.h): texts fit and read, touch targets are big
 // enough, nothing leaves the window, nothing in front is covered. The table
 // crosses the screens (and their pop-ups) with a tall phone, a tablet both
-// ways, a desktop and an ultra-wide window, in the four languages.
+// ways, a desktop and an ultra-wide window, in every language the game offers.
 #include "WholeGameFixture.h"
 
 #include "support/LayoutChecks.h"
@@ -12,6 +12,7 @@
 #include "model/Card.h"
 #include "model/MatchHistory.h"
 #include "model/UserCardStore.h"
+#include "model/catalogue/GameLanguages.h"
 
 using namespace wholegame;
 
@@ -29,8 +30,6 @@ const Shape SHAPES[] = {
     { "Desktop", 1920, 1080 }, // 16:9
     { "UltraWide", 2520, 1080 }, // 21:9
 };
-
-const char* const LANGUAGES[] = { "en", "es", "fr", "zhHans" };
 
 struct Screen {
     const char* name;
@@ -129,8 +128,8 @@ std::vector<Case> Cases()
     std::vector<Case> cases;
     for (const Screen& screen : SCREENS)
         for (const Shape& shape : SHAPES)
-            for (const char* language : LANGUAGES)
-                cases.push_back({ &shape, language, &screen });
+            for (const GameLanguage& language : GetGameLanguages())
+                cases.push_back({ &shape, language.code.data(), &screen });
     return cases;
 }
 

@@ -357,4 +357,69 @@ TEST_F(TextRulesTest, EveryTextBreaksByItsLanguagesLineRules)
     }
 }
 
+
+// German, Italian and Portuguese: their own quotation marks, each opened one
+// closed ("„…“", "«…»", "“…”"), and no straight quote or apostrophe.
+TEST_F(TextRulesTest, GermanItalianAndPortugueseQuotationMarks)
+{
+    struct Marks {
+        VestrelLanguage language;
+        char32_t open;
+        char32_t close;
+    };
+    const Marks marks[] = {
+        { VestrelLanguage::German, U'„', U'“' },
+        { VestrelLanguage::Italian, U'«', U'»' },
+        { VestrelLanguage::Portuguese, U'“', U'”' },
+    };
+    for (const Marks& m : marks) {
+        for (const ShownText& shown : TextsIn(m.language)) {
+            std::vector<char32_t> c = CodePoints(shown.text);
+            int depth = 0;
+            for (char32_t x : c) {
+                if (x == m.open)
+                    ++depth;
+                else if (x == m.close)
+                    --depth;
+                EXPECT_TRUE(depth == 0 || depth == 1) << shown.where << " in " << Code(m.language) << ": " << shown.text;
+                EXPECT_TRUE(x != U'"' && x != U'\'')
+                    << shown.where << " in " << Code(m.language) << " has a straight quote: " << shown.text;
+            }
+            EXPECT_EQ(depth, 0) << shown.where << " in " << Code(m.language) << " leaves a quote open: " << shown.text;
+        }
+    }
+}
+
+// Japanese: full-width punctuation after Japanese text, titles and quotes in
+// 『』 and 「」 opened and closed, no space between Japanese text and a number
+// or a name filled in, and no straight quote.
+TEST_F(TextRulesTest, JapaneseTypography)
+{
+    for (const ShownText& shown : TextsIn(VestrelLanguage::Japanese)) {
+        std::vector<char32_t> c = CodePoints(shown.text);
+        int quotes = 0, titles = 0;
+        for (std::size_t i = 0; i < c.size(); ++i) {
+            quotes += c[i] == U'「' ? 1 : c[i] == U'」' ? -1 : 0;
+            titles += c[i] == U'『' ? 1 : c[i] == U'』' ? -1 : 0;
+            EXPECT_TRUE(c[i] != U'"' && c[i] != U'\'' && c[i] != U'“' && c[i] != U'”')
+                << shown.where << " has a Western quote: " << shown.text;
+            if (i == 0)
+                continue;
+            bool afterJapanese = engine::Utf8::IsWide(c[i - 1]);
+            if (afterJapanese
+                && (c[i] == U',' || c[i] == U'.' || c[i] == U'?' || c[i] == U'!' || c[i] == U';' || c[i] == U':'
+                    || c[i] == U'(' || c[i] == U')'))
+                ADD_FAILURE() << shown.where << " has half-width punctuation: " << shown.text;
+            if (c[i] == U' ' && i + 1 < c.size()) {
+                auto numberLike = [](char32_t x) { return (x >= U'0' && x <= U'9') || x == U'{' || x == U'}'; };
+                if ((engine::Utf8::IsWide(c[i - 1]) && numberLike(c[i + 1]))
+                    || (numberLike(c[i - 1]) && engine::Utf8::IsWide(c[i + 1])))
+                    ADD_FAILURE() << shown.where << " spaces a number from the text: " << shown.text;
+            }
+        }
+        EXPECT_EQ(quotes, 0) << shown.where << ": " << shown.text;
+        EXPECT_EQ(titles, 0) << shown.where << ": " << shown.text;
+    }
+}
+
 }
