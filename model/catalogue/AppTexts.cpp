@@ -265,7 +265,7 @@ constexpr AppTextEntry APP_TEXTS[] = {
     { "GameCurrentScore", { "Current score", "Puntuación actual", "Score actuel", "当前得分",
       "Aktueller Punktestand", "Punteggio attuale", "Pontuação atual", "現在のスコア" } },
     { "GameExit", { "Start screen", "Inicio", "Accueil", "开始界面",
-      "Zum Start", "Torna all’inizio", "Voltar à tela inicial", "スタート画面に戻る" } },
+      "Zum Start", "Inizio", "Tela inicial", "スタート画面" } },
     { "GameFirstTurnDesc", { "First turn.", "Primer turno. Empieza", "Premier tour.", "第一回合，先开始的玩家是",
       "Erster Zug.", "Primo turno.", "Primeiro turno.", "最初の番です。" } },
     { "GameFirstTurnDescEnd", { "starts playing", "", "commence", "",
