@@ -195,9 +195,9 @@ std::vector<MatchCase> MatchCases()
     // timeline runs across a wide window.
     for (const Shape& shape : SHAPES)
         if (shape.height * 1080 / std::min(shape.width, shape.height) >= 1920)
-            for (const char* language : LANGUAGES)
+            for (const GameLanguage& language : GetGameLanguages())
                 for (int cards : { 1, 10, 60 })
-                    cases.push_back({ &shape, language, cards });
+                    cases.push_back({ &shape, language.code.data(), cards });
     return cases;
 }
 
