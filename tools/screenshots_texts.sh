@@ -8,12 +8,12 @@
 # that beat nothing), the finished match's bar with its misses (count, cue,
 # scrolled), the settings, about and feedback screens and the categories.
 # LANGS (default "en es fr zhHans") chooses the languages. Set BUILD_DIR to
-# reuse a build of the game (default build/texts-shots).
+# reuse a build of the game (default build/release).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out="${1:-build/screenshots/texts}"
 source tools/shots_common.sh
-shots_prepare build/texts-shots "$out"
+shots_prepare "$out"
 source tools/match_nodes.sh
 source tools/seed_store.sh
 
