@@ -119,8 +119,13 @@ std::string HalcyraApp::Today()
 
 bool HalcyraApp::RecordFinishedMatch(const Match& match)
 {
+    // The record and the high score in one go: a crash between them cannot
+    // keep one without the other.
+    engine::PreferencesTransaction transaction(engine::Services::Prefs());
     MatchHistory(engine::Services::Prefs()).Add(match.MakeRecord(Today(), true));
-    return UpdateHiScores(match);
+    const bool beaten = UpdateHiScores(match);
+    transaction.Commit();
+    return beaten;
 }
 
 void HalcyraApp::RecordAbandonedMatch(const Match& match)

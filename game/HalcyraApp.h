@@ -90,6 +90,7 @@ public:
     // Keeps the match in the history (and the day's result of a daily), then
     // the high score; true when the score beat the stored one.
     bool RecordFinishedMatch(const Match& match) override;
+    int StoredHighScore(GameMode::Id mode) const override { return GetHiScore(mode); }
     void RecordAbandonedMatch(const Match& match) override;
     // Today's local date, "YYYY-MM-DD" (the daily timeline's day).
     static std::string Today();

@@ -2,6 +2,9 @@
 #include "match/OverlayScoreController.h"
 
 #include "engine/scene/CloneMap.h"
+#include "game/audio/HalcyraAudioManager.h"
+#include "engine/anim/Easing.h"
+#include "engine/Time.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -33,6 +36,17 @@ std::string Fill(std::string text, const std::vector<std::string>& values)
             text.replace(at, mark.size(), values[i]);
     }
     return text;
+}
+
+// Gives the label `name` under `panel` the text of another key, kept over a
+// language change as its own key would be.
+void SetKey(engine::Node* panel, const std::string& name, const std::string& key)
+{
+    engine::Node* node = panel ? panel->Find(name) : nullptr;
+    if (auto* provider = node ? node->GetComponent<TextProvider>() : nullptr) {
+        provider->SetIdText(key);
+        provider->UpdateText();
+    }
 }
 
 void Show(engine::Node* node, bool show)
@@ -96,14 +110,17 @@ void OverlayScoreController::InitializeScores(const Match& match, bool finish, s
         Show(titleFinalPoints, finish);
         return;
     }
-    // The daily timeline has no high score: its line shows the day's marks.
-    engine::Node* maxTitle = panelSinglePlayer ? panelSinglePlayer->Find("MaxTitle") : nullptr;
-    if (engine::Text* title = maxTitle ? maxTitle->GetComponent<engine::Text>() : nullptr)
-        title->SetText(AppTextProvider::GetAppSpecificText(config.IsDaily() ? "StartDaily" : "GameHiScore"));
+    // The daily timeline has no high score: its line shows the day's marks. A
+    // finished match that beat the high score says so, with the best before it.
+    const bool beaten = finish && match.IsNewHighScore();
+    SetKey(panelSinglePlayer, "MaxTitle", config.IsDaily() ? "StartDaily" : beaten ? "GamePreviousBest" : "GameHiScore");
     if (textSinglePlayerMaxScore)
         textSinglePlayerMaxScore->SetText(config.IsDaily()
                 ? DailyShare::Marks(MatchHistory::MarksOf(match.MakeRecord(config.GetDailyDate(), finish)))
-                : std::to_string(HalcyraApp::GetHiScore(config.GetGameMode())));
+                : std::to_string(beaten ? match.GetPreviousHighScore()
+                                                     : HalcyraApp::GetHiScore(config.GetGameMode())));
+    if (beaten)
+        CelebrateHighScore();
     if (textSinglePlayerCurrentScore)
         textSinglePlayerCurrentScore->SetText(std::to_string(match.GetSinglePlayerScore()));
     // The finished match's score is final, and says so when it beat the record.
@@ -147,6 +164,32 @@ std::string OverlayScoreController::WinnerLine(const std::vector<std::string>& n
     std::string line = TextProvider::GetText(names.size() == 1 ? "GameWinnerOne" : "GameWinnerMany");
     size_t at = line.find("{0}");
     return at == std::string::npos ? line : line.replace(at, 3, joined);
+}
+
+void OverlayScoreController::CelebrateHighScore()
+{
+    HalcyraAudioManager::PlayHighScore();
+    if (!textSinglePlayerCurrentScore)
+        return;
+    if (celebration)
+        engine::Sequences::Stop(celebration);
+    engine::Node* score = &textSinglePlayerCurrentScore->GetNode();
+    // The score grows by a third and settles back, 0.36 s in all, eased.
+    celebration = engine::Sequences::Start(
+        [](engine::Node* node) -> engine::Sequence {
+            constexpr float DURATION = 0.36f;
+            float t = 0;
+            while (t < DURATION) {
+                const float phase = t / DURATION;
+                const float grow = phase < 0.4f ? engine::ApplyEase(engine::Ease::OutCubic, phase / 0.4f)
+                                                : 1 - engine::ApplyEase(engine::Ease::InOutQuad, (phase - 0.4f) / 0.6f);
+                node->SetLocalScale(1 + 0.33f * grow);
+                co_await engine::NextFrame {};
+                t += engine::Time::DeltaTime();
+            }
+            node->SetLocalScale(1);
+        }(score),
+        score);
 }
 
 void OverlayScoreController::OnOk()

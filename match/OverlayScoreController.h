@@ -2,6 +2,8 @@
 // of a finished multiplayer match, or the solo score with the best one.
 #pragma once
 
+#include "engine/anim/Sequence.h"
+
 #include "engine/Color.h"
 #include "engine/scene/Component.h"
 
@@ -70,6 +72,9 @@ public:
     void Update() override;
 
 private:
+    // A new high score's moment: its sound, and the score growing and settling.
+    void CelebrateHighScore();
+    engine::SequenceHandle celebration = 0;
     void CreateLines(const std::vector<Player>& players);
 
     std::function<void()> onOk;

@@ -182,7 +182,12 @@ void Match::EnterFinish()
     ModelHost* host = ModelHost::Instance();
     if (host && host->IsInTutorial())
         return;
-    newHighScore = host && host->RecordFinishedMatch(*this);
+    if (host) {
+        // Only a solo match has a high score to beat.
+        if (matchConfig.GetGameMode() == GameMode::Id::SoloStandard)
+            previousHighScore = host->StoredHighScore(matchConfig.GetGameMode());
+        newHighScore = host->RecordFinishedMatch(*this);
+    }
     interfaceGame.ShowScores(true);
     interfaceGame.DestroySelectors();
     interfaceGame.HideCardOverlay();

@@ -47,6 +47,9 @@ public:
     int GetLastSelectedGap() const { return lastSelectedGap; }
     void SetLastSelectedGap(int slotIndex) { lastSelectedGap = slotIndex; }
 
+    // The stored high score before the finished match (a solo match; 0 otherwise).
+    int GetPreviousHighScore() const { return previousHighScore; }
+
     // Every card placed so far, right or wrong, in turn order.
     const std::vector<CardOutcome>& GetOutcomes() const { return outcomes; }
     // What the history keeps of this match, as it stands, on that local date.
@@ -81,5 +84,6 @@ private:
     int lastSelectedGap = -1;
     std::vector<CardOutcome> outcomes;
     bool newHighScore = false;
+    int previousHighScore = 0;
     MatchListener& interfaceGame;
 };

@@ -6,6 +6,8 @@
 // model's tests use a small host of their own.
 #pragma once
 
+#include "model/GameMode.h"
+
 #include "framework/text/VestrelLanguage.h"
 #include "model/Category.h"
 
@@ -44,6 +46,8 @@ public:
     // A match that is not a tutorial finished: keeps its record when it beats
     // the stored one; true when it did.
     virtual bool RecordFinishedMatch(const Match& match) = 0;
+    // The stored high score of a mode (0 when there is none).
+    virtual int StoredHighScore(GameMode::Id mode) const { (void)mode; return 0; }
     // A match that is not a tutorial was left before its end.
     virtual void RecordAbandonedMatch(const Match& match) { (void)match; }
 

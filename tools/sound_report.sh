@@ -41,7 +41,7 @@ echo "== Each sound through the game's mixer"
 
 echo
 echo "== The game's captured output, one sound at a time (the gallery's buttons)"
-sounds="CardFlip CardEnter CardExit Correct Incorrect SelectCard SelectSlot"
+sounds="CardFlip CardEnter CardExit Correct Incorrect SelectCard SelectSlot HighScore"
 buttons="Canvas/Scroll/Viewport/Content/Sounds/Buttons"
 echo "drag 540 1500 0 -2100" >"$work/gallery.script"
 for s in $sounds; do printf 'tap %s/%s\nwait 0.6\n' "$buttons" "$s" >>"$work/gallery.script"; done

@@ -11,7 +11,8 @@ HalcyraAudioManager::HalcyraAudioManager(engine::Mixer* mixer)
     : VestrelAudioManager(NUM_COMMON_AUDIO_CHANNELS, mixer), clipCardFlip(HalcyraSoundSynth::CardFlip()),
       clipCardEnter(HalcyraSoundSynth::CardEnter()), clipCardExit(HalcyraSoundSynth::CardExit()),
       clipCorrect(HalcyraSoundSynth::Correct()), clipIncorrect(HalcyraSoundSynth::Incorrect()),
-      clipSelectCard(HalcyraSoundSynth::SelectCard()), clipSelectSlot(HalcyraSoundSynth::SelectSlot()) {
+      clipSelectCard(HalcyraSoundSynth::SelectCard()), clipSelectSlot(HalcyraSoundSynth::SelectSlot()),
+      clipHighScore(HalcyraSoundSynth::HighScore()) {
     // The clips also answer by resource path, like packaged sounds.
     const std::string prefix = "Sounds\\";
     engine::AudioClipRegistry::RegisterClip(prefix + SOUND_NAME_CARD_FLIP, clipCardFlip);
@@ -21,6 +22,7 @@ HalcyraAudioManager::HalcyraAudioManager(engine::Mixer* mixer)
     engine::AudioClipRegistry::RegisterClip(prefix + SOUND_NAME_INCORRECT, clipIncorrect);
     engine::AudioClipRegistry::RegisterClip(prefix + SOUND_NAME_SELECT_CARD, clipSelectCard);
     engine::AudioClipRegistry::RegisterClip(prefix + SOUND_NAME_SELECT_SLOT, clipSelectSlot);
+    engine::AudioClipRegistry::RegisterClip(prefix + SOUND_NAME_HIGH_SCORE, clipHighScore);
 }
 
 VestrelAudioManager* HalcyraAudioManager::CreateInstance(engine::Mixer* mixer) {
@@ -50,6 +52,7 @@ void HalcyraAudioManager::InitializeAudio() {
     RegisterStockStaticSoundEffect(SOUND_NAME_INCORRECT, clipIncorrect, 1.0f);
     RegisterStockStaticSoundEffect(SOUND_NAME_SELECT_CARD, clipSelectCard, 1.0f);
     RegisterStockStaticSoundEffect(SOUND_NAME_SELECT_SLOT, clipSelectSlot, 1.0f);
+    RegisterStockStaticSoundEffect(SOUND_NAME_HIGH_SCORE, clipHighScore, 1.0f);
 }
 
 void HalcyraAudioManager::Play(const char* id, float volume) {
@@ -66,3 +69,4 @@ void HalcyraAudioManager::PlayCorrect() { Play(SOUND_NAME_CORRECT, 1.0f); }
 void HalcyraAudioManager::PlayIncorrect() { Play(SOUND_NAME_INCORRECT, 1.0f); }
 void HalcyraAudioManager::PlaySelectCard() { Play(SOUND_NAME_SELECT_CARD, 1.0f); }
 void HalcyraAudioManager::PlaySelectSlot() { Play(SOUND_NAME_SELECT_SLOT, 1.0f); }
+void HalcyraAudioManager::PlayHighScore() { Play(SOUND_NAME_HIGH_SCORE, 1.0f); }

@@ -1,4 +1,4 @@
-// The game's audio manager: its seven sound effects and one static play
+// The game's audio manager: its eight sound effects and one static play
 // operation per moment of the match that makes a sound.
 //
 //   HalcyraAudioManager::CreateInstance();   // once, before or after the app's first start
@@ -20,11 +20,12 @@ public:
     static constexpr const char* SOUND_NAME_INCORRECT = "Incorrect";
     static constexpr const char* SOUND_NAME_SELECT_CARD = "SelectCard";
     static constexpr const char* SOUND_NAME_SELECT_SLOT = "SelectSlot";
+    static constexpr const char* SOUND_NAME_HIGH_SCORE = "HighScore";
 
     // Shared effect channels: a flip, its result and a tap can overlap.
     static constexpr int NUM_COMMON_AUDIO_CHANNELS = 4;
 
-    // Synthesises the seven clips and registers them at "Sounds\" + sound name.
+    // Synthesises the eight clips and registers them at "Sounds\" + sound name.
     explicit HalcyraAudioManager(engine::Mixer* mixer = nullptr);
 
     // Installs a game manager as the single instance when there is none yet,
@@ -43,6 +44,7 @@ public:
     static void PlayIncorrect();
     static void PlaySelectCard();
     static void PlaySelectSlot();
+    static void PlayHighScore();
 
     const std::shared_ptr<engine::AudioClip>& GetClipCardFlip() const { return clipCardFlip; }
     const std::shared_ptr<engine::AudioClip>& GetClipCardEnter() const { return clipCardEnter; }
@@ -51,6 +53,7 @@ public:
     const std::shared_ptr<engine::AudioClip>& GetClipIncorrect() const { return clipIncorrect; }
     const std::shared_ptr<engine::AudioClip>& GetClipSelectCard() const { return clipSelectCard; }
     const std::shared_ptr<engine::AudioClip>& GetClipSelectSlot() const { return clipSelectSlot; }
+    const std::shared_ptr<engine::AudioClip>& GetClipHighScore() const { return clipHighScore; }
 
 private:
     static void Play(const char* id, float volume);
@@ -62,4 +65,5 @@ private:
     std::shared_ptr<engine::AudioClip> clipIncorrect;
     std::shared_ptr<engine::AudioClip> clipSelectCard;
     std::shared_ptr<engine::AudioClip> clipSelectSlot;
+    std::shared_ptr<engine::AudioClip> clipHighScore;
 };

@@ -175,3 +175,15 @@ std::shared_ptr<engine::AudioClip> HalcyraSoundSynth::SelectSlot() {
     Soften(s, 9000);
     return Finish("SelectSlot", std::move(s), 0.0005, 0.02, TAP_LOUDNESS);
 }
+
+std::shared_ptr<engine::AudioClip> HalcyraSoundSynth::HighScore() {
+    auto s = Silence(0.4);
+    // C6, E6, G6, C7, each a bell like the right answer's, each a little
+    // shorter, the last ringing on: a fanfare in the verdicts' voice.
+    const std::pair<double, double> notes[] = {{0.0, 1046.5}, {0.07, 1318.5}, {0.14, 1568.0}, {0.21, 2093.0}};
+    for (auto [start, f] : notes) {
+        AddPartial(s, start, f, 1.0, 0.004, start < 0.2 ? 0.08 : 0.12);
+        AddPartial(s, start, f * 2.0, 0.2, 0.004, 0.04);
+    }
+    return Finish("HighScore", std::move(s), 0.003, 0.06, VERDICT_LOUDNESS);
+}

@@ -1,4 +1,4 @@
-// The game's seven sound clips, synthesised at start-up: short, soft-edged and
+// The game's eight sound clips, synthesised at start-up: short, soft-edged and
 // levelled by how loud they sound, not by their peaks, so that a phone speaker
 // carries every one of them and two that start together are never bent by
 // the mixer's limiter.
@@ -42,6 +42,8 @@ public:
     static std::shared_ptr<engine::AudioClip> SelectCard();
     // A small wooden click for choosing a gap.
     static std::shared_ptr<engine::AudioClip> SelectSlot();
+    // Four bright bell notes rising through a major chord: a new high score.
+    static std::shared_ptr<engine::AudioClip> HighScore();
 
     // The loudness a mono clip has in the game's stereo output at full
     // volume (LUFS over the loudest 0.1 s).

@@ -33,6 +33,7 @@ const std::vector<GameSound>& SoundRendering::Sounds() {
         {HalcyraAudioManager::SOUND_NAME_INCORRECT, &HalcyraAudioManager::PlayIncorrect},
         {HalcyraAudioManager::SOUND_NAME_SELECT_CARD, &HalcyraAudioManager::PlaySelectCard},
         {HalcyraAudioManager::SOUND_NAME_SELECT_SLOT, &HalcyraAudioManager::PlaySelectSlot},
+        {HalcyraAudioManager::SOUND_NAME_HIGH_SCORE, &HalcyraAudioManager::PlayHighScore},
     };
     return sounds;
 }

@@ -33,7 +33,7 @@ struct GameSound {
 
 class SoundRendering {
 public:
-    // The seven play operations, in the order of the sound gallery.
+    // The eight play operations, in the order of the sound gallery.
     static const std::vector<GameSound>& Sounds();
 
     // Plays on the installed audio manager (whose channels must feed `mixer`)

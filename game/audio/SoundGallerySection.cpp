@@ -27,6 +27,7 @@ const SoundButton BUTTONS[] = {
     {"Incorrect", "Incorrect ×", &HalcyraAudioManager::PlayIncorrect},
     {"SelectCard", "Select card", &HalcyraAudioManager::PlaySelectCard},
     {"SelectSlot", "Select slot", &HalcyraAudioManager::PlaySelectSlot},
+    {"HighScore", "New high score", &HalcyraAudioManager::PlayHighScore},
 };
 
 void Fill(engine::Node& section) {

@@ -313,6 +313,8 @@ constexpr AppTextEntry APP_TEXTS[] = {
         "Neuer Rekord!", "Nuovo record!", "Novo recorde!", "ハイスコア更新！" } },
     { "GamePaused", { "Game paused", "Partida en pausa", "Partie en pause", "游戏暂停",
       "Spiel pausiert", "Partita in pausa", "Jogo pausado", "一時停止中" } },
+    { "GamePreviousBest", { "Previous best", "Puntuación máxima anterior", "Ancien meilleur score", "之前的最高分",
+      "Bisheriger Rekord", "Record precedente", "Recorde anterior", "これまでのハイスコア" } },
     { "GameResultCorrect", { "Correct!", "¡Correcto!", "Correct\u00A0!", "正确！",
       "Richtig!", "Giusto!", "Certo!", "正解！" } },
     { "GameResultInCorrect", { "Incorrect", "Incorrecto", "Incorrect", "错误",

@@ -74,7 +74,8 @@ TEST_P(WholeGameRoadTest, SinglePlayerFromAFreshStoreThroughTheTutorialToTheFina
     EXPECT_EQ(game->GetNumPlacedCards(), 1 + 6);
     ASSERT_TRUE(game->IsScoreOverlayShown());
     EXPECT_EQ(TextAt(SOLO_SCORE), "6");
-    EXPECT_EQ(TextAt(SOLO_RECORD), "6");
+    // A new high score: the record's place shows the best before it.
+    EXPECT_EQ(TextAt(SOLO_RECORD), "0");
     Tap(SCORE_OK);
     EXPECT_FALSE(game->IsScoreOverlayShown());
 

@@ -60,7 +60,10 @@ TEST_F(GameScreenTest, SoloMatchCountsRoundsUpWithoutHandOverAndStoresTheHighSco
     EXPECT_TRUE(IsShown("Canvas/ScoreOverlay/Panel/PanelSinglePlayer"));
     EXPECT_FALSE(IsShown("Canvas/ScoreOverlay/Panel/PanelMultiplayer"));
     EXPECT_EQ(TextAt("Canvas/ScoreOverlay/Panel/PanelSinglePlayer/CurrentScore"), "2");
-    EXPECT_EQ(TextAt("Canvas/ScoreOverlay/Panel/PanelSinglePlayer/MaxScore"), "2");
+    // A new high score says so, with the best before it (none: 0) in the record's place.
+    EXPECT_EQ(TextAt("Canvas/ScoreOverlay/Panel/PanelSinglePlayer/CurrentTitle"), "New high score!");
+    EXPECT_EQ(TextAt("Canvas/ScoreOverlay/Panel/PanelSinglePlayer/MaxTitle"), "Previous best");
+    EXPECT_EQ(TextAt("Canvas/ScoreOverlay/Panel/PanelSinglePlayer/MaxScore"), "0");
     EXPECT_FALSE(game->GetSceneParts().overlayCardController->GetNode().IsActiveSelf());
     EXPECT_FALSE(game->GetSceneParts().infoNew->IsActiveSelf());
     EXPECT_EQ(Slots().GetFirstSelector(), nullptr);

@@ -101,7 +101,9 @@ for (const device of Object.keys(DEVICES)) {
         const score = Number(await game.text(SOLO_SCORE));
         const record = await game.text(SOLO_RECORD);
         assert.ok(score >= 1, `the seeded deck gives a score (got ${score}); pick another SOLO_SEED`);
-        assert.equal(record, String(score));
+        // The first score beats no score: a new high score, shown with the best before it.
+        assert.equal(await game.text('Canvas/ScoreOverlay/Panel/PanelSinglePlayer/CurrentTitle'), 'New high score!');
+        assert.equal(record, '0');
         await game.play(rest);
         assert.equal((await game.store())['hiscores/solostandard'], score);
         // The first touch opened the sound output; the match's sounds went through the worklet.

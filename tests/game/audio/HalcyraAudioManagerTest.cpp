@@ -1,4 +1,4 @@
-// The game's sound set: registration order and pitches, the seven play
+// The game's sound set: registration order and pitches, the eight play
 // operations, and the synthesised clips being short, clean and gentle.
 #include "framework/audio/AudioTestSupport.h"
 
@@ -21,7 +21,7 @@ protected:
     }
 };
 
-TEST_F(HalcyraAudioManagerTest, RegistersTheSevenSoundsInOrder) {
+TEST_F(HalcyraAudioManagerTest, RegistersTheEightSoundsInOrder) {
     HalcyraAudioManager& manager = InstallGameManager();
     struct Expected {
         const char* id;
@@ -33,6 +33,7 @@ TEST_F(HalcyraAudioManagerTest, RegistersTheSevenSoundsInOrder) {
         {"CardExit", manager.GetClipCardExit(), 1.0f},   {"Correct", manager.GetClipCorrect(), 1.0f},
         {"Incorrect", manager.GetClipIncorrect(), 1.0f},
         {"SelectCard", manager.GetClipSelectCard(), 1.0f}, {"SelectSlot", manager.GetClipSelectSlot(), 1.0f},
+        {"HighScore", manager.GetClipHighScore(), 1.0f},
     };
     const auto& collection = manager.GetAudioCollection();
     ASSERT_EQ(collection.size(), expected.size());
@@ -66,6 +67,7 @@ TEST_F(HalcyraAudioManagerTest, EachPlayOperationPlaysItsSoundAtItsVolume) {
         {"PlayIncorrect", HalcyraAudioManager::PlayIncorrect, manager.GetClipIncorrect(), 1.0f, 1.0f},
         {"PlaySelectCard", HalcyraAudioManager::PlaySelectCard, manager.GetClipSelectCard(), 1.0f, 1.0f},
         {"PlaySelectSlot", HalcyraAudioManager::PlaySelectSlot, manager.GetClipSelectSlot(), 1.0f, 1.0f},
+        {"PlayHighScore", HalcyraAudioManager::PlayHighScore, manager.GetClipHighScore(), 1.0f, 1.0f},
     };
     for (const Case& c : cases) {
         manager.StopAllSoundEffects();
@@ -138,7 +140,7 @@ TEST(HalcyraSoundSynthTest, ClipsAreShortCleanAndGentle) {
         {"CardFlip", HalcyraSoundSynth::CardFlip()},     {"CardEnter", HalcyraSoundSynth::CardEnter()},
         {"CardExit", HalcyraSoundSynth::CardExit()},     {"Correct", HalcyraSoundSynth::Correct()},
         {"Incorrect", HalcyraSoundSynth::Incorrect()},   {"SelectCard", HalcyraSoundSynth::SelectCard()},
-        {"SelectSlot", HalcyraSoundSynth::SelectSlot()},
+        {"SelectSlot", HalcyraSoundSynth::SelectSlot()},   {"HighScore", HalcyraSoundSynth::HighScore()},
     };
     for (const auto& [name, clip] : clips) {
         const ClipStats stats = Measure(*clip);
@@ -185,12 +187,12 @@ TEST_F(HalcyraAudioManagerTest, CreateInstanceKeepsTheFirstAndSetsUpOnlyOnce) {
     ASSERT_NE(manager, nullptr);
     EXPECT_TRUE(manager->GetCommonAudioChannels().empty());
     app->Start();
-    EXPECT_EQ(manager->GetAudioCollection().size(), 7u);
+    EXPECT_EQ(manager->GetAudioCollection().size(), 8u);
     EXPECT_EQ(HalcyraAudioManager::CreateInstance(&mixer), manager);
 
     // A second set-up remakes the channels but not the sound set.
     manager->InitializeAudio();
-    EXPECT_EQ(manager->GetAudioCollection().size(), 7u);
+    EXPECT_EQ(manager->GetAudioCollection().size(), 8u);
     EXPECT_EQ(manager->GetCommonAudioChannels().size(), size_t(HalcyraAudioManager::NUM_COMMON_AUDIO_CHANNELS));
 }
 

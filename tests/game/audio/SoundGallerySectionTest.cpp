@@ -44,7 +44,7 @@ TEST_F(SoundGallerySectionTest, EachButtonPlaysItsEffect) {
         {"CardFlip", manager->GetClipCardFlip()},     {"CardEnter", manager->GetClipCardEnter()},
         {"CardExit", manager->GetClipCardExit()},     {"Correct", manager->GetClipCorrect()},
         {"Incorrect", manager->GetClipIncorrect()},   {"SelectCard", manager->GetClipSelectCard()},
-        {"SelectSlot", manager->GetClipSelectSlot()},
+        {"SelectSlot", manager->GetClipSelectSlot()},   {"HighScore", manager->GetClipHighScore()},
     };
     for (const auto& [name, clip] : cases) {
         manager->StopAllSoundEffects();

@@ -30,6 +30,7 @@ const Limits LIMITS[] = {
     {"Incorrect", 0.2, 0.4, -17.5, -14.5, -20},
     {"SelectCard", 0.02, 0.1, -21.5, -17.5, -23},
     {"SelectSlot", 0.02, 0.1, -21.5, -17.5, -23},
+    {"HighScore", 0.2, 0.4, -17.5, -14.5, -20},
 };
 
 class SoundLevelsTest : public AudioManagerTestBase {
