@@ -33,6 +33,19 @@ include_directories(BEFORE SYSTEM ${HALCYRA_WEB_DIR}/compat)
 # CMakeLists' own.
 function(halcyra_web_program)
 file(GLOB halcyra_web_sources CONFIGURE_DEPENDS ${HALCYRA_WEB_DIR}/*.cpp ${HALCYRA_WEB_DIR}/*.h)
+include(cmake/WebContract.cmake)
+# The page's script, one file a concern, in the order they are bundled ahead
+# of the compiled game: the generated contract first, core (which opens
+# Module.hw) next, boot (which starts everything) last.
+set(halcyra_platform_scripts ${HALCYRA_WEB_CONTRACT_JS})
+foreach(part core fonts frames draw input text-field store sound device files boot)
+  list(APPEND halcyra_platform_scripts ${HALCYRA_WEB_DIR}/platform/${part}.js)
+endforeach()
+set(halcyra_pre_js "")
+foreach(script IN LISTS halcyra_platform_scripts)
+  # (SHELL: keeps CMake from folding the repeated flag into one.)
+  list(APPEND halcyra_pre_js "SHELL:--pre-js ${script}")
+endforeach()
 add_executable(halcyra ${CMAKE_SOURCE_DIR}/main/web/WebMain.cpp ${halcyra_web_sources})
 target_link_libraries(halcyra PRIVATE halcyra_main)
 target_link_options(halcyra PRIVATE
@@ -50,7 +63,7 @@ target_link_options(halcyra PRIVATE
   -sINCOMING_MODULE_JS_API=[canvas,preRun,postRun,print,printErr,onAbort,locateFile,instantiateWasm]
   -sEXPORTED_FUNCTIONS=[_main,_malloc,_free]
   -sEXPORTED_RUNTIME_METHODS=[UTF8ToString,stringToUTF8,lengthBytesUTF8]
-  --pre-js ${HALCYRA_WEB_DIR}/platform.js)
+  ${halcyra_pre_js})
 set_target_properties(halcyra PROPERTIES SUFFIX ".js"
-  LINK_DEPENDS ${HALCYRA_WEB_DIR}/platform.js)
+  LINK_DEPENDS "${halcyra_platform_scripts}")
 endfunction()

@@ -12,6 +12,7 @@
 #include "engine/text/Utf8.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextInput.h"
+#include "engine/web/WebContract.h"
 #include "engine/web/WebPlatform.h"
 
 #include <emscripten/emscripten.h>
@@ -25,6 +26,32 @@ namespace engine {
 namespace {
 
 WebBackend* instance = nullptr;
+
+// The page reads the codes from the same table (WebContract.txt); here they
+// are held to the engine's own values, so a new kind, key or outcome that the
+// table lacks stops the build instead of reaching the page as another one.
+namespace C = WebContract;
+static_assert(C::COMMAND::WORDS == WebBackend::WORDS);
+using Kind = DrawCommand::Kind;
+static_assert(C::KIND::RECT == int(Kind::Rect) && C::KIND::ROUNDED == int(Kind::RoundedRect)
+              && C::KIND::CIRCLE == int(Kind::Circle) && C::KIND::PICTURE == int(Kind::Picture)
+              && C::KIND::TEXT == int(Kind::Text) && C::KIND::PUSH_CLIP == int(Kind::PushClip)
+              && C::KIND::POP_CLIP == int(Kind::PopClip));
+using Change = TouchQueue::Change;
+static_assert(C::POINTER::DOWN == int(Change::Down) && C::POINTER::MOVE == int(Change::Move)
+              && C::POINTER::UP == int(Change::Up) && C::POINTER::CANCEL == int(Change::Cancel));
+static_assert(C::KEY::BACK == int(Key::Back) && C::KEY::BACKSPACE == int(Key::Backspace)
+              && C::KEY::DELETE == int(Key::Delete) && C::KEY::ENTER == int(Key::Enter)
+              && C::KEY::LEFT == int(Key::Left) && C::KEY::RIGHT == int(Key::Right)
+              && C::KEY::HOME == int(Key::Home) && C::KEY::END == int(Key::End) && C::KEY::UP == int(Key::Up)
+              && C::KEY::DOWN == int(Key::Down) && C::KEY::TAB == int(Key::Tab)
+              && C::KEY::BACK_TAB == int(Key::BackTab) && C::KEY::SPACE == int(Key::Space)
+              && C::KEY::M == int(Key::M));
+constexpr int KEY_COUNT = C::KEY::M + 1;
+static_assert(C::OFFER::SHARED == int(FileOffer::Shared) && C::OFFER::CANCELLED == int(FileOffer::Cancelled)
+              && C::OFFER::DOWNLOADED == int(FileOffer::Downloaded)
+              && C::OFFER::DOWNLOADED_COPIED == int(FileOffer::DownloadedCopied)
+              && C::OFFER::FAILED == int(FileOffer::Failed));
 
 // The sound output is kept this far ahead of what is heard.
 constexpr int AUDIO_AHEAD_FRAMES = Mixer::DEFAULT_SAMPLE_RATE / 5;
@@ -314,11 +341,11 @@ EMSCRIPTEN_KEEPALIVE int hw_frame(double nowSeconds)
     return b && b->Frame(nowSeconds) ? 1 : 0;
 }
 
-// change: 0 down, 1 move, 2 up, 3 cancel; position in window pixels.
+// change: a POINTER code; position in window pixels.
 EMSCRIPTEN_KEEPALIVE void hw_pointer(int change, int id, float x, float y)
 {
     WebBackend* b = WebBackend::Instance();
-    if (!b || change < 0 || change > 3)
+    if (!b || change < engine::WebContract::POINTER::DOWN || change > engine::WebContract::POINTER::CANCEL)
         return;
     // A touch before the page was idle: the work waiting for idle time
     // (the sounds) is done first, so the touch's own sound plays.
@@ -344,13 +371,13 @@ EMSCRIPTEN_KEEPALIVE void hw_wheel(float notches, float x, float y)
     }
 }
 
-// key: 0 back, 1 enter; the back key acts when released.
+// key: a KEY code (an engine::Key); the back key acts when released.
 EMSCRIPTEN_KEEPALIVE void hw_key(int key, int down)
 {
     WebBackend* b = WebBackend::Instance();
-    if (!b || key < 0 || key > 1)
+    if (!b || key < 0 || key >= engine::KEY_COUNT)
         return;
-    engine::Key k = key == 0 ? engine::Key::Back : engine::Key::Enter;
+    auto k = engine::Key(key);
     if (down)
         b->Input().QueueKeyDown(k);
     else
@@ -378,11 +405,11 @@ EMSCRIPTEN_KEEPALIVE void hw_clipboard(const char* utf8)
         b->Device().RememberClipboard(utf8 ? utf8 : "");
 }
 
-// outcome: an engine::FileOffer value.
+// outcome: an OFFER code (an engine::FileOffer).
 EMSCRIPTEN_KEEPALIVE void hw_file_offered(int id, int outcome)
 {
     WebBackend* b = WebBackend::Instance();
-    if (!b || outcome < 0 || outcome > int(engine::FileOffer::Failed))
+    if (!b || outcome < engine::WebContract::OFFER::SHARED || outcome > engine::WebContract::OFFER::FAILED)
         return;
     b->Device().FileOffered(id, engine::FileOffer(outcome));
     // What the answer shows (a toast) needs a frame.

@@ -23,7 +23,8 @@ class Mixer;
 class WebBackend : public FrameCapture {
 public:
     // One draw command as the page reads it: WORDS 32-bit words, integers
-    // and floats by position (see platform.js, drawFrame).
+    // and floats by position (see platform/draw.js); the kinds and the word
+    // count are the contract's (WebContract.txt).
     struct Command {
         std::int32_t kind;
         float x, y, width, height;

@@ -1,6 +1,8 @@
 // The calls into the platform script. Each EM_JS body forwards to the `hw`
-// object that engine/web/platform.js sets up before the game starts.
+// object that engine/web/platform/*.js sets up before the game starts.
 #include "engine/web/WebPlatform.h"
+
+#include "engine/web/WebContract.h"
 
 #include <emscripten/emscripten.h>
 
@@ -116,11 +118,10 @@ void RequestFrameAfter(double seconds) { hw_js_request_frame_after(seconds); }
 
 std::string StorageGet(const std::string& key, bool& has, bool& failed)
 {
-    // state: 0 nothing stored, 1 a value, 2 the browser refused.
-    int state = 0;
+    int state = WebContract::STORE::NOTHING;
     std::string value = Take(hw_js_storage_get(key.c_str(), &state));
-    has = state == 1;
-    failed = state == 2;
+    has = state == WebContract::STORE::VALUE;
+    failed = state == WebContract::STORE::REFUSED;
     return value;
 }
 

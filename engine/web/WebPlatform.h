@@ -1,5 +1,5 @@
 // The page's side of the backend, as plain C++ calls: each one calls a
-// function of the platform script (engine/web/platform.js) that the bundle
+// function of the platform script (engine/web/platform/*.js) that the bundle
 // carries. Strings cross as UTF-8.
 #pragma once
 
@@ -37,7 +37,7 @@ float AscentRatio();
 // side in pixels, 0 when the browser could not draw it.
 int CreateEmojiPicture(std::uint32_t handle, const std::string& emoji);
 void DeletePicture(std::uint32_t handle);
-// Draws the frame: `count` commands of WebCommand::WORDS words at `commands`.
+// Draws the frame: `count` commands of WebBackend::WORDS words at `commands`.
 void Draw(const void* commands, int count);
 // The language Han characters are drawn and measured in ("zh-Hans", "ja"):
 // the canvas's lang, and the CJK fonts named in that language's order.
