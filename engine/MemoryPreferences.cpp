@@ -5,90 +5,81 @@ namespace engine {
 
 std::string MemoryPreferences::GetString(std::string_view key, std::string_view defaultValue) const
 {
-    auto it = values.find(key);
-    if (it == values.end())
-        return std::string(defaultValue);
-    if (auto* text = std::get_if<std::string>(&it->second))
-        return *text;
+    const PreferencesCache::Entry* entry = cache.Find(key);
+    if (entry && *entry) {
+        if (auto* text = std::get_if<std::string>(&**entry))
+            return *text;
+    }
     return std::string(defaultValue);
 }
 
 int MemoryPreferences::GetInt(std::string_view key, int defaultValue) const
 {
-    auto it = values.find(key);
-    if (it == values.end())
-        return defaultValue;
-    if (auto* number = std::get_if<int>(&it->second))
-        return *number;
+    const PreferencesCache::Entry* entry = cache.Find(key);
+    if (entry && *entry) {
+        if (auto* number = std::get_if<int>(&**entry))
+            return *number;
+    }
     return defaultValue;
 }
 
-void MemoryPreferences::RememberBeforeWrite(std::string_view key)
+void MemoryPreferences::Change(std::string_view key, PreferencesCache::Entry entry)
 {
-    if (journals.empty())
-        return;
-    auto it = values.find(key);
-    journals.back().push_back({ std::string(key), it == values.end() ? std::nullopt : std::optional<Value>(it->second) });
+    cache.Change(key, std::move(entry));
+    if (cache.Depth() == 0)
+        OnChangeComplete();
 }
 
 void MemoryPreferences::SetString(std::string_view key, std::string_view value)
 {
-    RememberBeforeWrite(key);
-    values.insert_or_assign(std::string(key), Value(std::string(value)));
+    Change(key, Value(std::string(value)));
 }
 
-void MemoryPreferences::SetInt(std::string_view key, int value)
+void MemoryPreferences::SetInt(std::string_view key, int value) { Change(key, Value(value)); }
+
+bool MemoryPreferences::HasKey(std::string_view key) const
 {
-    RememberBeforeWrite(key);
-    values.insert_or_assign(std::string(key), Value(value));
+    const PreferencesCache::Entry* entry = cache.Find(key);
+    return entry && entry->has_value();
 }
-
-bool MemoryPreferences::HasKey(std::string_view key) const { return values.find(key) != values.end(); }
 
 void MemoryPreferences::DeleteKey(std::string_view key)
 {
-    auto it = values.find(key);
-    if (it == values.end())
-        return;
-    RememberBeforeWrite(key);
-    values.erase(it);
+    if (HasKey(key))
+        Change(key, std::nullopt);
 }
 
 std::vector<std::string> MemoryPreferences::KeysWithPrefix(std::string_view prefix) const
 {
-    std::vector<std::string> keys;
-    for (auto it = values.lower_bound(prefix); it != values.end() && it->first.starts_with(prefix); ++it)
-        keys.push_back(it->first);
-    return keys;
+    return cache.PresentKeysWithPrefix(prefix);
 }
 
-void MemoryPreferences::BeginTransaction() { journals.emplace_back(); }
+void MemoryPreferences::ReplaceAll(const std::map<std::string, Value, std::less<>>& values)
+{
+    PreferencesCache fresh;
+    for (const auto& [key, value] : values)
+        fresh.Remember(key, value);
+    for (const auto& [key, entry] : cache.Pending())
+        fresh.Change(key, entry);
+    cache = std::move(fresh);
+}
+
+void MemoryPreferences::BeginTransaction() { cache.Begin(); }
 
 void MemoryPreferences::CommitTransaction()
 {
-    if (journals.empty())
+    if (cache.Depth() == 0)
         return;
-    // An inner commit hands its records to the enclosing transaction, which
-    // may still roll everything back.
-    auto finished = std::move(journals.back());
-    journals.pop_back();
-    if (!journals.empty())
-        journals.back().insert(journals.back().end(), std::make_move_iterator(finished.begin()),
-                               std::make_move_iterator(finished.end()));
+    cache.Commit();
+    if (cache.Depth() == 0)
+        OnChangeComplete();
 }
 
 void MemoryPreferences::RollbackTransaction()
 {
-    if (journals.empty())
+    if (cache.Depth() == 0)
         return;
-    auto journal = std::move(journals.back());
-    journals.pop_back();
-    for (auto it = journal.rbegin(); it != journal.rend(); ++it) {
-        if (it->previous)
-            values.insert_or_assign(it->key, *it->previous);
-        else
-            values.erase(it->key);
-    }
+    cache.Rollback();
 }
 
 }

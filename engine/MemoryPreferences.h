@@ -1,13 +1,11 @@
 // An in-memory preferences store for tests and as the fallback when no file
-// can be opened.
+// can be opened; the browser store keeps its values this way too.
 #pragma once
 
 #include "engine/Preferences.h"
+#include "engine/PreferencesCache.h"
 
-#include <map>
-#include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
 namespace engine {
@@ -20,6 +18,8 @@ public:
     enum class Lasting { Yes, No };
     explicit MemoryPreferences(Lasting lasting = Lasting::Yes) : lasting(lasting) { }
 
+    // An unreadable value (kept by a store that read one) is a key whose
+    // getters give the caller's default.
     std::string GetString(std::string_view key, std::string_view defaultValue = "") const override;
     int GetInt(std::string_view key, int defaultValue = 0) const override;
     void SetString(std::string_view key, std::string_view value) override;
@@ -34,23 +34,26 @@ public:
     void CommitTransaction() override;
     void RollbackTransaction() override;
 
-    using Value = std::variant<std::string, int>;
-    const std::map<std::string, Value, std::less<>>& Entries() const { return values; }
+    using Value = PreferencesCache::Value;
+    // Every key and its value (absent keys may show as nullopt).
+    const PreferencesCache::Entries& Entries() const { return cache.Known(); }
+
+protected:
+    // Every value at once, as read from a lasting copy; changes not yet
+    // written stay on top of them.
+    void ReplaceAll(const std::map<std::string, Value, std::less<>>& values);
+    int TransactionDepth() const { return cache.Depth(); }
+    // A change is complete (outside every transaction, or at the outermost
+    // commit); a store with a lasting copy writes the pending changes here.
+    // The memory store has nothing to write them to.
+    virtual void OnChangeComplete() { cache.SettlePending(); }
+
+    PreferencesCache cache;
 
 private:
-    // What a key held before a write inside a transaction; nullopt = absent.
-    struct UndoRecord {
-        std::string key;
-        std::optional<Value> previous;
-    };
-
-    void RememberBeforeWrite(std::string_view key);
+    void Change(std::string_view key, PreferencesCache::Entry entry);
 
     Lasting lasting;
-    std::map<std::string, Value, std::less<>> values;
-    // One undo journal per open transaction, replayed backwards on rollback.
-    // Journals keep transactions cheap however large the store is.
-    std::vector<std::vector<UndoRecord>> journals;
 };
 
 }

@@ -37,6 +37,12 @@ public:
     // then wakes now and then even on a screen at rest. A store that keeps
     // nothing lasting by design (memory only) has nothing to retry.
     virtual bool HasWritesToRetry() const { return !IsSaving(); }
+    // How many times this store has seen another writer (a second game on
+    // the same file, another tab) change what it holds. Screens showing
+    // stored lists read them again when it moves. Reads always see the
+    // latest: a store forgets what it read once it sees such a change, and
+    // the outermost transaction reads what the lasting copy holds now.
+    virtual unsigned GetOutsideChangeCount() const { return 0; }
 
     // Transactions nest; only the outermost commit reaches the file. Use
     // PreferencesTransaction rather than calling these directly.

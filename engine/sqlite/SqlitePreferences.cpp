@@ -95,8 +95,7 @@ int QueryText(sqlite3* db, const char* sql, std::string& text)
     return rc;
 }
 
-template <typename Cache>
-OpenAttempt TryOpen(const std::string& path, Cache& cache)
+OpenAttempt TryOpen(const std::string& path)
 {
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -111,7 +110,11 @@ OpenAttempt TryOpen(const std::string& path, Cache& cache)
     // 1. The header must be readable and the pages sound. A small file gets
     // the full check: the quick one never compares an index with its table,
     // and a broken index is how duplicate keys and another store's rows get in.
-    if ((rc = QueryText(db, "PRAGMA journal_mode=WAL", text)) != SQLITE_OK)
+    if ((rc = QueryText(db, "PRAGMA journal_mode", text)) != SQLITE_OK)
+        return Fail(db, rc, "journal mode");
+    // Only a file in another mode is switched (a write); one in WAL already
+    // is left byte for byte as it is.
+    if (text != "wal" && (rc = QueryText(db, "PRAGMA journal_mode=WAL", text)) != SQLITE_OK)
         return Fail(db, rc, "journal mode");
     if (text != "wal")
         return Fail(db, SQLITE_CANTOPEN, "journal mode", "the file stays in mode " + text);
@@ -128,7 +131,8 @@ OpenAttempt TryOpen(const std::string& path, Cache& cache)
     if (text != "ok")
         return Fail(db, SQLITE_CORRUPT, "check", text);
     // 2. Our one table, created only when it is missing, so a file another
-    // program holds for writing can still be read.
+    // program holds for writing can still be read. Its shape is checked by
+    // reading it: a table of another shape is not ours.
     std::string existing;
     if ((rc = QueryText(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'preferences'", existing))
         != SQLITE_OK)
@@ -141,78 +145,52 @@ OpenAttempt TryOpen(const std::string& path, Cache& cache)
         if (rc != SQLITE_OK)
             return Fail(db, rc, "create table");
     }
-    // 3. Every row into the cache.
-    sqlite3_stmt* select = nullptr;
-    rc = sqlite3_prepare_v2(db, "SELECT key, kind, value FROM preferences", -1, &select, nullptr);
-    if (rc != SQLITE_OK)
+    if ((rc = QueryText(db, "SELECT key, kind, value FROM preferences LIMIT 1", text)) != SQLITE_OK)
         return Fail(db, rc, "read");
-    cache.clear();
-    int skipped = 0;
-    int unreadable = 0;
-    while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
-        const unsigned char* key = sqlite3_column_text(select, 0);
-        int keyLength = sqlite3_column_bytes(select, 0);
-        int kind = sqlite3_column_int(select, 1);
-        if (!key) {
-            ++skipped;
-            continue;
-        }
-        std::string keyText(reinterpret_cast<const char*>(key), static_cast<std::size_t>(keyLength));
-        if (kind == KIND_TEXT && sqlite3_column_type(select, 2) == SQLITE_TEXT) {
-            const unsigned char* value = sqlite3_column_text(select, 2);
-            int length = sqlite3_column_bytes(select, 2);
-            cache.insert_or_assign(std::move(keyText),
-                                   std::string(reinterpret_cast<const char*>(value), static_cast<std::size_t>(length)));
-            continue;
-        }
-        if (kind == KIND_INT && sqlite3_column_type(select, 2) == SQLITE_INTEGER) {
-            sqlite3_int64 value = sqlite3_column_int64(select, 2);
-            if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max()) {
-                cache.insert_or_assign(std::move(keyText), static_cast<int>(value));
-                continue;
-            }
-        }
-        // The key is there, its value is not one we can read: a list counted
-        // by its first missing key must not end here.
-        cache.insert_or_assign(std::move(keyText), std::variant_alternative_t<2, typename Cache::mapped_type> {});
-        ++unreadable;
-    }
-    sqlite3_finalize(select);
-    if (rc != SQLITE_DONE)
-        return Fail(db, rc, "read");
-    if (skipped > 0)
-        Log("Preferences: ignored " + std::to_string(skipped) + " rows without a key in " + path);
-    if (unreadable > 0)
-        Log("Preferences: " + std::to_string(unreadable) + " values in " + path
-            + " are not of their kind or range and read as defaults");
 
-    // 4. A first write tells whether the file takes changes at all (a write
-    // lock held elsewhere, a write-ahead log another user owns). The store
-    // opens either way; one that cannot write says so.
+    // 3. Whether the file takes changes at all (a write lock held elsewhere,
+    // a write-ahead log another user owns): the write lock is taken and let
+    // go, which writes nothing. The store opens either way; one that cannot
+    // write says so.
     OpenAttempt attempt;
     attempt.outcome = OpenOutcome::Ok;
     attempt.db = db;
-    if (sqlite3_exec(db, "BEGIN IMMEDIATE; PRAGMA user_version = 1; COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
         attempt.message = OneLine(sqlite3_errmsg(db));
         attempt.writable = false;
-        if (sqlite3_get_autocommit(db) == 0)
-            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
     }
+    if (sqlite3_get_autocommit(db) == 0)
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
     return attempt;
 }
 
 // Another program holding the file gets a little time to let it go.
-template <typename Cache>
-OpenAttempt TryOpenWhileLocked(const std::string& path, Cache& cache)
+OpenAttempt TryOpenWhileLocked(const std::string& path)
 {
     constexpr int PAUSE_MS = 50;
-    OpenAttempt attempt = TryOpen<Cache>(path, cache);
+    OpenAttempt attempt = TryOpen(path);
     for (int waited = 0; attempt.outcome == OpenOutcome::Locked && waited < SqlitePreferences::OPEN_LOCK_RETRY_MS;
          waited += PAUSE_MS) {
         std::this_thread::sleep_for(std::chrono::milliseconds(PAUSE_MS));
-        attempt = TryOpen<Cache>(path, cache);
+        attempt = TryOpen(path);
     }
     return attempt;
+}
+
+// The smallest text above every text starting with `prefix`; empty when
+// there is none (a prefix of 0xFF bytes only).
+std::string PastPrefix(std::string_view prefix)
+{
+    std::string bound(prefix);
+    while (!bound.empty()) {
+        auto last = static_cast<unsigned char>(bound.back());
+        if (last < 0xFF) {
+            bound.back() = static_cast<char>(last + 1);
+            return bound;
+        }
+        bound.pop_back();
+    }
+    return bound;
 }
 
 // Renames the database (and its write-ahead log) to a name no file has yet.
@@ -252,8 +230,7 @@ std::unique_ptr<SqlitePreferences> SqlitePreferences::Open(const std::string& pa
         report(OpenResult::Failed);
         return nullptr;
     };
-    Cache cache;
-    OpenAttempt attempt = TryOpenWhileLocked(path, cache);
+    OpenAttempt attempt = TryOpenWhileLocked(path);
     bool recovered = false;
     if (attempt.outcome == OpenOutcome::Corrupt) {
         // Keep the unreadable file for whoever wants to look at it, and start afresh.
@@ -264,7 +241,7 @@ std::unique_ptr<SqlitePreferences> SqlitePreferences::Open(const std::string& pa
         Log("Preferences: " + path + " was unreadable (" + attempt.message + "); kept as " + asideName
             + ", starting with empty preferences");
         recovered = true;
-        attempt = TryOpenWhileLocked(path, cache);
+        attempt = TryOpenWhileLocked(path);
     }
     if (attempt.outcome == OpenOutcome::Locked) {
         // Starting on an empty store would look like a first run, and writing
@@ -275,7 +252,7 @@ std::unique_ptr<SqlitePreferences> SqlitePreferences::Open(const std::string& pa
         return fail("Preferences: cannot open " + path + " (" + attempt.message + ")");
     }
     std::unique_ptr<SqlitePreferences> store(
-        new SqlitePreferences(path, attempt.db, std::move(cache), attempt.writable));
+        new SqlitePreferences(path, attempt.db, attempt.writable));
     if (!store->PrepareStatements()) {
         return fail("Preferences: cannot prepare statements for " + path);
     }
@@ -286,8 +263,8 @@ std::unique_ptr<SqlitePreferences> SqlitePreferences::Open(const std::string& pa
     return store;
 }
 
-SqlitePreferences::SqlitePreferences(std::string path, sqlite3* db, Cache cache, bool saving)
-    : path(std::move(path)), db(db), cache(std::move(cache)), saving(saving)
+SqlitePreferences::SqlitePreferences(std::string path, sqlite3* db, bool saving)
+    : path(std::move(path)), db(db), saving(saving)
 {
     if (!saving)
         lastAttempt = std::chrono::steady_clock::now();
@@ -295,33 +272,96 @@ SqlitePreferences::SqlitePreferences(std::string path, sqlite3* db, Cache cache,
 
 SqlitePreferences::~SqlitePreferences()
 {
-    assert(journals.empty() && "SqlitePreferences destroyed inside a transaction");
+    assert(cache.Depth() == 0 && "SqlitePreferences destroyed inside a transaction");
     // A last chance for changes the file refused so far.
-    if (!pending.empty() && !Flush())
-        Log(LogLevel::Error, "Preferences: " + std::to_string(pending.size()) + " changed keys could not be saved in "
-                                 + path + " before the game ended");
-    sqlite3_finalize(upsertStatement);
-    sqlite3_finalize(deleteStatement);
+    if (!cache.Pending().empty() && !Flush())
+        Log(LogLevel::Error, "Preferences: " + std::to_string(cache.Pending().size())
+                                 + " changed keys could not be saved in " + path + " before the game ended");
+    for (sqlite3_stmt* statement :
+         { upsertStatement, deleteStatement, selectStatement, rangeStatement, dataVersionStatement })
+        sqlite3_finalize(statement);
     sqlite3_close_v2(db);
 }
 
 bool SqlitePreferences::PrepareStatements()
 {
+    auto prepare = [&](const char* sql, sqlite3_stmt*& statement) {
+        return sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) == SQLITE_OK;
+    };
     // An upsert on the primary key: the row of a key is updated in place,
     // never deleted and inserted again.
-    return sqlite3_prepare_v2(db,
-                              "INSERT INTO preferences(key, kind, value) VALUES(?1, ?2, ?3) "
-                              "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
-                              -1, &upsertStatement, nullptr)
-        == SQLITE_OK
-        && sqlite3_prepare_v2(db, "DELETE FROM preferences WHERE key = ?1", -1, &deleteStatement, nullptr) == SQLITE_OK;
+    bool ok = prepare("INSERT INTO preferences(key, kind, value) VALUES(?1, ?2, ?3) "
+                      "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
+                      upsertStatement)
+        && prepare("DELETE FROM preferences WHERE key = ?1", deleteStatement)
+        && prepare("SELECT kind, value FROM preferences WHERE key = ?1", selectStatement)
+        && prepare("SELECT key FROM preferences WHERE key >= ?1 AND (?2 IS NULL OR key < ?2) ORDER BY key",
+                   rangeStatement)
+        && prepare("PRAGMA data_version", dataVersionStatement);
+    if (ok)
+        NoticeOtherWriters();
+    return ok;
+}
+
+void SqlitePreferences::NoticeOtherWriters() const
+{
+    sqlite3_reset(dataVersionStatement);
+    if (sqlite3_step(dataVersionStatement) != SQLITE_ROW) {
+        sqlite3_reset(dataVersionStatement);
+        return;
+    }
+    long long version = sqlite3_column_int64(dataVersionStatement, 0);
+    sqlite3_reset(dataVersionStatement);
+    if (dataVersion >= 0 && version != dataVersion && cache.Depth() == 0) {
+        cache.ForgetRead();
+        ++outsideChanges;
+    }
+    dataVersion = version;
+}
+
+const SqlitePreferences::Entry& SqlitePreferences::Read(std::string_view key) const
+{
+    if (const Entry* known = cache.Find(key))
+        return *known;
+    // A cache that grew past its bound starts afresh (what a transaction
+    // changed stays).
+    if (cache.ReadOnlySize() >= CACHE_MAX_ENTRIES)
+        cache.ForgetRead();
+    Entry entry;
+    sqlite3_reset(selectStatement);
+    sqlite3_bind_text(selectStatement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    int rc = sqlite3_step(selectStatement);
+    if (rc == SQLITE_ROW) {
+        int kind = sqlite3_column_int(selectStatement, 0);
+        int type = sqlite3_column_type(selectStatement, 1);
+        if (kind == KIND_TEXT && type == SQLITE_TEXT) {
+            const unsigned char* value = sqlite3_column_text(selectStatement, 1);
+            int length = sqlite3_column_bytes(selectStatement, 1);
+            entry = std::string(reinterpret_cast<const char*>(value), static_cast<std::size_t>(length));
+        } else if (kind == KIND_INT && type == SQLITE_INTEGER
+                   && sqlite3_column_int64(selectStatement, 1) >= std::numeric_limits<int>::min()
+                   && sqlite3_column_int64(selectStatement, 1) <= std::numeric_limits<int>::max()) {
+            entry = static_cast<int>(sqlite3_column_int64(selectStatement, 1));
+        } else {
+            // The key is there, its value is not one we can read: a list
+            // counted by its first missing key must not end here. The row
+            // stays as it is in the file.
+            entry = PreferencesCache::Unreadable {};
+        }
+    } else if (rc != SQLITE_DONE) {
+        Log(OneLine("Preferences: cannot read " + std::string(key) + " from " + path + " (" + sqlite3_errmsg(db) + ")"));
+    }
+    sqlite3_reset(selectStatement);
+    sqlite3_clear_bindings(selectStatement);
+    cache.Remember(std::string(key), std::move(entry));
+    return *cache.Find(key);
 }
 
 std::string SqlitePreferences::GetString(std::string_view key, std::string_view defaultValue) const
 {
-    auto it = cache.find(key);
-    if (it != cache.end()) {
-        if (auto* text = std::get_if<std::string>(&it->second))
+    const Entry& entry = Read(key);
+    if (entry) {
+        if (auto* text = std::get_if<std::string>(&*entry))
             return *text;
     }
     return std::string(defaultValue);
@@ -329,58 +369,59 @@ std::string SqlitePreferences::GetString(std::string_view key, std::string_view 
 
 int SqlitePreferences::GetInt(std::string_view key, int defaultValue) const
 {
-    auto it = cache.find(key);
-    if (it != cache.end()) {
-        if (auto* number = std::get_if<int>(&it->second))
+    const Entry& entry = Read(key);
+    if (entry) {
+        if (auto* number = std::get_if<int>(&*entry))
             return *number;
     }
     return defaultValue;
 }
 
-bool SqlitePreferences::HasKey(std::string_view key) const { return cache.find(key) != cache.end(); }
+bool SqlitePreferences::HasKey(std::string_view key) const { return Read(key).has_value(); }
 
 std::vector<std::string> SqlitePreferences::KeysWithPrefix(std::string_view prefix) const
 {
     std::vector<std::string> keys;
-    for (auto it = cache.lower_bound(prefix); it != cache.end() && it->first.starts_with(prefix); ++it)
-        keys.push_back(it->first);
-    return keys;
+    std::string past = PastPrefix(prefix);
+    sqlite3_reset(rangeStatement);
+    sqlite3_bind_text(rangeStatement, 1, prefix.data(), static_cast<int>(prefix.size()), SQLITE_STATIC);
+    if (past.empty())
+        sqlite3_bind_null(rangeStatement, 2);
+    else
+        sqlite3_bind_text(rangeStatement, 2, past.data(), static_cast<int>(past.size()), SQLITE_STATIC);
+    int rc;
+    while ((rc = sqlite3_step(rangeStatement)) == SQLITE_ROW) {
+        const unsigned char* key = sqlite3_column_text(rangeStatement, 0);
+        if (key)
+            keys.emplace_back(reinterpret_cast<const char*>(key),
+                              static_cast<std::size_t>(sqlite3_column_bytes(rangeStatement, 0)));
+    }
+    if (rc != SQLITE_DONE)
+        Log(OneLine("Preferences: cannot list keys from " + path + " (" + sqlite3_errmsg(db) + ")"));
+    sqlite3_reset(rangeStatement);
+    sqlite3_clear_bindings(rangeStatement);
+    return cache.WithPendingKeys(std::move(keys), prefix);
 }
 
 void SqlitePreferences::SetString(std::string_view key, std::string_view value)
 {
-    Change(key, Value(std::string(value)));
+    Change(key, PreferencesCache::Value(std::string(value)));
 }
 
-void SqlitePreferences::SetInt(std::string_view key, int value) { Change(key, Value(value)); }
+void SqlitePreferences::SetInt(std::string_view key, int value) { Change(key, PreferencesCache::Value(value)); }
 
 void SqlitePreferences::DeleteKey(std::string_view key)
 {
-    if (cache.find(key) == cache.end() && pending.find(key) == pending.end())
+    if (!HasKey(key) && cache.Pending().find(key) == cache.Pending().end())
         return;
     Change(key, std::nullopt);
 }
 
-void SqlitePreferences::Change(std::string_view key, std::optional<Value> value)
+void SqlitePreferences::Change(std::string_view key, Entry value)
 {
-    if (!journals.empty()) {
-        UndoRecord record;
-        record.key = std::string(key);
-        if (auto it = cache.find(key); it != cache.end())
-            record.cached = it->second;
-        if (auto it = pending.find(key); it != pending.end()) {
-            record.wasPending = true;
-            record.pendingValue = it->second;
-        }
-        journals.back().push_back(std::move(record));
-    }
     // The game keeps the value for this run even when the file refuses it.
-    if (value)
-        cache.insert_or_assign(std::string(key), *value);
-    else if (auto it = cache.find(key); it != cache.end())
-        cache.erase(it);
-    pending.insert_or_assign(std::string(key), std::move(value));
-    if (!journals.empty())
+    cache.Change(key, std::move(value));
+    if (cache.Depth() > 0)
         return;
     // A file that refused the last attempt is not asked again on every tap:
     // that would hold the frame for the busy timeout each time.
@@ -390,7 +431,10 @@ void SqlitePreferences::Change(std::string_view key, std::optional<Value> value)
 
 void SqlitePreferences::RetryPendingWrites()
 {
-    if (!journals.empty() || (saving && pending.empty()))
+    if (cache.Depth() > 0)
+        return;
+    NoticeOtherWriters();
+    if (saving && cache.Pending().empty())
         return;
     if (++framesSinceAttempt < RETRY_INTERVAL_FRAMES
         && std::chrono::steady_clock::now() - lastAttempt < std::chrono::milliseconds(RETRY_INTERVAL_MS))
@@ -400,7 +444,7 @@ void SqlitePreferences::RetryPendingWrites()
 
 bool SqlitePreferences::WritePending()
 {
-    for (const auto& [key, value] : pending) {
+    for (const auto& [key, value] : cache.Pending()) {
         sqlite3_stmt* statement = value ? upsertStatement : deleteStatement;
         sqlite3_reset(statement);
         sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
@@ -408,9 +452,14 @@ bool SqlitePreferences::WritePending()
             if (auto* text = std::get_if<std::string>(&*value)) {
                 sqlite3_bind_int(statement, 2, KIND_TEXT);
                 sqlite3_bind_text64(statement, 3, text->data(), text->size(), SQLITE_STATIC, SQLITE_UTF8);
-            } else {
+            } else if (auto* number = std::get_if<int>(&*value)) {
                 sqlite3_bind_int(statement, 2, KIND_INT);
-                sqlite3_bind_int(statement, 3, std::get<int>(*value));
+                sqlite3_bind_int(statement, 3, *number);
+            } else {
+                // Never written: an unreadable value only comes from the file.
+                sqlite3_reset(statement);
+                sqlite3_clear_bindings(statement);
+                continue;
             }
         }
         int rc = sqlite3_step(statement);
@@ -422,21 +471,27 @@ bool SqlitePreferences::WritePending()
     return true;
 }
 
-bool SqlitePreferences::Flush()
+bool SqlitePreferences::Flush(bool locked)
 {
     lastAttempt = std::chrono::steady_clock::now();
     framesSinceAttempt = 0;
     // 1. The write lock, or nothing: without it each statement would commit
-    // on its own and a kill could leave half of a change in the file.
-    if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        MarkNotSaving(sqlite3_errmsg(db));
-        return false;
+    // on its own and a kill could leave half of a change in the file. The
+    // player's own change waits a little for another game's commit; a retry
+    // never holds the frame.
+    if (!locked) {
+        sqlite3_busy_timeout(db, saving ? CHANGE_LOCK_WAIT_MS : BUSY_TIMEOUT_MS);
+        int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        sqlite3_busy_timeout(db, BUSY_TIMEOUT_MS);
+        if (rc != SQLITE_OK) {
+            MarkNotSaving(sqlite3_errmsg(db));
+            return false;
+        }
     }
     // 2. Every pending change, the last value of each key; with nothing
-    // pending, a write that only tells whether the file takes writes again.
-    bool written = pending.empty()
-        ? sqlite3_exec(db, "PRAGMA user_version = 1", nullptr, nullptr, nullptr) == SQLITE_OK
-        : WritePending();
+    // pending, nothing is written: the lock taken tells that the file
+    // takes writes again.
+    bool written = WritePending();
     // 3. All of it reaches the file, or none of it.
     if (!written || sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
         std::string reason = sqlite3_errmsg(db);
@@ -445,7 +500,9 @@ bool SqlitePreferences::Flush()
         MarkNotSaving(reason);
         return false;
     }
-    pending.clear();
+    // Only other connections' commits move the data version: this one
+    // leaves what the cache knows as true as it was.
+    cache.ClearPending();
     MarkSaving();
     return true;
 }
@@ -469,42 +526,53 @@ void SqlitePreferences::MarkSaving()
 
 // Transactions live in memory: the file sees only the outermost commit, as
 // one transaction of its own, so an inner rollback undoes only its level.
-void SqlitePreferences::BeginTransaction() { journals.emplace_back(); }
+// The outermost one takes the write lock first, so what it reads is what the
+// file holds until it commits.
+void SqlitePreferences::BeginTransaction()
+{
+    if (cache.Depth() == 0 && saving) {
+        sqlite3_busy_timeout(db, CHANGE_LOCK_WAIT_MS);
+        holdsLock = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+        sqlite3_busy_timeout(db, BUSY_TIMEOUT_MS);
+        if (!holdsLock && sqlite3_get_autocommit(db) == 0)
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        // Not holding it, the change goes on in memory and is written at the
+        // commit, or later, whole.
+        if (holdsLock)
+            NoticeOtherWriters();
+    }
+    cache.Begin();
+}
 
 void SqlitePreferences::CommitTransaction()
 {
-    assert(!journals.empty() && "CommitTransaction without BeginTransaction");
-    if (journals.empty())
+    assert(cache.Depth() > 0 && "CommitTransaction without BeginTransaction");
+    if (cache.Depth() == 0)
         return;
-    auto finished = std::move(journals.back());
-    journals.pop_back();
-    if (!journals.empty()) {
-        // The enclosing level may still roll everything back.
-        journals.back().insert(journals.back().end(), std::make_move_iterator(finished.begin()),
-                               std::make_move_iterator(finished.end()));
+    cache.Commit();
+    if (cache.Depth() > 0)
+        return;
+    bool locked = holdsLock;
+    holdsLock = false;
+    if (locked) {
+        Flush(true);
         return;
     }
-    if (!pending.empty()
+    if (!cache.Pending().empty()
         && (saving || std::chrono::steady_clock::now() - lastAttempt >= std::chrono::milliseconds(RETRY_INTERVAL_MS)))
         Flush();
 }
 
 void SqlitePreferences::RollbackTransaction()
 {
-    assert(!journals.empty() && "RollbackTransaction without BeginTransaction");
-    if (journals.empty())
+    assert(cache.Depth() > 0 && "RollbackTransaction without BeginTransaction");
+    if (cache.Depth() == 0)
         return;
-    auto journal = std::move(journals.back());
-    journals.pop_back();
-    for (auto it = journal.rbegin(); it != journal.rend(); ++it) {
-        if (it->cached)
-            cache.insert_or_assign(it->key, *it->cached);
-        else
-            cache.erase(it->key);
-        if (it->wasPending)
-            pending.insert_or_assign(it->key, it->pendingValue);
-        else
-            pending.erase(it->key);
+    cache.Rollback();
+    if (cache.Depth() == 0 && holdsLock) {
+        holdsLock = false;
+        // Nothing was written yet: letting the lock go is all.
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
     }
 }
 

@@ -1,19 +1,22 @@
-// The preferences store kept in one SQLite database file: every row is cached
-// in memory for reads, and every change reaches the file (WAL,
-// synchronous=FULL) before the call returns whenever the file takes it. When
-// the file refuses (another program holds its write lock, it became read-only,
-// its shared-memory file is unusable) the changes stay in memory, the store
-// says it is not saving, and it writes them later, whole, in one transaction.
+// The preferences store kept in one SQLite database file. Values are read
+// from the file when first asked for and the hot ones kept in memory; every
+// change reaches the file (WAL, synchronous=FULL) before the call returns
+// whenever the file takes it. A change made in a transaction is made to what
+// the file holds now: the outermost transaction takes the file's write lock
+// first and forgets what it read if another program wrote in between, so two
+// games on one file never write over each other's changes. When the file
+// refuses (another program holds its write lock, it became read-only, its
+// shared-memory file is unusable) the changes stay in memory, the store says
+// it is not saving, and it writes them later, whole, in one transaction.
 #pragma once
 
 #include "engine/Preferences.h"
 
+#include "engine/PreferencesCache.h"
+
 #include <chrono>
-#include <map>
 #include <memory>
-#include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
 struct sqlite3;
@@ -35,6 +38,11 @@ public:
     // How long one write waits on another program's lock. A frame is 16 ms;
     // a write never holds the frame for longer than a part of one.
     static constexpr int BUSY_TIMEOUT_MS = 5;
+    // How long a change the player just made waits for another game's
+    // write to end (a commit takes milliseconds) before it is kept in memory.
+    static constexpr int CHANGE_LOCK_WAIT_MS = 100;
+    // Read values kept in memory before the cache starts afresh.
+    static constexpr std::size_t CACHE_MAX_ENTRIES = 8192;
     // While the file refuses writes, pending changes are tried again when
     // this much time or this many frames have passed since the last try
     // (frames too, so scripted runs, whose frames take no real time, retry
@@ -48,8 +56,8 @@ public:
     // Opens (creating it when missing) the database at path. A file that is
     // not a readable preferences database is renamed to
     // path + ".corrupt-<unix time>" and a fresh one is started; both cases log
-    // one line. A file that opens but refuses a first write opens anyway, not
-    // saving (see IsSaving). nullptr when no database can be opened or read
+    // one line. A file that opens but whose write lock cannot be taken opens
+    // anyway, not saving (see IsSaving); finding that out writes nothing. nullptr when no database can be opened or read
     // at all (a file locked by another program for longer than
     // OPEN_LOCK_RETRY_MS among them); that is logged too, unless `failure` is
     // given to take the line instead.
@@ -73,7 +81,9 @@ public:
     std::vector<std::string> KeysWithPrefix(std::string_view prefix) const override;
 
     bool IsSaving() const override { return saving; }
+    // Also looks, once a frame, whether another program wrote the file.
     void RetryPendingWrites() override;
+    unsigned GetOutsideChangeCount() const override { return outsideChanges; }
 
     void BeginTransaction() override;
     void CommitTransaction() override;
@@ -81,33 +91,25 @@ public:
 
     const std::string& GetPath() const { return path; }
     // The number of keys changed in memory that the file has not taken yet.
-    std::size_t GetNumPendingChanges() const { return pending.size(); }
+    std::size_t GetNumPendingChanges() const { return cache.Pending().size(); }
+    // Values read from the file and kept in memory.
+    std::size_t GetNumCachedValues() const { return cache.ReadOnlySize(); }
 
 private:
-    struct Unreadable {
-        bool operator==(const Unreadable&) const = default;
-    };
-    using Value = std::variant<std::string, int, Unreadable>;
-    using Cache = std::map<std::string, Value, std::less<>>;
-    // A change the file has not taken: the value to write, or nullopt to delete.
-    using Pending = std::map<std::string, std::optional<Value>, std::less<>>;
+    using Entry = PreferencesCache::Entry;
 
-    // What a key held before a write inside a transaction, in the cache and
-    // among the pending changes; replayed backwards on rollback.
-    struct UndoRecord {
-        std::string key;
-        std::optional<Value> cached;
-        bool wasPending = false;
-        std::optional<Value> pendingValue;
-    };
-
-    SqlitePreferences(std::string path, sqlite3* db, Cache cache, bool saving);
+    SqlitePreferences(std::string path, sqlite3* db, bool saving);
 
     bool PrepareStatements();
-    void Change(std::string_view key, std::optional<Value> value);
-    // Writes every pending change in one transaction; false when the file
-    // refused, and then nothing of them is in it.
-    bool Flush();
+    // The key's state, from memory or else from the file (and then kept).
+    const Entry& Read(std::string_view key) const;
+    void Change(std::string_view key, Entry value);
+    // Forgets what was read when another program wrote since last looked.
+    void NoticeOtherWriters() const;
+    // Writes every pending change in one transaction (in the one already
+    // open when `locked`); false when the file refused, and then nothing of
+    // them is in it.
+    bool Flush(bool locked = false);
     bool WritePending();
     void MarkSaving();
     void MarkNotSaving(const std::string& reason);
@@ -116,10 +118,15 @@ private:
     sqlite3* db = nullptr;
     sqlite3_stmt* upsertStatement = nullptr;
     sqlite3_stmt* deleteStatement = nullptr;
-    Cache cache;
-    Pending pending;
-    // One undo journal per open transaction level.
-    std::vector<std::vector<UndoRecord>> journals;
+    sqlite3_stmt* selectStatement = nullptr;
+    sqlite3_stmt* rangeStatement = nullptr;
+    sqlite3_stmt* dataVersionStatement = nullptr;
+    // Reads fill the cache, so it changes under const getters.
+    mutable PreferencesCache cache;
+    mutable long long dataVersion = -1;
+    mutable unsigned outsideChanges = 0;
+    // The outermost transaction holds the file's write lock.
+    bool holdsLock = false;
     bool saving = true;
     std::chrono::steady_clock::time_point lastAttempt {};
     int framesSinceAttempt = 0;

@@ -39,6 +39,7 @@ EM_JS(char*, hw_js_storage_get, (const char* key, int* state), {
 EM_JS(int, hw_js_storage_set, (const char* key, const char* value), {
     return Module.hw.storageSet(UTF8ToString(key), UTF8ToString(value)) ? 1 : 0;
 });
+EM_JS(int, hw_js_storage_changes, (), { return Module.hw.storageChanges(); });
 EM_JS(void, hw_js_audio_push, (const float* samples, int frames, int rate), { Module.hw.audioPush(samples, frames, rate); });
 EM_JS(int, hw_js_audio_queued, (), { return Module.hw.audioQueued(); });
 EM_JS(double, hw_js_now, (), { return performance.now() / 1000; });
@@ -129,6 +130,8 @@ bool StorageSet(const std::string& key, const std::string& value)
 {
     return hw_js_storage_set(key.c_str(), value.c_str()) != 0;
 }
+
+unsigned StorageChangesElsewhere() { return static_cast<unsigned>(hw_js_storage_changes()); }
 
 void AudioPush(const float* samples, int frames, int rate) { hw_js_audio_push(samples, frames, rate); }
 

@@ -60,6 +60,8 @@ void RequestFrameAfter(double seconds);
 std::string StorageGet(const std::string& key, bool& has, bool& failed);
 // False when the browser refused the write (quota, private mode).
 bool StorageSet(const std::string& key, const std::string& value);
+// How many times another tab of the page's origin changed the stored values.
+unsigned StorageChangesElsewhere();
 
 // Feeds the sound output with interleaved stereo samples at `rate`.
 void AudioPush(const float* samples, int frames, int rate);

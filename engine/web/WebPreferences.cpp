@@ -3,7 +3,6 @@
 
 #include "engine/Log.h"
 #include "engine/text/Utf8.h"
-#include "engine/web/WebPlatform.h"
 
 #include <charconv>
 
@@ -52,38 +51,38 @@ bool ReadPiece(std::string_view text, size_t& pos, std::string& out)
 
 }
 
-WebPreferences::Storage WebPreferences::BrowserStorage(std::string key)
-{
-    Storage s;
-    s.read = [key](bool& has, bool& failed) { return WebPlatform::StorageGet(key, has, failed); };
-    s.write = [key](const std::string& text) { return WebPlatform::StorageSet(key, text); };
-    return s;
-}
-
-std::string WebPreferences::Encode(std::string_view header, const std::map<std::string, Value, std::less<>>& entries)
+std::string WebPreferences::Encode(std::string_view header, const PreferencesCache::Entries& entries)
 {
     std::string out(header);
-    for (const auto& [key, value] : entries) {
-        if (const std::string* text = std::get_if<std::string>(&value)) {
+    for (const auto& [key, entry] : entries) {
+        if (!entry)
+            continue;
+        if (const std::string* text = std::get_if<std::string>(&*entry)) {
             out += 'S';
             AppendPiece(out, key);
             AppendPiece(out, *text);
-        } else {
+        } else if (const int* number = std::get_if<int>(&*entry)) {
             out += 'I';
             AppendPiece(out, key);
-            AppendPiece(out, std::to_string(std::get<int>(value)));
+            AppendPiece(out, std::to_string(*number));
+        } else {
+            // Written back as it was found: the game cannot read it, the
+            // player may still want it.
+            out += 'I';
+            AppendPiece(out, key);
+            AppendPiece(out, std::get<PreferencesCache::Unreadable>(*entry).raw);
         }
         out += '\n';
     }
     return out;
 }
 
-bool WebPreferences::Decode(std::string_view header, std::string_view text,
-                            std::map<std::string, Value, std::less<>>& out)
+bool WebPreferences::Decode(std::string_view header, std::string_view text, StoredEntries& out, int* unreadable)
 {
     if (header.empty() || text.substr(0, header.size()) != header)
         return false;
-    std::map<std::string, Value, std::less<>> entries;
+    StoredEntries entries;
+    int unreadableCount = 0;
     size_t pos = header.size();
     while (pos < text.size()) {
         char kind = text[pos++];
@@ -95,15 +94,21 @@ bool WebPreferences::Decode(std::string_view header, std::string_view text,
         ++pos;
         if (kind == 'S') {
             entries.insert_or_assign(std::move(key), std::move(value));
-        } else {
-            int number = 0;
-            auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
-            if (value.empty() || error != std::errc() || end != value.data() + value.size())
-                return false;
-            entries.insert_or_assign(std::move(key), number);
+            continue;
         }
+        int number = 0;
+        auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+        if (value.empty() || error != std::errc() || end != value.data() + value.size()) {
+            // One value the game cannot read hides nothing else.
+            entries.insert_or_assign(std::move(key), PreferencesCache::Unreadable { std::move(value) });
+            ++unreadableCount;
+            continue;
+        }
+        entries.insert_or_assign(std::move(key), number);
     }
     out = std::move(entries);
+    if (unreadable)
+        *unreadable = unreadableCount;
     return true;
 }
 
@@ -112,91 +117,114 @@ WebPreferences::WebPreferences(Storage s, std::string_view format)
 {
     bool has = false, failed = false;
     std::string text = storage.read ? storage.read(has, failed) : std::string();
-    std::map<std::string, Value, std::less<>> entries;
+    StoredEntries entries;
+    int unreadable = 0;
     if (failed) {
         Log("The browser refused to read the saved settings; they are kept for this visit only");
         memoryOnly = true;
-    } else if (has && !Decode(header, text, entries)) {
+    } else if (has && !Decode(header, text, entries, &unreadable)) {
         // Left as it is, so nothing of it is lost; this visit runs on memory.
         Log("The saved settings could not be read; they are kept for this visit only");
         memoryOnly = true;
+    } else {
+        lastText = has ? std::move(text) : std::string();
+        if (unreadable > 0)
+            Log(std::to_string(unreadable) + " saved settings could not be read; they read as defaults and are kept");
     }
-    // depth > 0 keeps the loading writes from being stored again.
-    ++depth;
-    for (const auto& [key, value] : entries) {
-        if (const std::string* t = std::get_if<std::string>(&value))
-            MemoryPreferences::SetString(key, *t);
-        else
-            MemoryPreferences::SetInt(key, std::get<int>(value));
-    }
-    --depth;
+    if (storage.outsideChanges)
+        pageChangesSeen = storage.outsideChanges();
+    ReplaceAll(entries);
 }
 
 void WebPreferences::SetString(std::string_view key, std::string_view value)
 {
     MemoryPreferences::SetString(Clean(key), Clean(value));
-    if (depth == 0)
-        Persist();
 }
 
-void WebPreferences::SetInt(std::string_view key, int value)
-{
-    MemoryPreferences::SetInt(Clean(key), value);
-    if (depth == 0)
-        Persist();
-}
+void WebPreferences::SetInt(std::string_view key, int value) { MemoryPreferences::SetInt(Clean(key), value); }
 
-void WebPreferences::DeleteKey(std::string_view key)
-{
-    MemoryPreferences::DeleteKey(Clean(key));
-    if (depth == 0)
-        Persist();
-}
+void WebPreferences::DeleteKey(std::string_view key) { MemoryPreferences::DeleteKey(Clean(key)); }
 
 void WebPreferences::BeginTransaction()
 {
+    // What the transaction reads is what the browser holds now.
+    if (TransactionDepth() == 0)
+        Refresh();
     MemoryPreferences::BeginTransaction();
-    ++depth;
 }
 
-void WebPreferences::CommitTransaction()
-{
-    if (depth == 0)
-        return;
-    MemoryPreferences::CommitTransaction();
-    if (--depth == 0)
-        Persist();
-}
+void WebPreferences::OnChangeComplete() { Persist(); }
 
-void WebPreferences::RollbackTransaction()
+bool WebPreferences::Refresh()
 {
-    if (depth == 0)
-        return;
-    // Nothing of an open transaction was stored, so there is nothing to undo there.
-    MemoryPreferences::RollbackTransaction();
-    --depth;
+    if (memoryOnly || !storage.read)
+        return false;
+    bool has = false, failed = false;
+    std::string text = storage.read(has, failed);
+    if (failed)
+        return false;
+    if (!has)
+        text.clear();
+    if (text == lastText)
+        return true;
+    StoredEntries entries;
+    if (!text.empty() && !Decode(header, text, entries)) {
+        // Another writer left something this game cannot read: it stays as
+        // it is, and this visit goes on in memory.
+        Log("The saved settings changed into something that cannot be read; they are kept for this visit only");
+        memoryOnly = true;
+        return false;
+    }
+    lastText = std::move(text);
+    ReplaceAll(entries);
+    ++outsideChanges;
+    return true;
 }
 
 void WebPreferences::Persist()
 {
-    if (memoryOnly || !storage.write)
+    if (memoryOnly || !storage.write) {
+        cache.SettlePending();
         return;
-    lastTry = WebPlatform::NowSeconds();
-    bool ok = storage.write(Encode(header, Entries()));
+    }
+    if (cache.Pending().empty() && !writeFailed)
+        return;
+    lastTry = std::chrono::steady_clock::now();
+    // Applied to what the browser holds now, not to what this tab read earlier.
+    Refresh();
+    if (memoryOnly) {
+        cache.SettlePending();
+        return;
+    }
+    std::string text = Encode(header, Entries());
+    bool ok = storage.write(text);
     // The app tells the player while IsSaving() is false; the log says why, once per run of failures.
     if (!ok && !writeFailed)
         Log("The browser refused to save the settings (storage full or disabled); kept in memory, tried again later");
     writeFailed = !ok;
+    if (ok) {
+        lastText = std::move(text);
+        cache.SettlePending();
+    }
 }
 
 void WebPreferences::RetryPendingWrites()
 {
+    if (TransactionDepth() > 0)
+        return;
+    // Another tab wrote: the screens read again from what it left.
+    if (storage.outsideChanges) {
+        unsigned seen = storage.outsideChanges();
+        if (seen != pageChangesSeen) {
+            pageChangesSeen = seen;
+            Refresh();
+        }
+    }
     // A refused write is tried again, at most once a second; while it keeps
     // failing the page wakes the game for it (see WebBackend::Frame).
-    if (!writeFailed || depth > 0)
+    if (!writeFailed)
         return;
-    double now = WebPlatform::NowSeconds();
-    if (now - lastTry < RETRY_SECONDS)
+    if (std::chrono::steady_clock::now() - lastTry < RETRY_INTERVAL)
         return;
     Persist();
 }

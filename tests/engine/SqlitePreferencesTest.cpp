@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/MemoryPreferences.h"
 #include "engine/sqlite/SqlitePreferences.h"
+#include "engine/web/WebPreferences.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -90,20 +91,34 @@ std::vector<fs::path> FilesStartingWith(const std::string& dir, const std::strin
 
 // --- The contract both backends keep ---
 
-enum class Backend { Memory, Sqlite };
+enum class Backend { Memory, Sqlite, Web };
 
 class PreferencesContractTest : public ::testing::TestWithParam<Backend> {
 protected:
     void SetUp() override
     {
-        if (GetParam() == Backend::Memory)
+        if (GetParam() == Backend::Memory) {
             store = std::make_unique<engine::MemoryPreferences>();
-        else
+        } else if (GetParam() == Backend::Sqlite) {
             store = engine::SqlitePreferences::Open(dir.File("halcyra.db"));
+        } else {
+            engine::WebPreferences::Storage storage;
+            storage.read = [this](bool& has, bool& failed) {
+                failed = false;
+                has = !stored.empty();
+                return stored;
+            };
+            storage.write = [this](const std::string& text) {
+                stored = text;
+                return true;
+            };
+            store = std::make_unique<engine::WebPreferences>(storage, "halcyra-preferences");
+        }
         ASSERT_TRUE(store);
     }
 
     TempDir dir;
+    std::string stored;
     std::unique_ptr<engine::Preferences> store;
 };
 
@@ -171,8 +186,12 @@ TEST_P(PreferencesContractTest, NestedTransactionsRollBackOnlyTheirOwnLevel)
     EXPECT_EQ(prefs.GetInt("settings/numrounds"), 5);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, PreferencesContractTest, ::testing::Values(Backend::Memory, Backend::Sqlite),
-                         [](const auto& info) { return info.param == Backend::Memory ? "Memory" : "Sqlite"; });
+INSTANTIATE_TEST_SUITE_P(Backends, PreferencesContractTest, ::testing::Values(Backend::Memory, Backend::Sqlite, Backend::Web),
+                         [](const auto& info) {
+                             return info.param == Backend::Memory ? "Memory"
+                                 : info.param == Backend::Sqlite  ? "Sqlite"
+                                                                  : "Web";
+                         });
 
 // --- The file ---
 

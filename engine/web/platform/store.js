@@ -29,6 +29,16 @@
     }
   };
 
+  // Another tab of the game wrote the store: counted for the game, which
+  // reads it again at its next frame (one is asked for at once).
+  let storageChanges = 0;
+  window.addEventListener('storage', (event) => {
+    if (event.storageArea !== window.localStorage) return;
+    storageChanges++;
+    hw.requestFrame();
+  });
+  hw.storageChanges = () => storageChanges;
+
   hw.storageSet = function (key, value) {
     try {
       window.localStorage.setItem(key, value);
