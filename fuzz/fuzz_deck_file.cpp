@@ -13,6 +13,8 @@
 #include "model/UserCardDeckFile.h"
 #include "model/UserCardStore.h"
 
+#include <algorithm>
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     std::string_view text = fuzz::AsText(data, size);
@@ -34,15 +36,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(again.Ok());
     FUZZ_CHECK(again.cards == read.cards);
 
-    // Imported into an empty store, the list holds exactly these cards.
+    // Imported into an empty store, the list holds exactly these cards, each
+    // once (a card twice in the file is added once), and the kept numbers.
+    std::vector<UserCardRecord> distinct;
+    for (const UserCardRecord& card : read.cards) {
+        bool seen = std::any_of(distinct.begin(), distinct.end(), [&](const UserCardRecord& other) {
+            return other.year == card.year && other.iconName == card.iconName && other.subcategory == card.subcategory
+                && other.description == card.description;
+        });
+        if (!seen)
+            distinct.push_back(card);
+    }
     engine::MemoryPreferences prefs;
     engine::NullDevice device;
     engine::Services::InstallPrefs(&prefs);
     engine::Services::InstallDevice(&device);
-    UserCardDeckFile::AppendToPreferences(read.cards);
-    FUZZ_CHECK(Card::GetNumUserCardsFromPreferences() == static_cast<int>(read.cards.size()));
-    FUZZ_CHECK(UserCardDeckFile::ReadFromPreferences() == read.cards);
-    FUZZ_CHECK(prefs.Entries().size() == 5 * read.cards.size());
+    FUZZ_CHECK(UserCardDeckFile::AppendToPreferences(read.cards) == static_cast<int>(distinct.size()));
+    FUZZ_CHECK(Card::GetNumUserCardsFromPreferences() == static_cast<int>(distinct.size()));
+    FUZZ_CHECK(UserCardDeckFile::ReadFromPreferences() == distinct);
+    FUZZ_CHECK(prefs.KeysWithPrefix("usercards/").size() == 5 * distinct.size());
+    FUZZ_CHECK(prefs.Entries().size() == 5 * distinct.size() + (distinct.empty() ? 0 : 2));
     engine::Services::InstallDevice(nullptr);
     engine::Services::InstallPrefs(nullptr);
     return 0;

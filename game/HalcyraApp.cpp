@@ -15,6 +15,7 @@
 #include "model/Match.h"
 #include "model/MatchConfig.h"
 #include "model/MatchHistory.h"
+#include "model/UserCardStore.h"
 #include "model/catalogue/AppTextProvider.h"
 #include "model/catalogue/GameLanguages.h"
 
@@ -196,6 +197,9 @@ void HalcyraApp::FirstTimeSpecificInitialization()
     bagManager->Initialize();
     // 4. The selection needs the registered categories.
     matchConfig->LoadFromPreferences(*bagManager);
+    // 5. A store from before the kept card numbers is counted once, here,
+    // and keeps them from then on; a store that has them is not written.
+    UserCardStore::StoreCounts();
 }
 
 const Theme& HalcyraApp::GetTheme() const { return HalcyraTheme::Get(); }

@@ -6,6 +6,8 @@
 #include "model/MatchConfig.h"
 #include "model/ModelHost.h"
 #include "model/Tools.h"
+#include "model/UserCardStore.h"
+#include "engine/Services.h"
 #include "model/catalogue/AppTextProvider.h"
 #include "model/DailyDeck.h"
 #include "model/catalogue/CatalogueData.h"
@@ -44,7 +46,15 @@ void BagManager::Initialize()
     AddCatalogueRecords(bagListTutorial, GetTutorialCatalogue(), column);
     AddCatalogueRecords(bagListGame, GetBuiltInCatalogue(), column);
 
-    // 4. The user cards as stored now.
+    // 4. The user cards as stored now, once something needs them as cards.
+    userCardsLoaded = false;
+}
+
+void BagManager::LoadUserCards() const
+{
+    if (userCardsLoaded)
+        return;
+    userCardsLoaded = true;
     AddCards_user(bagListGame);
 }
 
@@ -122,6 +132,8 @@ void BagManager::AddCards_user(BagList& bagList)
 
 int BagManager::GetNumCards(Category::Id id, bool onlySelectedForPlay) const
 {
+    if (id == Category::Id::User)
+        LoadUserCards();
     int count = 0;
     for (int i = 0; i < bagListGame.GetNumBags(); ++i)
         count += bagListGame.GetBagByIndex(i).GetNumCards(id, onlySelectedForPlay);
@@ -130,6 +142,8 @@ int BagManager::GetNumCards(Category::Id id, bool onlySelectedForPlay) const
 
 CardList BagManager::GetAllCardsInCategory(Category::Id id, bool onlySelectedForPlay) const
 {
+    if (id == Category::Id::User)
+        LoadUserCards();
     CardList cards;
     for (int i = 0; i < bagListGame.GetNumBags(); ++i)
         bagListGame.GetBagByIndex(i).AddCardsInCategory(cards, id, onlySelectedForPlay);
@@ -155,6 +169,8 @@ std::shared_ptr<Card> BagManager::GetUserCardAt(int index) const
 
 int BagManager::GetNumBags(const std::vector<Category::Id>& selected) const
 {
+    if (std::find(selected.begin(), selected.end(), Category::Id::User) != selected.end())
+        LoadUserCards();
     int count = 0;
     for (int i = 0; i < bagListGame.GetNumBags(); ++i) {
         if (bagListGame.GetBagByIndex(i).GetNumCards(selected, true) > 0)
@@ -163,8 +179,39 @@ int BagManager::GetNumBags(const std::vector<Category::Id>& selected) const
     return count;
 }
 
+int BagManager::GetNumBags(const std::vector<Category::Id>& selected, int atMost) const
+{
+    bool withUser = std::find(selected.begin(), selected.end(), Category::Id::User) != selected.end();
+    if (!withUser || userCardsLoaded)
+        return std::min(GetNumBags(selected), atMost);
+    // 1. The years of the other categories, from the bags.
+    std::vector<bool> taken(static_cast<size_t>(bagListGame.GetNumBags()), false);
+    int count = 0;
+    for (int i = 0; i < bagListGame.GetNumBags(); ++i) {
+        if (bagListGame.GetBagByIndex(i).GetNumCards(selected, true) > 0) {
+            taken[static_cast<size_t>(i)] = true;
+            ++count;
+        }
+    }
+    // 2. The user cards' years, read one card at a time until enough.
+    const engine::Preferences& prefs = engine::Services::Prefs();
+    int numUserCards = UserCardStore::GetNumCards();
+    for (int i = 0; i < numUserCards && count < atMost; ++i) {
+        if (!UserCardStore::GetSelectedForPlay(i) || !Card::IsUserCardYearReadable(i))
+            continue;
+        int year = prefs.GetInt(Card::GetUserCardKeyYear(i), 0);
+        if (year < BagList::FIRST_YEAR || year > BagList::LAST_YEAR || taken[static_cast<size_t>(year - 1)])
+            continue;
+        taken[static_cast<size_t>(year - 1)] = true;
+        ++count;
+    }
+    return std::min(count, atMost);
+}
+
 int BagManager::GetNumBags(Category::Id id) const
 {
+    if (id == Category::Id::User)
+        LoadUserCards();
     int count = 0;
     for (int i = 0; i < bagListGame.GetNumBags(); ++i) {
         if (bagListGame.GetBagByIndex(i).GetNumCards(id, false) > 0)
@@ -197,6 +244,7 @@ CardList BagManager::CreateMatchDeck(MatchConfig& matchConfig)
     std::int64_t rounds = matchConfig.GetNumRounds();
 
     // 2. At most one candidate per year, years ascending.
+    LoadUserCards();
     CardList candidates;
     for (int i = 0; i < bagListGame.GetNumBags(); ++i) {
         const Bag& bag = bagListGame.GetBagByIndex(i);
@@ -271,6 +319,7 @@ CardList BagManager::CreateTutorialDeck()
 
 void BagManager::FreeResources()
 {
+    // Only pictures go; cards never read need no unloading.
     for (const std::shared_ptr<Category>& category : categories)
         category->UnloadIcon();
     bagListGame.FreeResources();

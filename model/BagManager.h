@@ -20,7 +20,9 @@ public:
     BagManager() = default;
 
     // Rebuilds everything from scratch: categories, the catalogue of the
-    // current language, the tutorial cards and the stored user cards. Every
+    // current language and the tutorial cards; the stored user cards are
+    // read into the bags when something first needs them as cards (a deck,
+    // a list of them), so a screen that only counts them reads none. Every
     // card and category object is new, so use counts restart at 0.
     void Initialize();
 
@@ -30,6 +32,8 @@ public:
     std::shared_ptr<Category> GetCategory(Category::Id id) const;
     const std::vector<std::shared_ptr<Category>>& GetCategories() const { return categories; }
 
+    // The user's category counts the cards its bags deal (reading them all);
+    // UserCardStore's kept numbers count every stored one without reading.
     int GetNumCards(Category::Id id, bool onlySelectedForPlay) const;
     // A new list of those cards, years ascending.
     CardList GetAllCardsInCategory(Category::Id id, bool onlySelectedForPlay) const;
@@ -40,6 +44,10 @@ public:
 
     // Years holding at least one playable card of those categories.
     int GetNumBags(const std::vector<Category::Id>& categories) const;
+    // The same, counted only up to `atMost`: the user cards are read one by
+    // one until that many years are found (a handful for the rounds slider),
+    // not all of them.
+    int GetNumBags(const std::vector<Category::Id>& categories, int atMost) const;
     // Years holding at least one card of that category, playable or not.
     int GetNumBags(Category::Id id) const;
     // Registered categories the application's match configuration selects.
@@ -63,16 +71,25 @@ public:
     void FreeResources();
 
     // Adds the stored user cards to `bagList`, each into the bag of its year.
-    void AddCards_user(BagList& bagList);
+    static void AddCards_user(BagList& bagList);
     // Adds catalogue records to `bagList`, one AddCards call per year group;
     // a record with an unknown category or subcategory is logged and left out.
     void AddCatalogueRecords(BagList& bagList, std::span<const CatalogueRecord> records, int languageColumn);
 
-    const BagList& GetBagListGame() const { return bagListGame; }
+    const BagList& GetBagListGame() const
+    {
+        LoadUserCards();
+        return bagListGame;
+    }
     const BagList& GetBagListTutorial() const { return bagListTutorial; }
 
 private:
-    BagList bagListGame;
+    // The stored user cards into the game's bags, once per Initialize.
+    void LoadUserCards() const;
+
+    // Filled on first use, from const readers too.
+    mutable BagList bagListGame;
+    mutable bool userCardsLoaded = false;
     BagList bagListTutorial;
     std::vector<std::shared_ptr<Category>> categories;
 };

@@ -4,6 +4,7 @@
 #include "engine/Services.h"
 #include "model/BagManager.h"
 #include "model/Tools.h"
+#include "model/UserCardStore.h"
 #include "model/catalogue/AppTextProvider.h"
 
 #include <limits>
@@ -134,10 +135,7 @@ bool Card::IsUserCardInPreferences(int index)
 
 int Card::GetNumUserCardsFromPreferences()
 {
-    int count = 0;
-    while (IsUserCardInPreferences(count))
-        ++count;
-    return count;
+    return UserCardStore::GetNumCards();
 }
 
 bool Card::IsUserCardYearReadable(int index)
@@ -149,11 +147,11 @@ bool Card::IsUserCardYearReadable(int index)
         || prefs.GetInt(key, std::numeric_limits<int>::max()) != std::numeric_limits<int>::max();
 }
 
-std::shared_ptr<Card> Card::ReadFromPreferences(int index)
+std::shared_ptr<Card> Card::ReadFromPreferences(int index, bool evenIncomplete)
 {
     const engine::Preferences& prefs = engine::Services::Prefs();
     UserCardKeys keys(index);
-    if (!keys.AllStored(prefs))
+    if (!evenIncomplete && !keys.AllStored(prefs))
         return nullptr;
     std::string icon = prefs.GetString(keys.icon, "");
     if (icon.empty())

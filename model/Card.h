@@ -93,13 +93,16 @@ public:
 
     // Whether all five keys of user card `index` are stored.
     static bool IsUserCardInPreferences(int index);
-    // The number of stored user cards: the first index with a missing key.
+    // The number of stored user cards (UserCardStore::GetNumCards).
     static int GetNumUserCardsFromPreferences();
     // Whether a stored user card's year holds a whole number: a broken one
     // reads as the default year, and such a card is listed but never dealt.
     static bool IsUserCardYearReadable(int index);
-    // A new User card from the store; nullptr when any of its five keys is missing.
-    static std::shared_ptr<Card> ReadFromPreferences(int index);
+    // A new User card from the store; nullptr when any of its five keys is
+    // missing, unless `evenIncomplete`: then a missing key reads as its
+    // default (a card the store counts but that lost a key is still listed,
+    // for mending).
+    static std::shared_ptr<Card> ReadFromPreferences(int index, bool evenIncomplete = false);
 
 private:
     std::string description;

@@ -43,8 +43,22 @@ void MatchConfig::LoadFromPreferences(const BagManager& bagManager)
     // 1. Rounds, written back through the property (kept as stored, even outside 2..24).
     SetNumRounds(prefs.GetInt(Host().NumRoundsKey(), DEFAULT_NUM_ROUNDS));
 
-    // 2. The roster, up to the first missing name; a name as long as the
-    // screens show it (the stored one stays as it is).
+    // 2. The roster.
+    ReadRoster();
+
+    // 3. The selection, in registration order; a category never toggled is selected.
+    categories.clear();
+    for (const std::shared_ptr<Category>& category : bagManager.GetCategories()) {
+        if (prefs.GetString(Host().CategorySelectedKey(category->GetId()), "yes") == "yes")
+            categories.push_back(category->GetId());
+    }
+}
+
+void MatchConfig::ReadRoster()
+{
+    // Up to the first missing name; a name as long as the screens show it
+    // (the stored one stays as it is).
+    engine::Preferences& prefs = engine::Services::Prefs();
     players.clear();
     for (int index = 0; prefs.HasKey(Host().PlayerNameKey(index)); ++index) {
         players.emplace_back(Tools::BoundForDisplay(prefs.GetString(Host().PlayerNameKey(index), ""),
@@ -53,13 +67,43 @@ void MatchConfig::LoadFromPreferences(const BagManager& bagManager)
     }
     RemovePlayersBehindTheGap();
     GiveColorlessPlayersAColor();
+}
 
-    // 3. The selection, in registration order; a category never toggled is selected.
-    categories.clear();
-    for (const std::shared_ptr<Category>& category : bagManager.GetCategories()) {
-        if (prefs.GetString(Host().CategorySelectedKey(category->GetId()), "yes") == "yes")
-            categories.push_back(category->GetId());
+void MatchConfig::ReloadRoster() { ReadRoster(); }
+
+int MatchConfig::StoredRosterSize()
+{
+    const engine::Preferences& prefs = engine::Services::Prefs();
+    int count = 0;
+    while (prefs.HasKey(Host().PlayerNameKey(count)))
+        ++count;
+    return count;
+}
+
+int MatchConfig::FindStoredPlayer(int index) const
+{
+    assert(index >= 0 && index < static_cast<int>(players.size()) && "MatchConfig: player outside the roster");
+    const engine::Preferences& prefs = engine::Services::Prefs();
+    const Player& shown = players[static_cast<size_t>(index)];
+    int stored = StoredRosterSize();
+    auto holds = [&](int i) {
+        if (i < 0 || i >= stored)
+            return false;
+        std::string name = prefs.GetString(Host().PlayerNameKey(i), "");
+        std::string colour = prefs.GetString(Host().PlayerColorKey(i), "");
+        // A colour that is no colour was shown in one the game chose: the
+        // name alone says who it is then.
+        engine::Color storedColour = VestrelColorTools::StringToColor(colour);
+        bool sameColour = VestrelColorTools::IsSameColor(storedColour, shown.GetColor()) || storedColour.a == 0;
+        return Tools::BoundForDisplay(name, Player::NAME_DISPLAY_MAX_LENGTH) == shown.GetName() && sameColour;
+    };
+    for (int distance = 0; distance <= std::max(stored, index); ++distance) {
+        if (holds(index - distance))
+            return index - distance;
+        if (distance > 0 && holds(index + distance))
+            return index + distance;
     }
+    return -1;
 }
 
 void MatchConfig::RemovePlayersBehindTheGap()
@@ -158,7 +202,8 @@ int MatchConfig::GetMaxRounds(int numPlayers, const BagManager& bagManager) cons
 {
     // An empty roster must not divide by zero; it plays like one player.
     int sharing = std::max(numPlayers, 1);
-    int rounds = (bagManager.GetNumBags(categories) - 1) / sharing;
+    // Years beyond what the most rounds need are never counted.
+    int rounds = (bagManager.GetNumBags(categories, MAX_ROUNDS * sharing + 1) - 1) / sharing;
     return std::min(rounds, MAX_ROUNDS);
 }
 
@@ -184,22 +229,37 @@ std::vector<engine::Color> MatchConfig::GetPlayerUsedColors() const
 
 void MatchConfig::AddPlayer(const Player& player)
 {
-    SavePlayer(player, static_cast<int>(players.size()));
-    players.push_back(player);
+    engine::Preferences& prefs = engine::Services::Prefs();
+    engine::PreferencesTransaction transaction(prefs);
+    SavePlayer(player, StoredRosterSize());
+    transaction.Commit();
+    ReadRoster();
 }
 
 void MatchConfig::UpdatePlayer(const Player& player, int index)
 {
     assert(index >= 0 && index < static_cast<int>(players.size()) && "MatchConfig::UpdatePlayer: index outside the roster");
-    SavePlayer(player, index);
-    players[static_cast<size_t>(index)] = player;
+    engine::Preferences& prefs = engine::Services::Prefs();
+    engine::PreferencesTransaction transaction(prefs);
+    int stored = FindStoredPlayer(index);
+    SavePlayer(player, stored >= 0 ? stored : StoredRosterSize());
+    transaction.Commit();
+    ReadRoster();
 }
 
 void MatchConfig::RemovePlayer(int index)
 {
     assert(index >= 0 && index < static_cast<int>(players.size()) && "MatchConfig::RemovePlayer: index outside the roster");
-    RemovePlayer(index, static_cast<int>(players.size()));
-    players.erase(players.begin() + index);
+    engine::Preferences& prefs = engine::Services::Prefs();
+    engine::PreferencesTransaction transaction(prefs);
+    int stored = FindStoredPlayer(index);
+    if (stored >= 0) {
+        // The roster as stored now, moved down over the removed one.
+        ReadRoster();
+        RemovePlayer(stored, static_cast<int>(players.size()));
+    }
+    transaction.Commit();
+    ReadRoster();
 }
 
 void MatchConfig::RemovePlayer(int index, int numPlayers)

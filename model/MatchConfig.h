@@ -68,16 +68,29 @@ public:
     // The roster's distinct colours, in roster order.
     std::vector<engine::Color> GetPlayerUsedColors() const;
 
-    // Roster edits, written to the store at once (each as one transaction).
+    // Roster edits, written to the store at once, each as one transaction
+    // made to the roster the store holds now (another game on the same store
+    // may have changed it): a player is found again by its stored name and
+    // colour, a new one goes after the last stored one. The roster is read
+    // again from the store afterwards, so it shows both games' changes.
     void AddPlayer(const Player& player);
+    // A player that is gone from the store (deleted elsewhere) comes back
+    // with the edit.
     void UpdatePlayer(const Player& player, int index);
     void RemovePlayer(int index);
+    // Reads the roster again from the store (another writer changed it).
+    void ReloadRoster();
     // Rewrites the stored roster of `numPlayers` entries without entry `index`,
     // moving the later entries down one index.
     void RemovePlayer(int index, int numPlayers);
     static void SavePlayer(const Player& player, int index);
 
 private:
+    void ReadRoster();
+    // The stored index of the player shown at `index`, nearest to it;
+    // -1 when the store holds no such player.
+    int FindStoredPlayer(int index) const;
+    static int StoredRosterSize();
     void RemovePlayersBehindTheGap();
     void GiveColorlessPlayersAColor();
 

@@ -33,12 +33,11 @@ std::optional<engine::AsyncOperation> Tools::UnloadResources()
 std::vector<std::shared_ptr<Card>> Tools::ReadAllUserCardsFromPreferences()
 {
     std::vector<std::shared_ptr<Card>> cards;
-    for (int index = 0;; ++index) {
-        std::shared_ptr<Card> card = Card::ReadFromPreferences(index);
-        if (!card)
-            break;
-        cards.push_back(std::move(card));
-    }
+    int count = Card::GetNumUserCardsFromPreferences();
+    cards.reserve(static_cast<size_t>(count));
+    // Every card the store counts, one that lost a key too.
+    for (int index = 0; index < count; ++index)
+        cards.push_back(Card::ReadFromPreferences(index, true));
     return cards;
 }
 

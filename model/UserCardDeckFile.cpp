@@ -15,6 +15,10 @@
 #include <filesystem>
 #include <system_error>
 #include <thread>
+#include <vector>
+
+#include <stdlib.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -282,7 +286,7 @@ std::vector<UserCardRecord> UserCardDeckFile::ReadFromPreferences()
     int count = Card::GetNumUserCardsFromPreferences();
     cards.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
-        std::shared_ptr<Card> card = Card::ReadFromPreferences(i);
+        std::shared_ptr<Card> card = Card::ReadFromPreferences(i, true);
         if (!card)
             break;
         UserCardRecord record;
@@ -299,17 +303,13 @@ std::vector<UserCardRecord> UserCardDeckFile::ReadFromPreferences()
     return cards;
 }
 
-void UserCardDeckFile::AppendToPreferences(const std::vector<UserCardRecord>& cards)
+int UserCardDeckFile::AppendToPreferences(const std::vector<UserCardRecord>& cards)
 {
-    engine::Preferences& prefs = engine::Services::Prefs();
-    engine::PreferencesTransaction transaction(prefs);
-    int first = Card::GetNumUserCardsFromPreferences();
-    for (size_t i = 0; i < cards.size(); ++i) {
-        const UserCardRecord& card = cards[i];
-        UserCardStore::SetCardInPreferences(first + static_cast<int>(i), card.description, card.year, card.iconName,
-                                            card.subcategory, card.selectedForPlay);
-    }
-    transaction.Commit();
+    std::vector<UserCardStore::Stored> stored;
+    stored.reserve(cards.size());
+    for (const UserCardRecord& card : cards)
+        stored.push_back({ card.description, card.year, card.iconName, card.subcategory, card.selectedForPlay });
+    return UserCardStore::AddMissing(stored);
 }
 
 UserCardDeckFile::ReadResult UserCardDeckFile::ImportFile(const std::string& path)
@@ -337,26 +337,43 @@ UserCardDeckFile::ReadResult UserCardDeckFile::ImportText(std::string_view text)
 {
     ReadResult result = Parse(text);
     if (result.Ok())
-        AppendToPreferences(result.cards);
+        result.added = AppendToPreferences(result.cards);
     return result;
 }
 
 std::optional<int> UserCardDeckFile::ExportFile(const std::string& path, std::string& error)
 {
-    std::vector<UserCardRecord> cards = ReadFromPreferences();
-    std::string text = Write(cards);
-    std::string temporary = path + ".part";
-    const engine::WholeFile::Status written = engine::WholeFile::Write(temporary, text);
-    if (written == engine::WholeFile::Status::CannotOpen) {
+    // 1. Only a regular file is ever replaced: a device, a link or a folder
+    // in its place stays as it is.
+    std::error_code ec;
+    fs::file_status status = fs::symlink_status(path, ec);
+    if (!ec && fs::exists(status) && !fs::is_regular_file(status)) {
+        error = "\"" + path + "\" is not a regular file; nothing was written";
+        return std::nullopt;
+    }
+    // 2. What a killed export left next to it goes; then a temporary file of
+    // our own, created where no file is.
+    RemoveTemporaryFiles(path);
+    std::string temporary = path + std::string(TEMPORARY_MARK) + "XXXXXX";
+    std::vector<char> name(temporary.begin(), temporary.end());
+    name.push_back('\0');
+    int fd = mkstemp(name.data());
+    if (fd < 0) {
         error = "\"" + path + "\" cannot be written";
         return std::nullopt;
     }
+    close(fd);
+    temporary = name.data();
+    // 3. The whole deck into it, then renamed into place.
+    std::vector<UserCardRecord> cards = ReadFromPreferences();
+    std::string text = Write(cards);
+    const engine::WholeFile::Status written = engine::WholeFile::Write(temporary, text);
     if (written != engine::WholeFile::Status::Done) {
         std::remove(temporary.c_str());
-        error = "\"" + path + "\" could not be written to the end";
+        error = written == engine::WholeFile::Status::CannotOpen ? "\"" + path + "\" cannot be written"
+                                                                 : "\"" + path + "\" could not be written to the end";
         return std::nullopt;
     }
-    std::error_code ec;
     fs::rename(temporary, path, ec);
     if (ec) {
         std::remove(temporary.c_str());
@@ -364,6 +381,33 @@ std::optional<int> UserCardDeckFile::ExportFile(const std::string& path, std::st
         return std::nullopt;
     }
     return static_cast<int>(cards.size());
+}
+
+void UserCardDeckFile::RemoveTemporaryFiles(const std::string& path)
+{
+    // Only names this game makes: the target's own name, the mark, six
+    // characters mkstemp chose, and a regular file no export is still
+    // writing.
+    fs::path target(path);
+    fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    std::string prefix = target.filename().string() + std::string(TEMPORARY_MARK);
+    std::error_code ec;
+    fs::directory_iterator it(dir, ec);
+    if (ec)
+        return;
+    for (const fs::directory_entry& entry : it) {
+        std::string name = entry.path().filename().string();
+        if (name.size() != prefix.size() + 6 || !name.starts_with(prefix))
+            continue;
+        std::error_code entryError;
+        if (entry.is_symlink(entryError) || !entry.is_regular_file(entryError))
+            continue;
+        // One another export is writing at this moment is younger than this.
+        auto age = fs::file_time_type::clock::now() - entry.last_write_time(entryError);
+        if (entryError || age < std::chrono::minutes(1))
+            continue;
+        fs::remove(entry.path(), entryError);
+    }
 }
 
 int UserCardDeckFile::RunExportCommand(const std::string& path, std::ostream& out, std::ostream& err)
@@ -381,6 +425,11 @@ int UserCardDeckFile::RunExportCommand(const std::string& path, std::ostream& ou
 int UserCardDeckFile::RunImportCommand(const std::string& path, std::ostream& out, std::ostream& err)
 {
     engine::Preferences& prefs = engine::Services::Prefs();
+    // A store another program holds for a moment is waited for.
+    for (int wait = 0; !prefs.IsSaving() && wait < SAVE_WAIT_STEPS; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        prefs.RetryPendingWrites();
+    }
     if (!prefs.IsSaving()) {
         err << path << ": the store cannot be written now; nothing was imported\n";
         return 1;
@@ -405,8 +454,10 @@ int UserCardDeckFile::RunImportCommand(const std::string& path, std::ostream& ou
         err << path << ": the cards could not be written to the store file (is the game running?)\n";
         return 1;
     }
-    out << "Imported " << result.cards.size() << (result.cards.size() == 1 ? " user card from " : " user cards from ")
-        << path << '\n';
+    out << "Imported " << result.added << (result.added == 1 ? " user card from " : " user cards from ") << path;
+    if (result.AlreadyThere() > 0)
+        out << "; " << result.AlreadyThere() << (result.AlreadyThere() == 1 ? " was" : " were") << " stored already";
+    out << '\n';
     return 0;
 }
 

@@ -79,6 +79,10 @@ public:
         int line = 0;
         // One English line saying what is wrong, for logs and the console.
         std::string message;
+        // Of the cards read, how many an import added; the others were
+        // stored already (the same fields).
+        int added = 0;
+        int AlreadyThere() const { return static_cast<int>(cards.size()) - added; }
 
         bool Ok() const { return problem == Problem::None; }
     };
@@ -91,8 +95,9 @@ public:
     // Every stored user card as the list shows it (a broken card with the
     // same fallbacks), in index order.
     static std::vector<UserCardRecord> ReadFromPreferences();
-    // Appends the cards after the stored ones in one transaction.
-    static void AppendToPreferences(const std::vector<UserCardRecord>& cards);
+    // Appends the cards not stored yet after the stored ones, in one
+    // transaction; returns how many it added.
+    static int AppendToPreferences(const std::vector<UserCardRecord>& cards);
 
     // Reads a file (refusing one above MAX_FILE_BYTES unread) and, when all of
     // it is good, appends its cards to the store. The store is untouched when
@@ -100,9 +105,12 @@ public:
     static ReadResult ImportFile(const std::string& path);
     // The same for a deck already in memory (a file the browser handed over).
     static ReadResult ImportText(std::string_view text);
-    // Writes every stored card to `path`, through a temporary file renamed
-    // into place so a failed write never leaves half a deck. Returns the
-    // number of cards written, or nothing with `error` set.
+    // Writes every stored card to `path`, through a temporary file of a
+    // name no other file has, next to it, renamed into place, so a failed
+    // write never leaves half a deck nor touches another file. A `path` that
+    // is there and is not a regular file (a device, a link, a folder) is
+    // refused. Temporary files a killed export left next to `path` go.
+    // Returns the number of cards written, or nothing with `error` set.
     static std::optional<int> ExportFile(const std::string& path, std::string& error);
 
     // The command-line actions (`--export-user-cards FILE`,
@@ -112,6 +120,10 @@ public:
     static int RunExportCommand(const std::string& path, std::ostream& out, std::ostream& err);
     static int RunImportCommand(const std::string& path, std::ostream& out, std::ostream& err);
 
+    // The command-line import waits this long for a store another program
+    // holds, in every journal mode.
+    static constexpr int IMPORT_LOCK_WAIT_MS = 3000;
+
     // A file name in `dir` that does not exist yet:
     // "halcyra-cards-YYYY-MM-DD.tsv", then "-2", "-3", … on the same day.
     static std::string NewExportPath(const std::string& dir);
@@ -120,5 +132,8 @@ public:
     static std::string ExportFileName(int n = 1);
 
 private:
+    // What a temporary export file's name adds to the target's.
+    static constexpr std::string_view TEMPORARY_MARK = ".halcyra-part-";
+    static void RemoveTemporaryFiles(const std::string& path);
     static ReadResult Refuse(Problem problem, int line, std::string message);
 };

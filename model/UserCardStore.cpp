@@ -1,4 +1,4 @@
-// Writing and deleting the stored user cards.
+// Counting, reading, writing and deleting the stored user cards.
 #include "model/UserCardStore.h"
 
 #include "engine/Services.h"
@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <cassert>
 #include <charconv>
+#include <limits>
+#include <set>
+#include <unordered_set>
 
 namespace {
 
@@ -15,6 +18,284 @@ std::string_view YesNo(bool value)
     return value ? "yes" : "no";
 }
 
+engine::Preferences& Prefs()
+{
+    return engine::Services::Prefs();
+}
+
+// The old way, for a store without a kept number: up to the first index with
+// a missing key.
+int CountOneByOne()
+{
+    int count = 0;
+    while (Card::IsUserCardInPreferences(count))
+        ++count;
+    return count;
+}
+
+int SelectedOneByOne(int count)
+{
+    int selected = 0;
+    for (int i = 0; i < count; ++i)
+        selected += UserCardStore::GetSelectedForPlay(i) ? 1 : 0;
+    return selected;
+}
+
+// A stored card's fields as one text, to find equal cards among many.
+std::string Identity(const UserCardStore::Stored& card)
+{
+    std::string text = card.description;
+    text += '\x1f';
+    text += card.year ? std::to_string(*card.year) : std::string("?");
+    text += '\x1f';
+    text += card.icon;
+    text += '\x1f';
+    text += card.subcategory;
+    return text;
+}
+
+// The index nearest to `index` holding `card` among `count`, skipping `taken`.
+std::optional<int> FindFree(const UserCardStore::Stored& card, int index, int count, const std::set<int>& taken)
+{
+    auto holds = [&](int i) {
+        if (i < 0 || i >= count || taken.count(i) > 0)
+            return false;
+        std::optional<UserCardStore::Stored> stored = UserCardStore::Read(i);
+        return stored && stored->SameCard(card);
+    };
+    if (holds(index))
+        return index;
+    // Moved by another writer: most likely by a few places, so look near first.
+    int start = std::clamp(index, 0, std::max(count - 1, 0));
+    for (int distance = 0; distance <= count; ++distance) {
+        if (holds(start - distance))
+            return start - distance;
+        if (distance > 0 && holds(start + distance))
+            return start + distance;
+        if (start - distance < 0 && start + distance >= count)
+            break;
+    }
+    return std::nullopt;
+}
+
+}
+
+int UserCardStore::GetNumCards()
+{
+    const engine::Preferences& prefs = Prefs();
+    int stored = prefs.GetInt(COUNT_KEY, -1);
+    // A kept number another game's older build did not keep up is caught at
+    // its ends: the last card must be there, the next one not.
+    if (stored >= 0 && (stored == 0 || Card::IsUserCardInPreferences(stored - 1))
+        && !Card::IsUserCardInPreferences(stored))
+        return stored;
+    return CountOneByOne();
+}
+
+int UserCardStore::GetNumSelectedCards()
+{
+    int count = GetNumCards();
+    const engine::Preferences& prefs = Prefs();
+    int selected = prefs.GetInt(SELECTED_COUNT_KEY, -1);
+    if (prefs.GetInt(COUNT_KEY, -1) == count && selected >= 0 && selected <= count)
+        return selected;
+    return SelectedOneByOne(count);
+}
+
+void UserCardStore::StoreCounts()
+{
+    engine::Preferences& prefs = Prefs();
+    engine::PreferencesTransaction transaction(prefs);
+    int count = GetNumCards();
+    int selected = GetNumSelectedCards();
+    if (prefs.GetInt(COUNT_KEY, -1) != count || prefs.GetInt(SELECTED_COUNT_KEY, -1) != selected)
+        SetCounts(count, selected);
+    transaction.Commit();
+}
+
+void UserCardStore::SetCounts(int count, int selected)
+{
+    engine::Preferences& prefs = Prefs();
+    prefs.SetInt(COUNT_KEY, count);
+    prefs.SetInt(SELECTED_COUNT_KEY, std::clamp(selected, 0, count));
+}
+
+std::optional<UserCardStore::Stored> UserCardStore::Read(int index)
+{
+    // A card counted but missing a key (written by hand) reads with defaults.
+    if (index < 0 || (!Card::IsUserCardInPreferences(index) && index >= GetNumCards()))
+        return std::nullopt;
+    const engine::Preferences& prefs = Prefs();
+    Stored card;
+    card.description = prefs.GetString(Card::GetUserCardKeyDescription(index), "");
+    if (Card::IsUserCardYearReadable(index))
+        card.year = prefs.GetInt(Card::GetUserCardKeyYear(index), 0);
+    card.icon = prefs.GetString(Card::GetUserCardKeyIcon(index), "");
+    card.subcategory = prefs.GetString(Card::GetUserCardKeySubcategory(index), "");
+    card.selected = GetSelectedForPlay(index);
+    return card;
+}
+
+std::optional<int> UserCardStore::Find(const Stored& card, int index)
+{
+    return FindFree(card, index, GetNumCards(), {});
+}
+
+void UserCardStore::Write(int index, const Stored& card)
+{
+    // A year that is no number cannot be written back as it was; it moves
+    // as 0, which is dealt nowhere, as it always has.
+    SetCardInPreferences(index, card.description, card.year.value_or(0), card.icon, card.subcategory, card.selected);
+}
+
+void UserCardStore::MoveCard(int from, int to)
+{
+    std::optional<Stored> card = Read(from);
+    if (card)
+        Write(to, *card);
+}
+
+int UserCardStore::Add(const Stored& card)
+{
+    engine::Preferences& prefs = Prefs();
+    engine::PreferencesTransaction transaction(prefs);
+    int count = GetNumCards();
+    int selected = GetNumSelectedCards();
+    Write(count, card);
+    SetCounts(count + 1, selected + (card.selected ? 1 : 0));
+    transaction.Commit();
+    return count;
+}
+
+int UserCardStore::AddMissing(const std::vector<Stored>& cards)
+{
+    engine::Preferences& prefs = Prefs();
+    engine::PreferencesTransaction transaction(prefs);
+    int count = GetNumCards();
+    int selected = GetNumSelectedCards();
+    // 1. What is stored now (another game may have added cards since the
+    // file was chosen).
+    std::unordered_set<std::string> present;
+    present.reserve(static_cast<size_t>(count) + cards.size());
+    for (int i = 0; i < count; ++i) {
+        if (std::optional<Stored> stored = Read(i))
+            present.insert(Identity(*stored));
+    }
+    // 2. The new ones after the last card; a card twice in the file is added once.
+    int added = 0;
+    for (const Stored& card : cards) {
+        if (!present.insert(Identity(card)).second)
+            continue;
+        Write(count + added, card);
+        ++added;
+        selected += card.selected ? 1 : 0;
+    }
+    if (added > 0)
+        SetCounts(count + added, selected);
+    transaction.Commit();
+    return added;
+}
+
+int UserCardStore::Update(int index, const Stored& original, const Edit& edit)
+{
+    engine::Preferences& prefs = Prefs();
+    engine::PreferencesTransaction transaction(prefs);
+    std::optional<int> found = Find(original, index);
+    if (!found) {
+        // Deleted elsewhere while the editor was open: the player's edit is kept.
+        Stored card = original;
+        if (edit.description)
+            card.description = *edit.description;
+        if (edit.year)
+            card.year = *edit.year;
+        if (edit.icon)
+            card.icon = *edit.icon;
+        if (edit.subcategory)
+            card.subcategory = *edit.subcategory;
+        int added = Add(card);
+        transaction.Commit();
+        return added;
+    }
+    if (edit.description)
+        prefs.SetString(Card::GetUserCardKeyDescription(*found), *edit.description);
+    if (edit.year)
+        prefs.SetInt(Card::GetUserCardKeyYear(*found), *edit.year);
+    if (edit.icon)
+        prefs.SetString(Card::GetUserCardKeyIcon(*found), *edit.icon);
+    if (edit.subcategory)
+        prefs.SetString(Card::GetUserCardKeySubcategory(*found), *edit.subcategory);
+    transaction.Commit();
+    return *found;
+}
+
+std::vector<std::pair<int, UserCardStore::Stored>> UserCardStore::Remove(const std::vector<std::pair<int, Stored>>& cards)
+{
+    engine::Preferences& prefs = Prefs();
+    engine::PreferencesTransaction transaction(prefs);
+    int count = GetNumCards();
+    int selected = GetNumSelectedCards();
+    // 1. Where each card is now; one that is gone already is left out.
+    std::set<int> indices;
+    std::vector<std::pair<int, Stored>> removed;
+    for (const auto& [index, card] : cards) {
+        if (std::optional<int> found = FindFree(card, index, count, indices)) {
+            indices.insert(*found);
+            removed.emplace_back(*found, *Read(*found));
+        }
+    }
+    if (removed.empty()) {
+        transaction.Commit();
+        return removed;
+    }
+    std::sort(removed.begin(), removed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    // 2. One pass moves every later card down over the gaps, then the last
+    // indices go: the numbering stays dense.
+    int to = *indices.begin();
+    for (int from = to; from < count; ++from) {
+        if (indices.count(from) > 0)
+            continue;
+        MoveCard(from, to++);
+    }
+    for (int i = to; i < count; ++i)
+        ClearCard(i);
+    for (const auto& [index, card] : removed)
+        selected -= card.selected ? 1 : 0;
+    SetCounts(to, selected);
+    transaction.Commit();
+    return removed;
+}
+
+void UserCardStore::Restore(const std::vector<std::pair<int, Stored>>& removed)
+{
+    engine::Preferences& prefs = Prefs();
+    engine::PreferencesTransaction transaction(prefs);
+    int count = GetNumCards();
+    int selected = GetNumSelectedCards();
+    for (const auto& [index, card] : removed) {
+        int at = std::clamp(index, 0, count);
+        for (int from = count - 1; from >= at; --from)
+            MoveCard(from, from + 1);
+        Write(at, card);
+        ++count;
+        selected += card.selected ? 1 : 0;
+    }
+    SetCounts(count, selected);
+    transaction.Commit();
+}
+
+void UserCardStore::SetSelectedForPlay(int index, const Stored& original, bool selected)
+{
+    engine::Preferences& prefs = Prefs();
+    engine::PreferencesTransaction transaction(prefs);
+    int count = GetNumCards();
+    int numSelected = GetNumSelectedCards();
+    if (std::optional<int> found = FindFree(original, index, count, {})) {
+        bool was = GetSelectedForPlay(*found);
+        prefs.SetString(Card::GetUserCardKeySelectedForPlay(*found), YesNo(selected));
+        if (was != selected)
+            SetCounts(count, numSelected + (selected ? 1 : -1));
+    }
+    transaction.Commit();
 }
 
 void UserCardStore::SetCardInPreferences(int index, const std::string& description, int year,
@@ -22,7 +303,7 @@ void UserCardStore::SetCardInPreferences(int index, const std::string& descripti
                                          bool selectedForPlay)
 {
     assert(index >= 0 && "UserCardStore::SetCardInPreferences: negative index");
-    engine::Preferences& prefs = engine::Services::Prefs();
+    engine::Preferences& prefs = Prefs();
     engine::PreferencesTransaction transaction(prefs);
     prefs.SetString(Card::GetUserCardKeyDescription(index), description);
     prefs.SetInt(Card::GetUserCardKeyYear(index), year);
@@ -36,11 +317,11 @@ int UserCardStore::SaveFromEditor(int lastSelectedIndex, int countAtOpen, const 
                                   const std::string& yearText, const std::string& iconName,
                                   const std::string& subcategory)
 {
-    bool isNew = lastSelectedIndex == countAtOpen;
-    int index = isNew ? countAtOpen : lastSelectedIndex;
-    bool selected = isNew ? true : GetSelectedForPlay(index);
-    SetCardInPreferences(index, description, ParseYear(yearText), iconName, subcategory, selected);
-    return index;
+    Stored card { description, ParseYear(yearText), iconName, subcategory, true };
+    std::optional<Stored> original = lastSelectedIndex == countAtOpen ? std::nullopt : Read(lastSelectedIndex);
+    if (!original)
+        return Add(card);
+    return Update(lastSelectedIndex, *original, Edit { card.description, card.year, card.icon, card.subcategory });
 }
 
 int UserCardStore::ParseYear(const std::string& yearText)
@@ -67,35 +348,29 @@ int UserCardStore::ParseYear(const std::string& yearText)
 
 bool UserCardStore::GetSelectedForPlay(int index)
 {
-    return engine::Services::Prefs().GetString(Card::GetUserCardKeySelectedForPlay(index), "no") == "yes";
+    return Prefs().GetString(Card::GetUserCardKeySelectedForPlay(index), "no") == "yes";
 }
 
 void UserCardStore::SetSelectedForPlay(int index, bool selected)
 {
-    engine::Services::Prefs().SetString(Card::GetUserCardKeySelectedForPlay(index), YesNo(selected));
+    if (std::optional<Stored> card = Read(index)) {
+        SetSelectedForPlay(index, *card, selected);
+        return;
+    }
+    Prefs().SetString(Card::GetUserCardKeySelectedForPlay(index), YesNo(selected));
 }
 
 void UserCardStore::RemoveCard(int index, int numCards)
 {
     assert(index >= 0 && index < numCards && "UserCardStore::RemoveCard: index outside the stored cards");
-    engine::Preferences& prefs = engine::Services::Prefs();
-    engine::PreferencesTransaction transaction(prefs);
-    for (int i = index; i <= numCards - 2; ++i) {
-        int from = i + 1;
-        prefs.SetString(Card::GetUserCardKeyDescription(i), prefs.GetString(Card::GetUserCardKeyDescription(from), ""));
-        prefs.SetInt(Card::GetUserCardKeyYear(i), prefs.GetInt(Card::GetUserCardKeyYear(from), 0));
-        prefs.SetString(Card::GetUserCardKeyIcon(i), prefs.GetString(Card::GetUserCardKeyIcon(from), ""));
-        prefs.SetString(Card::GetUserCardKeySubcategory(i), prefs.GetString(Card::GetUserCardKeySubcategory(from), ""));
-        prefs.SetString(Card::GetUserCardKeySelectedForPlay(i),
-                        prefs.GetString(Card::GetUserCardKeySelectedForPlay(from), "no"));
-    }
-    ClearCard(numCards - 1);
-    transaction.Commit();
+    (void)numCards;
+    if (std::optional<Stored> card = Read(index))
+        Remove({ { index, *card } });
 }
 
 void UserCardStore::ClearCard(int index)
 {
-    engine::Preferences& prefs = engine::Services::Prefs();
+    engine::Preferences& prefs = Prefs();
     engine::PreferencesTransaction transaction(prefs);
     prefs.DeleteKey(Card::GetUserCardKeyDescription(index));
     prefs.DeleteKey(Card::GetUserCardKeyYear(index));

@@ -11,6 +11,7 @@
 #include "model/BagManager.h"
 #include "model/MatchConfig.h"
 #include "model/Tools.h"
+#include "model/UserCardStore.h"
 #include "setup/CategoryItemController.h"
 
 #include <algorithm>
@@ -50,8 +51,12 @@ void InterfaceCategories::Start()
     categoryItemControllers.clear();
     if (containerCategories && tileTemplate) {
         for (const std::shared_ptr<Category>& category : bagManager.GetCategories()) {
-            int numCardsTotal = bagManager.GetNumCards(category->GetId(), false);
-            int numCardsSelected = bagManager.GetNumCards(category->GetId(), true);
+            // The user's own cards are counted by the store's kept numbers,
+            // so the screen opens as fast with a hundred thousand of them.
+            bool user = category->GetId() == Category::Id::User;
+            int numCardsTotal = user ? UserCardStore::GetNumCards() : bagManager.GetNumCards(category->GetId(), false);
+            int numCardsSelected
+                = user ? UserCardStore::GetNumSelectedCards() : bagManager.GetNumCards(category->GetId(), true);
             CategoryItemController& tile = tileTemplate(*containerCategories);
             tile.GetNode().SetName(Category::GetPreferencesName(category->GetId()));
             tile.GetNode().SetLocalScale(1);

@@ -1,6 +1,8 @@
 // The players screen's controller.
 #include "setup/InterfacePlayers.h"
 
+#include "engine/Services.h"
+
 #include "engine/scene/Node.h"
 #include "engine/ui/TextInput.h"
 #include "game/Scenes.h"
@@ -26,10 +28,26 @@ MatchConfig& Config()
 
 void InterfacePlayers::Start()
 {
+    shownStoreChanges = engine::Services::Prefs().GetOutsideChangeCount();
     HideOverlay();
     CreateItems();
     UpdateOkButtonState();
     AnnounceSceneStarted();
+}
+
+void InterfacePlayers::Update()
+{
+    InterfaceScene::Update();
+    // Another game on the same store changed it: the roster is read again,
+    // once the player is not in the middle of editing a tile (the edit is
+    // applied to the store as it is then).
+    unsigned changes = engine::Services::Prefs().GetOutsideChangeCount();
+    if (changes == shownStoreChanges || IsOverlayVisible())
+        return;
+    shownStoreChanges = changes;
+    Config().ReloadRoster();
+    CreateItems();
+    UpdateOkButtonState();
 }
 
 void InterfacePlayers::CreateItems()

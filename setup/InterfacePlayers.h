@@ -31,6 +31,8 @@ public:
     engine::Node* hintTooFewPlayers = nullptr;
 
     void Start() override;
+    // Shows the roster again when another game changed the store.
+    void Update() override;
     void OnSceneBack() override { OnClickBack(); }
 
     void CreateItems();
@@ -50,6 +52,8 @@ public:
     bool IsOverlayVisible() const;
 
 private:
+    // The store's count of other writers' changes the tiles show.
+    unsigned shownStoreChanges = 0;
     void ShowOverlay();
     void HideOverlay();
 };

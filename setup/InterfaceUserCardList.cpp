@@ -44,6 +44,20 @@ std::string CountedText(const std::string& key, const std::string& count)
     return TextProvider::GetText(singular ? key + "One" : key);
 }
 
+// What an import did: how many cards were added and how many of the file's
+// were stored already, each number in its singular form when it is one.
+std::string ImportedText(int added, int kept)
+{
+    std::string key = "UserCardsImported";
+    if (added == 0 && kept > 0)
+        key += "None";
+    else if (added == 1)
+        key += "One";
+    if (kept > 0)
+        key += kept == 1 ? "KeptOne" : "Kept";
+    return Fill(TextProvider::GetText(key), { std::to_string(added), std::to_string(kept) });
+}
+
 }
 
 void InterfaceUserCardList::Start()
@@ -181,11 +195,10 @@ void InterfaceUserCardList::ReportImport(const std::string& path, const UserCard
                                          : TextProvider::GetText("UserCardsImportNotADeck"));
         return;
     }
-    device.ShowToast(Fill(CountedText("UserCardsImported", std::to_string(result.cards.size())),
-                          { std::to_string(result.cards.size()) }));
+    device.ShowToast(ImportedText(result.added, result.AlreadyThere()));
     // The list shows the store as it was when it opened; the new cards
     // come in with a fresh one.
-    if (!result.cards.empty())
+    if (result.added > 0)
         VestrelApp::LoadAppScene(Scenes::USERCARDLIST);
 }
 

@@ -625,8 +625,20 @@ constexpr AppTextEntry APP_TEXTS[] = {
     { "UserCardsImported",
       { "{0} cards added", "{0} cartas añadidas", "{0} cartes ajoutées", "已添加{0}张卡片",
           "{0} Karten hinzugefügt", "{0} carte aggiunte", "{0} cartas adicionadas", "{0}枚のカードを追加しました" } },
+    { "UserCardsImportedKept",
+      { "{0} cards added, {1} were already there", "{0} cartas añadidas, {1} ya estaban", "{0} cartes ajoutées, {1} étaient déjà là", "已添加{0}张卡片，{1}张已存在", "{0} Karten hinzugefügt, {1} waren schon da", "{0} carte aggiunte, {1} c’erano già", "{0} cartas adicionadas, {1} já estavam lá", "{0}枚のカードを追加しました。{1}枚はすでにありました" } },
+    { "UserCardsImportedKeptOne",
+      { "{0} cards added, 1 was already there", "{0} cartas añadidas, 1 ya estaba", "{0} cartes ajoutées, 1 était déjà là", "已添加{0}张卡片，1张已存在", "{0} Karten hinzugefügt, 1 war schon da", "{0} carte aggiunte, 1 c’era già", "{0} cartas adicionadas, 1 já estava lá", "{0}枚のカードを追加しました。1枚はすでにありました" } },
+    { "UserCardsImportedNoneKept",
+      { "Nothing added: the {1} cards were already there", "No se ha añadido nada: las {1} cartas ya estaban", "Rien n’a été ajouté\u00A0: les {1} cartes étaient déjà là", "未添加任何卡片：{1}张卡片均已存在", "Nichts hinzugefügt: Die {1} Karten waren schon da", "Non è stato aggiunto nulla: le {1} carte c’erano già", "Nada foi adicionado: as {1} cartas já estavam lá", "追加されませんでした：{1}枚のカードはすでにありました" } },
+    { "UserCardsImportedNoneKeptOne",
+      { "Nothing added: the card was already there", "No se ha añadido nada: la carta ya estaba", "Rien n’a été ajouté\u00A0: la carte était déjà là", "未添加任何卡片：该卡片已存在", "Nichts hinzugefügt: Die Karte war schon da", "Non è stato aggiunto nulla: la carta c’era già", "Nada foi adicionado: a carta já estava lá", "追加されませんでした：このカードはすでにありました" } },
     { "UserCardsImportedOne", { "{0} card added", "{0} carta añadida", "{0} carte ajoutée", "已添加{0}张卡片",
         "{0} Karte hinzugefügt", "{0} carta aggiunta", "{0} carta adicionada", "{0}枚のカードを追加しました" } },
+    { "UserCardsImportedOneKept",
+      { "{0} card added, {1} were already there", "{0} carta añadida, {1} ya estaban", "{0} carte ajoutée, {1} étaient déjà là", "已添加{0}张卡片，{1}张已存在", "{0} Karte hinzugefügt, {1} waren schon da", "{0} carta aggiunta, {1} c’erano già", "{0} carta adicionada, {1} já estavam lá", "{0}枚のカードを追加しました。{1}枚はすでにありました" } },
+    { "UserCardsImportedOneKeptOne",
+      { "{0} card added, 1 was already there", "{0} carta añadida, 1 ya estaba", "{0} carte ajoutée, 1 était déjà là", "已添加{0}张卡片，1张已存在", "{0} Karte hinzugefügt, 1 war schon da", "{0} carta aggiunta, 1 c’era già", "{0} carta adicionada, 1 já estava lá", "{0}枚のカードを追加しました。1枚はすでにありました" } },
 };
 
 // The lookup is a binary search, so a key out of order would silently vanish.

@@ -26,7 +26,10 @@ TEST_F(MatchPropertyTest, RandomMatchesKeepTheirInvariants)
         // counts start again from 0.
         if (m % 50 == 0)
             Bags().Initialize();
-        Config().SetPlayers({});
+        // A fresh roster, in the store too: players are added to the roster
+        // the store holds.
+        while (!Config().GetPlayers().empty())
+            Config().RemovePlayer(0);
         int players = 1;
         if (chance(70)) {
             Config().SetMultiplayerMode();

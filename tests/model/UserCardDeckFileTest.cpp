@@ -52,6 +52,7 @@ TEST_F(UserCardDeckFileTest, ExportThenImportIntoAnEmptyStoreGivesBackTheSameCar
     // Longer than the list shows: the file keeps them whole.
     StoreUserCard(4, std::string(UserCardDeckFile::MAX_DESCRIPTION_LENGTH, 'd'), 1900, true, "book",
                   std::string(UserCardDeckFile::MAX_SUBCATEGORY_LENGTH, 's'));
+    UserCardStore::StoreCounts();
     std::vector<UserCardRecord> before = UserCardDeckFile::ReadFromPreferences();
     ASSERT_EQ(before.size(), 5u);
     EXPECT_EQ(before[4].description.size(), UserCardDeckFile::MAX_DESCRIPTION_LENGTH);
@@ -212,9 +213,15 @@ TEST_F(UserCardDeckFileTest, CommandLineActionsReportWhatTheyDid)
     EXPECT_EQ(UserCardDeckFile::RunExportCommand(exported, out, err), 0);
     EXPECT_EQ(out.str(), "Exported 1 user card to " + exported + "\n");
 
+    // The same file again adds nothing: its card is there already.
     out.str("");
     EXPECT_EQ(UserCardDeckFile::RunImportCommand(exported, out, err), 0);
-    EXPECT_EQ(out.str(), "Imported 1 user card from " + exported + "\n");
+    EXPECT_EQ(out.str(), "Imported 0 user cards from " + exported + "; 1 was stored already\n");
+    EXPECT_EQ(Card::GetNumUserCardsFromPreferences(), 1);
+    out.str("");
+    std::string more = WriteFile("more.tsv", HEADER + "1900\tadn\tFamily\tOne\tyes\n1901\tbook\tA\tTwo\tyes\n");
+    EXPECT_EQ(UserCardDeckFile::RunImportCommand(more, out, err), 0);
+    EXPECT_EQ(out.str(), "Imported 1 user card from " + more + "; 1 was stored already\n");
     EXPECT_EQ(Card::GetNumUserCardsFromPreferences(), 2);
 
     out.str("");

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -229,6 +230,58 @@ TEST_F(UserCardStoreTest, DeletingTheLastCardTouchesNoOtherIndex)
             EXPECT_EQ(after.count(key), 0u) << key;
         else
             EXPECT_EQ(after.at(key), value) << key;
+    }
+}
+
+}
+
+namespace {
+
+// A store written before the kept numbers (cards only, as the game wrote
+// them until now) is counted once at start and keeps its cards; after that
+// the numbers are read, not counted, and a store another older game changed
+// at the list's end is counted again.
+TEST_F(UserCardStoreTest, AStoreWithoutTheKeptNumbersIsCountedOnceAndKeepsEveryCard)
+{
+    struct Case {
+        const char* name;
+        std::function<void(UserCardStoreTest&)> change; // after the first count
+        int count;
+        int selected;
+    };
+    const Case cases[] = {
+        { "nothing changes", [](UserCardStoreTest&) { }, 3, 2 },
+        { "an older game adds a card",
+          [](UserCardStoreTest&) { UserCardStore::SetCardInPreferences(3, "D", 1903, "adn", "Family", true); }, 4, 3 },
+        { "an older game deletes the last card", [](UserCardStoreTest&) { UserCardStore::ClearCard(2); }, 2, 1 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const std::string& key : prefs.KeysWithPrefix(""))
+            prefs.DeleteKey(key);
+        StoreUserCard(0, "A", 1900, true);
+        StoreUserCard(1, "B", 1901, false);
+        StoreUserCard(2, "C", 1902, true);
+        ASSERT_FALSE(prefs.HasKey(UserCardStore::COUNT_KEY));
+        EXPECT_EQ(UserCardStore::GetNumCards(), 3);
+        EXPECT_EQ(UserCardStore::GetNumSelectedCards(), 2);
+
+        int before = prefs.outerTransactions;
+        UserCardStore::StoreCounts();
+        EXPECT_EQ(prefs.outerTransactions, before + 1) << "one transaction";
+        EXPECT_EQ(prefs.GetInt(UserCardStore::COUNT_KEY, -1), 3);
+        EXPECT_EQ(prefs.GetInt(UserCardStore::SELECTED_COUNT_KEY, -1), 2);
+        // Counted, the numbers are what is read: no card key at all.
+        prefs.reads.clear();
+        EXPECT_EQ(UserCardStore::GetNumCards(), 3);
+        EXPECT_EQ(prefs.reads.count("usercards/0/description"), 0u);
+
+        c.change(*this);
+        UserCardStore::StoreCounts();
+        EXPECT_EQ(UserCardStore::GetNumCards(), c.count);
+        EXPECT_EQ(prefs.GetInt(UserCardStore::COUNT_KEY, -1), c.count);
+        EXPECT_EQ(UserCardStore::GetNumSelectedCards(), c.selected);
+        EXPECT_EQ(StoredDescriptions().size(), static_cast<size_t>(c.count));
     }
 }
 

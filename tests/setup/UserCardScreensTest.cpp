@@ -551,10 +551,11 @@ TEST_F(UserCardScreensTest, WhereTheDeviceKeepsNoFilesExportOffersTheDeckAndRece
     EXPECT_EQ(device.toasts.back(), "Nothing was added: line 3 of the file is not a valid card");
     EXPECT_EQ(prefs.Entries(), before);
 
+    // The deck it offered holds the cards stored: none of them is added twice.
     receive({ "class.tsv", offer.bytes });
-    EXPECT_EQ(device.toasts.back(), "2 cards added");
-    EXPECT_EQ(List().numUserCards, 4);
-    EXPECT_EQ(StoredDescriptions(), (std::vector<std::string> { "A", "B", "A", "B" }));
+    EXPECT_EQ(device.toasts.back(), "Nothing added: the 2 cards were already there");
+    EXPECT_EQ(List().numUserCards, 2);
+    EXPECT_EQ(StoredDescriptions(), (std::vector<std::string> { "A", "B" }));
 }
 
 }
