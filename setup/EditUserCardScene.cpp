@@ -265,9 +265,8 @@ void EditUserCardScene::Build(Node& sceneRoot)
     const ThemePalette& colors = theme.palette;
     Node& page = Page(sceneRoot);
     auto& screen = page.AddComponent<InterfaceEditUserCard>();
-    // The editor is left by OK or delete only, so its bar has no back button.
-    Node& bar = TitleBar(page, "UserCardTitle", [] { });
-    bar.Find("Back")->SetActive(false);
+    // Back leaves without saving (a new card is then never stored).
+    TitleBar(page, "UserCardTitle", [&screen] { screen.OnClickBack(); });
 
     // Description with its hints under it.
     FieldLabel(page, "DescriptionLabel", "CardDescription", 210);
@@ -316,6 +315,7 @@ void EditUserCardScene::Build(Node& sceneRoot)
     // Delete on the left, away from OK.
     engine::Button& remove = RoundButton(page, "Delete", "", colors.destructive, 170, [&screen] { screen.OnClickDelete(); });
     Place(remove.GetNode(), 0, 0, 40, 70);
+    screen.buttonDelete = &remove.GetNode();
     engine::Text& bin = Widgets::CreateText(remove.GetNode(), "Glyph", "🗑️", 80, colors.inkOnAccent, 170, 170);
     bin.SetAlignment(engine::Alignment::MiddleCenter);
     engine::Button& ok = RoundButton(page, "Ok", "", colors.confirm, 170, [&screen] { screen.OnClickOk(); });

@@ -48,14 +48,15 @@ void InterfaceEditUserCard::Start()
     // a store that changed behind the list) opens a new card rather than
     // editing nothing.
     int index = app.GetLastSelectedUserCardIndex();
-    std::shared_ptr<Card> card;
-    if (index != numUserCards)
-        card = index >= 0 ? Card::ReadFromPreferences(index) : nullptr;
-    if (index != numUserCards && !card) {
+    original.reset();
+    if (index != numUserCards && index >= 0 && index < numUserCards)
+        original = UserCardStore::Read(index);
+    if (index != numUserCards && !original) {
         Tools::Log("EditUserCard: no stored card " + std::to_string(index) + "; opening a new card");
         app.SetLastSelectedUserCardIndex(numUserCards);
     }
-    isCreatingNewCard = app.GetLastSelectedUserCardIndex() == numUserCards;
+    isCreatingNewCard = !original;
+    yearChanged = iconChanged = descriptionTyped = false;
 
     // 4. The inputs.
     if (isCreatingNewCard) {
@@ -64,20 +65,25 @@ void InterfaceEditUserCard::Start()
             textYear->SetText(std::to_string(engine::Services::Device().Now().year));
     } else {
         // The texts as stored, not as the list shows them (bounded): saving
-        // must never cut a long text.
-        const engine::Preferences& prefs = engine::Services::Prefs();
+        // must never cut a long text. A year outside the editor's range
+        // shows at its nearest end, an unknown icon as the default one; both
+        // stay as stored unless the player changes them.
         if (textDescription)
-            textDescription->SetText(prefs.GetString(Card::GetUserCardKeyDescription(index), ""), false);
+            textDescription->SetText(original->description, false);
         if (textYear)
-            textYear->SetText(std::to_string(std::clamp(card->GetYear(), MIN_YEAR, MAX_YEAR)));
+            textYear->SetText(std::to_string(std::clamp(original->year.value_or(MIN_YEAR), MIN_YEAR, MAX_YEAR)));
         if (textSubcategory)
-            textSubcategory->SetText(prefs.GetString(Card::GetUserCardKeySubcategory(index), ""), false);
-        // A stored name the game has no picture for is mended to the default
-        // icon, which is what the list showed for it.
-        currentIcon = CardIcon::IsIconName(card->GetIconName()) ? card->GetIconName() : std::string(Card::DEFAULT_ICON);
+            textSubcategory->SetText(original->subcategory, false);
+        currentIcon = CardIcon::IsIconName(original->icon) ? original->icon : std::string(Card::DEFAULT_ICON);
     }
+    // A card never stored has nothing to delete.
+    if (buttonDelete)
+        buttonDelete->SetActive(!isCreatingNewCard);
     if (textDescription)
-        textDescription->OnValueChanged().AddListener([this](const std::string&) { UpdateHints(); });
+        textDescription->OnValueChanged().AddListener([this](const std::string&) {
+            descriptionTyped = true;
+            UpdateHints();
+        });
 
     // 5. Picture, hints, and register.
     UpdateIcon();
@@ -97,6 +103,7 @@ void InterfaceEditUserCard::OnButtonYear(bool plus, float secondsPressed)
     // 3. Shown, and the hints follow.
     if (textYear)
         textYear->SetText(std::to_string(year));
+    yearChanged = true;
     UpdateHints();
 }
 
@@ -129,6 +136,7 @@ void InterfaceEditUserCard::ShowIconOverlay(bool show)
 void InterfaceEditUserCard::OnSelectIcon(const std::string& iconName)
 {
     currentIcon = iconName;
+    iconChanged = true;
     UpdateIcon();
     ShowIconOverlay(false);
 }
@@ -145,12 +153,33 @@ void InterfaceEditUserCard::OnClickOk()
     std::string description = textDescription ? textDescription->GetText() : std::string();
     int year = GetYearFromText();
     std::string subcategory = textSubcategory ? textSubcategory->GetText() : std::string();
-    // 2. A new card goes after the last one, switched on; an edited one
-    // keeps the switch the list gave it.
-    int index = isCreatingNewCard ? numUserCards : App().GetLastSelectedUserCardIndex();
-    bool selected = isCreatingNewCard ? true : UserCardStore::GetSelectedForPlay(index);
-    // 3. Stored, then back to the list.
-    SetCardInPreferences(index, description, year, subcategory, selected);
+    // 2. A new card goes after the last one stored now, switched on; an
+    // edited one gets only the fields the player changed, wherever it is now.
+    if (isCreatingNewCard) {
+        UserCardStore::Add({ description, year, currentIcon, subcategory, true });
+    } else {
+        UserCardStore::Edit edit;
+        if (description != original->description)
+            edit.description = description;
+        if (yearChanged && original->year != year)
+            edit.year = year;
+        if (iconChanged && currentIcon != original->icon)
+            edit.icon = currentIcon;
+        if (subcategory != original->subcategory)
+            edit.subcategory = subcategory;
+        UserCardStore::Update(App().GetLastSelectedUserCardIndex(), *original, edit);
+    }
+    // 3. Back to the list.
+    VestrelApp::LoadAppScene(Scenes::USERCARDLIST);
+}
+
+void InterfaceEditUserCard::OnClickBack()
+{
+    // The icon chooser closes first, as a pop-up does.
+    if (overlayCardIconController && overlayCardIconController->GetNode().IsActiveSelf()) {
+        ShowIconOverlay(false);
+        return;
+    }
     VestrelApp::LoadAppScene(Scenes::USERCARDLIST);
 }
 
@@ -170,7 +199,9 @@ void InterfaceEditUserCard::SetCardInPreferences(int index, const std::string& d
 
 void InterfaceEditUserCard::RemoveCard(int index)
 {
-    UserCardStore::RemoveCard(index, numUserCards);
+    // The card the editor opened, wherever it is now.
+    if (original)
+        UserCardStore::Remove({ { index, *original } });
 }
 
 void InterfaceEditUserCard::ClearCard(int index)
@@ -204,6 +235,9 @@ void InterfaceEditUserCard::UpdateHints()
 {
     std::string description = textDescription ? textDescription->GetText() : std::string();
     shownHints = UserCardHints::GetHints(description, GetYearFromText(), knownEvents);
+    // A new card is not told its description is empty before anything is typed.
+    if (isCreatingNewCard && !descriptionTyped)
+        std::erase(shownHints, UserCardHints::Hint::EmptyDescription);
     for (auto& [hint, line] : hintLines) {
         if (line)
             line->SetActive(std::find(shownHints.begin(), shownHints.end(), hint) != shownHints.end());

@@ -12,6 +12,7 @@
 #include "model/UserCardStore.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,8 @@ public:
     HoldableButton* buttonYearMinus = nullptr;
     HoldableButton* buttonYearPlus = nullptr;
     int numUserCards = 0;
+    // Shown only for a card that is stored.
+    engine::Node* buttonDelete = nullptr;
     // One line per hint, shown while it applies.
     std::map<UserCardHints::Hint, engine::Node*> hintLines;
 
@@ -54,6 +57,9 @@ public:
     void UpdateIcon();
     void OnClickOk();
     void OnClickDelete();
+    // Back to the list; nothing is stored.
+    void OnClickBack();
+    void OnSceneBack() override { OnClickBack(); }
     void SetCardInPreferences(int index, const std::string& description, int year, const std::string& subcategory,
                               bool selectedForPlay);
     void RemoveCard(int index);
@@ -63,6 +69,11 @@ public:
     void UpdateHints();
     const std::vector<UserCardHints::Hint>& GetShownHints() const { return shownHints; }
 
+    // The card as stored when the editor opened (empty for a new card):
+    // OK writes only the fields the player changed, and finds the card
+    // again by it if another game moved it.
+    const std::optional<UserCardStore::Stored>& GetOriginal() const { return original; }
+
 private:
     // The descriptions of the built-in cards of the current language and of
     // the other user cards, normalised.
@@ -70,4 +81,10 @@ private:
 
     UserCardHints::KnownEvents knownEvents;
     std::vector<UserCardHints::Hint> shownHints;
+    std::optional<UserCardStore::Stored> original;
+    // What the player touched: a year or an icon the player never changed
+    // stays as stored (even a year outside 1…9999 or an unknown icon).
+    bool yearChanged = false;
+    bool iconChanged = false;
+    bool descriptionTyped = false;
 };

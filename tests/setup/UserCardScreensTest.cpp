@@ -259,16 +259,19 @@ TEST_F(UserCardScreensTest, DeletingTheSecondOfFourMovesTheOthersDown)
     EXPECT_EQ(TextAt(Row(2) + "/Title"), "D");
 }
 
-TEST_F(UserCardScreensTest, DeleteWhileCreatingStoresNothing)
+TEST_F(UserCardScreensTest, ANewCardHasNoDeleteButtonAndLeavingStoresNothing)
 {
     Store(0, "A");
     OpenList();
     const auto before = prefs.Entries();
     Tap(ADD);
+    EXPECT_FALSE(IsShown(DELETE));
     TypeInto(DESCRIPTION, "Never kept");
-    Tap(DELETE);
+    Back();
     EXPECT_EQ(ActiveScene(), Scenes::USERCARDLIST);
     EXPECT_EQ(prefs.Entries(), before);
+    Tap(Row(0) + "/Edit");
+    EXPECT_TRUE(IsShown(DELETE));
 }
 
 TEST_F(UserCardScreensTest, YearButtonsStopAtBothEnds)
@@ -328,6 +331,12 @@ TEST_F(UserCardScreensTest, HintsFollowTheCardButNeverStopASave)
     OpenList();
     Tap(ADD);
     auto shown = [this]() -> const std::vector<Hint>& { return Editor().GetShownHints(); };
+    // Nothing typed yet: no word about an empty description.
+    EXPECT_EQ(shown(), (std::vector<Hint> {}));
+    EXPECT_FALSE(IsShown("Canvas/Hints/Empty"));
+    // Typed, then erased: now it is said.
+    TypeInto(DESCRIPTION, "x");
+    Editor().textDescription->SetText("", true);
     EXPECT_EQ(shown(), (std::vector<Hint> { Hint::EmptyDescription }));
     EXPECT_TRUE(IsShown("Canvas/Hints/Empty"));
 
@@ -354,7 +363,7 @@ TEST_F(UserCardScreensTest, HintsFollowTheCardButNeverStopASave)
     TypeInto(DESCRIPTION, builtIn + ".");
     EXPECT_NE(std::find(shown().begin(), shown().end(), Hint::SameEvent), shown().end());
     // And another user card, though not the card itself.
-    Tap(DELETE);
+    Back();
     Tap(Row(0) + "/Edit");
     EXPECT_EQ(std::find(shown().begin(), shown().end(), Hint::SameEvent), shown().end());
 }
@@ -375,15 +384,22 @@ TEST_F(UserCardScreensTest, BrokenStoredCardsAreListedAndCanBeMendedOrDeleted)
     EXPECT_FALSE(IsShown(Row(0) + "/NotDealt"));
     EXPECT_TRUE(IsShown(Row(3) + "/NotDealt"));
 
-    // Editing mends it; nothing else changes.
+    // A plain OK changes nothing the player did not touch: the year and the
+    // icon stay as stored, shown as the nearest the editor can show.
     const auto before = prefs.Entries();
     Tap(Row(1) + "/Edit");
     EXPECT_EQ(Editor().currentIcon, "adn");
+    EXPECT_EQ(ShownYear(), 1);
     Tap(EDIT_OK);
-    EXPECT_EQ(prefs.GetInt("usercards/1/year"), 1);
-    EXPECT_EQ(prefs.GetString("usercards/1/icon"), "adn");
+    EXPECT_EQ(prefs.Entries(), before);
+    // Changing the year mends it; nothing else changes.
+    Tap(Row(1) + "/Edit");
+    Tap(PLUS);
+    Tap(EDIT_OK);
+    EXPECT_EQ(prefs.GetInt("usercards/1/year"), 2);
+    EXPECT_EQ(prefs.GetString("usercards/1/icon"), "unicorn");
     for (const auto& [key, value] : before) {
-        if (key.rfind("usercards/1/", 0) != 0) {
+        if (key.rfind("usercards/1/year", 0) != 0) {
             EXPECT_EQ(prefs.Entries().at(key), value) << key;
         }
     }
