@@ -16,6 +16,11 @@ category ticks, and a finished single-player match. After every kill:
     confirmed step is there whole, a later one whole or not at all);
   - the game starts again on that store, exits cleanly, and keeps it as it was.
 
+Two games on one store: two processes add their own players (or their own
+cards) to one store at once, each killed at a random moment. Every player or
+card a reader saw in the file at any moment is still there, once; the roster
+and the card list are dense and the kept card count is true.
+
 Used by tools/crash_test.sh, which builds the game first.
 """
 import argparse
@@ -233,6 +238,120 @@ def check_store(rows, session, confirmed_index, problems, colours):
         if key in ("settings/numrounds", "misc/numappstarts") and kind != 1:
             problems.append("%s is not an integer: %r" % (key, value))
     return names
+
+
+def two_games_scripts(rng):
+    """Two scripts for two games on one store: each adds players, or cards, of its own."""
+    kind = rng.choice(("players", "cards"))
+    scripts = []
+    for who in ("A", "B"):
+        lines = []
+        for i in range(1, rng.randint(2, 4 if kind == "players" else 3) + 1):
+            name = "%s%d" % (who, i)
+            if kind == "players":
+                lines += ["tap Canvas/Players/AddPlayer", "type " + name, "tap Canvas/Overlay/Panel/Ok"]
+            else:
+                lines += ["tap Canvas/List/Viewport/Content/AddCard", "tap Canvas/Description", "type " + name,
+                          "tap Canvas/Ok"]
+        scripts.append("\n".join(lines) + "\n")
+    return kind, scripts
+
+
+def cards_of(rows):
+    fields = ("description", "year", "icon", "subcategory", "selected")
+    cards = []
+    while all(("usercards/%d/%s" % (len(cards), f)) in rows for f in fields):
+        cards.append(rows["usercards/%d/description" % len(cards)][1])
+    return cards
+
+
+def check_two_games(rows, kind, seen, problems):
+    names = roster_of(rows) if kind == "players" else cards_of(rows)
+    for key in rows:
+        parts = key.split("/")
+        if parts[0] in ("players", "usercards") and len(parts) == 3 and parts[1].isdigit():
+            if int(parts[1]) >= len(roster_of(rows) if parts[0] == "players" else cards_of(rows)):
+                problems.append("not dense: %s" % key)
+    if len(set(names)) != len(names):
+        problems.append("a %s twice: %r" % (kind, names))
+    lost = sorted(seen - set(names))
+    if lost:
+        problems.append("confirmed %s lost: %r (now %r)" % (kind, lost, names))
+    if kind == "cards" and cards_of(rows):
+        count = rows.get("misc/usercardcount", (1, -1))[1]
+        if count != len(cards_of(rows)):
+            problems.append("the kept card count says %r beside %d cards" % (count, len(cards_of(rows))))
+    for key, kind_, value in SENTINELS:
+        if rows.get(key) != (kind_, value):
+            problems.append("unrelated key %s lost or changed: %r" % (key, rows.get(key)))
+    return names
+
+
+def two_games_run(number, game, work, env, durations, seed_value):
+    rng = random.Random(seed_value)
+    kind, scripts = two_games_scripts(rng)
+    folder = os.path.join(work, "pair-%04d" % number)
+    os.makedirs(folder)
+    store = os.path.join(folder, "halcyra.db")
+    seed(store, DONE_ROWS + SENTINELS)
+    # Both open the file turned to WAL mode, as two games of a player would.
+    run_game(game, folder, ["--quit-at-rest"], env)
+    problems = []
+    startup = durations.get("startup", 0.0)
+    span = max(durations.get("roster", 2.0), startup) * 1.1
+    processes = []
+    for i, text in enumerate(scripts):
+        script = os.path.join(folder, "session-%d.txt" % i)
+        with open(script, "w", encoding="utf-8") as f:
+            f.write(text)
+        log = open(os.path.join(folder, "game-%d.log" % i), "wb")
+        scene = "Players" if kind == "players" else "UserCardList"
+        process = subprocess.Popen([game, "--data-dir", folder, "--scene", scene, "--script", script], env=env,
+                                   stdout=log, stderr=subprocess.STDOUT)
+        processes.append((process, log, rng.uniform(startup * 0.7, span)))
+    # Every player or card a reader finds in the file is confirmed; each game
+    # is killed at its own moment.
+    seen = set()
+    started = time.monotonic()
+    killed = 0
+    while any(p.poll() is None for p, _, _ in processes) and time.monotonic() - started < 120:
+        try:
+            _, rows = read_store(store, uri_ro=True)
+            seen |= set(roster_of(rows) if kind == "players" else cards_of(rows))
+        except sqlite3.Error:
+            pass
+        for process, _, at in processes:
+            if process.poll() is None and time.monotonic() - started >= at:
+                process.send_signal(signal.SIGKILL)
+                killed += 1
+        time.sleep(0.01)
+    for process, log, _ in processes:
+        if process.poll() is None:
+            process.send_signal(signal.SIGKILL)
+        process.wait()
+        log.close()
+        # A tap may miss what the other game moved (status 1), as a player's would.
+        if process.returncode not in (0, 1, -signal.SIGKILL):
+            problems.append("a game ended with status %d" % process.returncode)
+    for i in range(2):
+        with open(os.path.join(folder, "game-%d.log" % i), "rb") as log:
+            report = sanitizer_report(log.read().decode("utf-8", "replace"))
+        if report:
+            problems.append("sanitizer report: " + report)
+    try:
+        verdict, rows = read_store(store)
+    except sqlite3.Error as error:
+        return "two-games", killed > 0, ["store unreadable after the kills: %s" % error], folder
+    if verdict != "ok":
+        problems.append("integrity_check: " + verdict)
+    names = check_two_games(rows, kind, seen, problems)
+    restart = run_game(game, folder, ["--quit-at-rest"], env)
+    if restart.returncode != 0:
+        problems.append("the restart ended with status %d" % restart.returncode)
+    _, after = read_store(store)
+    if (roster_of(after) if kind == "players" else cards_of(after)) != names:
+        problems.append("the restart changed the %s" % kind)
+    return "two-games", killed > 0, problems, folder
 
 
 def sanitizer_report(text):
@@ -472,6 +591,9 @@ def main():
     with concurrent.futures.ThreadPoolExecutor(max_workers=options.jobs) as pool:
         futures = [pool.submit(one_run, n, options.game, work, env, durations, master.random())
                    for n in range(options.runs)]
+        # And two games on one store, a quarter as many runs again.
+        futures += [pool.submit(two_games_run, n, options.game, work, env, durations, master.random())
+                    for n in range(max(2, options.runs // 4))]
         for future in concurrent.futures.as_completed(futures):
             kind, killed, problems, folder = future.result()
             kills += killed
@@ -485,7 +607,7 @@ def main():
                 shutil.rmtree(folder, ignore_errors=True)
     # roster-mid: a roster session killed between its first and last step.
     kinds = ", ".join("%s %d" % item for item in sorted(by_kind.items()))
-    print("crash test: %d runs (%d killed mid-session; %s), %d failed" % (options.runs, kills, kinds, failures))
+    print("crash test: %d runs (%d killed mid-session; %s), %d failed" % (len(futures), kills, kinds, failures))
     if failures == 0 and not options.keep:
         shutil.rmtree(work, ignore_errors=True)
     sys.exit(1 if failures else 0)

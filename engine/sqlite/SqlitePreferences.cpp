@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <limits>
 #include <system_error>
+#include <fstream>
 #include <thread>
 
 namespace engine {
@@ -46,7 +47,16 @@ struct OpenAttempt {
     std::string message;
     // The first write was refused: the store opens, not saving.
     bool writable = true;
+    // The file is checked beside the game, after the start.
+    bool checkLater = false;
 };
+
+// Left next to a store whose check beside the game found damage: the next
+// open checks it before anything else.
+std::string DamageMark(const std::string& path)
+{
+    return path + "-damaged";
+}
 
 // One line of the log, never more.
 std::string OneLine(std::string text)
@@ -125,10 +135,16 @@ OpenAttempt TryOpen(const std::string& path)
         || (rc = QueryText(db, "PRAGMA page_size", pageSize)) != SQLITE_OK)
         return Fail(db, rc, "size");
     long long bytes = std::atoll(pageCount.c_str()) * std::atoll(pageSize.c_str());
+    // A large file is checked after the start, beside the game (reading
+    // every page of 40 MB would be most of the start); one whose last
+    // check found damage is checked here again.
+    std::error_code ec;
+    bool checkNow = bytes <= SqlitePreferences::FULL_CHECK_MAX_BYTES || std::filesystem::exists(DamageMark(path), ec);
+    bool checkLater = !checkNow;
     const char* check = bytes <= SqlitePreferences::FULL_CHECK_MAX_BYTES ? "PRAGMA integrity_check(1)" : "PRAGMA quick_check(1)";
-    if ((rc = QueryText(db, check, text)) != SQLITE_OK)
+    if (checkNow && (rc = QueryText(db, check, text)) != SQLITE_OK)
         return Fail(db, rc, "check");
-    if (text != "ok")
+    if (checkNow && text != "ok")
         return Fail(db, SQLITE_CORRUPT, "check", text);
     // 2. Our one table, created only when it is missing, so a file another
     // program holds for writing can still be read. Its shape is checked by
@@ -155,6 +171,7 @@ OpenAttempt TryOpen(const std::string& path)
     OpenAttempt attempt;
     attempt.outcome = OpenOutcome::Ok;
     attempt.db = db;
+    attempt.checkLater = checkLater;
     if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
         attempt.message = OneLine(sqlite3_errmsg(db));
         attempt.writable = false;
@@ -165,11 +182,11 @@ OpenAttempt TryOpen(const std::string& path)
 }
 
 // Another program holding the file gets a little time to let it go.
-OpenAttempt TryOpenWhileLocked(const std::string& path)
+OpenAttempt TryOpenWhileLocked(const std::string& path, int lockWaitMs)
 {
     constexpr int PAUSE_MS = 50;
     OpenAttempt attempt = TryOpen(path);
-    for (int waited = 0; attempt.outcome == OpenOutcome::Locked && waited < SqlitePreferences::OPEN_LOCK_RETRY_MS;
+    for (int waited = 0; attempt.outcome == OpenOutcome::Locked && waited < lockWaitMs;
          waited += PAUSE_MS) {
         std::this_thread::sleep_for(std::chrono::milliseconds(PAUSE_MS));
         attempt = TryOpen(path);
@@ -209,13 +226,14 @@ bool MoveAside(const std::string& path, std::string& asideName)
         fs::rename(path + "-wal", asideName + "-wal", ec);
     fs::remove(path + "-shm", ec);
     fs::remove(path + "-journal", ec);
+    fs::remove(DamageMark(path), ec);
     return true;
 }
 
 }
 
 std::unique_ptr<SqlitePreferences> SqlitePreferences::Open(const std::string& path, OpenResult* result,
-                                                           std::string* failure)
+                                                           std::string* failure, int lockWaitMs)
 {
     auto report = [&](OpenResult value) {
         if (result)
@@ -230,7 +248,7 @@ std::unique_ptr<SqlitePreferences> SqlitePreferences::Open(const std::string& pa
         report(OpenResult::Failed);
         return nullptr;
     };
-    OpenAttempt attempt = TryOpenWhileLocked(path);
+    OpenAttempt attempt = TryOpenWhileLocked(path, lockWaitMs);
     bool recovered = false;
     if (attempt.outcome == OpenOutcome::Corrupt) {
         // Keep the unreadable file for whoever wants to look at it, and start afresh.
@@ -241,7 +259,7 @@ std::unique_ptr<SqlitePreferences> SqlitePreferences::Open(const std::string& pa
         Log("Preferences: " + path + " was unreadable (" + attempt.message + "); kept as " + asideName
             + ", starting with empty preferences");
         recovered = true;
-        attempt = TryOpenWhileLocked(path);
+        attempt = TryOpenWhileLocked(path, lockWaitMs);
     }
     if (attempt.outcome == OpenOutcome::Locked) {
         // Starting on an empty store would look like a first run, and writing
@@ -253,6 +271,11 @@ std::unique_ptr<SqlitePreferences> SqlitePreferences::Open(const std::string& pa
     }
     std::unique_ptr<SqlitePreferences> store(
         new SqlitePreferences(path, attempt.db, attempt.writable));
+    std::error_code ec;
+    if (attempt.checkLater)
+        store->StartCheck();
+    else
+        std::filesystem::remove(DamageMark(path), ec);
     if (!store->PrepareStatements()) {
         return fail("Preferences: cannot prepare statements for " + path);
     }
@@ -270,15 +293,70 @@ SqlitePreferences::SqlitePreferences(std::string path, sqlite3* db, bool saving)
         lastAttempt = std::chrono::steady_clock::now();
 }
 
+void SqlitePreferences::StartCheck()
+{
+    checkState = CHECK_RUNNING;
+    checker = std::thread([this] {
+        sqlite3* reader = nullptr;
+        int rc = sqlite3_open_v2(path.c_str(), &reader, SQLITE_OPEN_READONLY, nullptr);
+        std::string text;
+        if (rc == SQLITE_OK) {
+            {
+                std::lock_guard<std::mutex> hold(checkerMutex);
+                checkerDb = reader;
+            }
+            rc = QueryText(reader, "PRAGMA quick_check(1)", text);
+            std::lock_guard<std::mutex> hold(checkerMutex);
+            checkerDb = nullptr;
+        }
+        if (rc != SQLITE_OK && rc != SQLITE_INTERRUPT)
+            text = reader ? sqlite3_errmsg(reader) : sqlite3_errstr(rc);
+        sqlite3_close_v2(reader);
+        {
+            std::lock_guard<std::mutex> hold(checkerMutex);
+            checkMessage = OneLine(text);
+        }
+        // Busy or locked is no damage; an interrupted check says nothing.
+        bool damaged = (rc == SQLITE_OK && text != "ok") || (rc & 0xFF) == SQLITE_CORRUPT || (rc & 0xFF) == SQLITE_NOTADB;
+        checkState = damaged ? CHECK_DAMAGED : CHECK_DONE;
+    });
+}
+
+void SqlitePreferences::NoticeCheck()
+{
+    if (checkState.load() != CHECK_DAMAGED || damaged)
+        return;
+    // Damage found beside the game: nothing more is written to the file this
+    // run (the changes stay in memory, the player is told), and the next
+    // start checks it first and keeps it aside.
+    damaged = true;
+    std::string message;
+    {
+        std::lock_guard<std::mutex> hold(checkerMutex);
+        message = checkMessage;
+    }
+    std::ofstream(DamageMark(path)) << message << '\n';
+    Log(LogLevel::Error, "Preferences: " + path + " is damaged (" + message + "); this run's changes are kept in memory");
+    MarkNotSaving("the file is damaged");
+}
+
 SqlitePreferences::~SqlitePreferences()
 {
-    assert(cache.Depth() == 0 && "SqlitePreferences destroyed inside a transaction");
+    if (checker.joinable()) {
+        {
+            std::lock_guard<std::mutex> hold(checkerMutex);
+            if (checkerDb)
+                sqlite3_interrupt(checkerDb);
+        }
+        checker.join();
+    }
+    assert(depth == 0 && "SqlitePreferences destroyed inside a transaction");
     // A last chance for changes the file refused so far.
     if (!cache.Pending().empty() && !Flush())
         Log(LogLevel::Error, "Preferences: " + std::to_string(cache.Pending().size())
                                  + " changed keys could not be saved in " + path + " before the game ended");
     for (sqlite3_stmt* statement :
-         { upsertStatement, deleteStatement, selectStatement, rangeStatement, dataVersionStatement })
+         { upsertStatement, deleteStatement, selectStatement, rangeStatement, openRangeStatement, dataVersionStatement })
         sqlite3_finalize(statement);
     sqlite3_close_v2(db);
 }
@@ -295,8 +373,10 @@ bool SqlitePreferences::PrepareStatements()
                       upsertStatement)
         && prepare("DELETE FROM preferences WHERE key = ?1", deleteStatement)
         && prepare("SELECT kind, value FROM preferences WHERE key = ?1", selectStatement)
-        && prepare("SELECT key FROM preferences WHERE key >= ?1 AND (?2 IS NULL OR key < ?2) ORDER BY key",
-                   rangeStatement)
+        // Two forms, so each is a range of the key's index (an "or" in the
+        // bound would read on to the table's end).
+        && prepare("SELECT key FROM preferences WHERE key >= ?1 AND key < ?2 ORDER BY key", rangeStatement)
+        && prepare("SELECT key FROM preferences WHERE key >= ?1 ORDER BY key", openRangeStatement)
         && prepare("PRAGMA data_version", dataVersionStatement);
     if (ok)
         NoticeOtherWriters();
@@ -312,7 +392,7 @@ void SqlitePreferences::NoticeOtherWriters() const
     }
     long long version = sqlite3_column_int64(dataVersionStatement, 0);
     sqlite3_reset(dataVersionStatement);
-    if (dataVersion >= 0 && version != dataVersion && cache.Depth() == 0) {
+    if (dataVersion >= 0 && version != dataVersion && depth == 0) {
         cache.ForgetRead();
         ++outsideChanges;
     }
@@ -383,23 +463,21 @@ std::vector<std::string> SqlitePreferences::KeysWithPrefix(std::string_view pref
 {
     std::vector<std::string> keys;
     std::string past = PastPrefix(prefix);
-    sqlite3_reset(rangeStatement);
-    sqlite3_bind_text(rangeStatement, 1, prefix.data(), static_cast<int>(prefix.size()), SQLITE_STATIC);
-    if (past.empty())
-        sqlite3_bind_null(rangeStatement, 2);
-    else
-        sqlite3_bind_text(rangeStatement, 2, past.data(), static_cast<int>(past.size()), SQLITE_STATIC);
+    sqlite3_stmt* range = past.empty() ? openRangeStatement : rangeStatement;
+    sqlite3_reset(range);
+    sqlite3_bind_text(range, 1, prefix.data(), static_cast<int>(prefix.size()), SQLITE_STATIC);
+    if (!past.empty())
+        sqlite3_bind_text(range, 2, past.data(), static_cast<int>(past.size()), SQLITE_STATIC);
     int rc;
-    while ((rc = sqlite3_step(rangeStatement)) == SQLITE_ROW) {
-        const unsigned char* key = sqlite3_column_text(rangeStatement, 0);
+    while ((rc = sqlite3_step(range)) == SQLITE_ROW) {
+        const unsigned char* key = sqlite3_column_text(range, 0);
         if (key)
-            keys.emplace_back(reinterpret_cast<const char*>(key),
-                              static_cast<std::size_t>(sqlite3_column_bytes(rangeStatement, 0)));
+            keys.emplace_back(reinterpret_cast<const char*>(key), static_cast<std::size_t>(sqlite3_column_bytes(range, 0)));
     }
     if (rc != SQLITE_DONE)
         Log(OneLine("Preferences: cannot list keys from " + path + " (" + sqlite3_errmsg(db) + ")"));
-    sqlite3_reset(rangeStatement);
-    sqlite3_clear_bindings(rangeStatement);
+    sqlite3_reset(range);
+    sqlite3_clear_bindings(range);
     return cache.WithPendingKeys(std::move(keys), prefix);
 }
 
@@ -419,9 +497,33 @@ void SqlitePreferences::DeleteKey(std::string_view key)
 
 void SqlitePreferences::Change(std::string_view key, Entry value)
 {
-    // The game keeps the value for this run even when the file refuses it.
+    // 1. Inside a transaction that holds the write lock, straight into the
+    // file's open transaction: nothing is kept twice however large the
+    // change (an import of a hundred thousand cards). A small change is
+    // also remembered, to keep it in memory if the commit fails.
+    if (holdsLock) {
+        std::string name(key);
+        if (!lockedWriteFailed && !WriteOne(name, value)) {
+            lockedWriteFailed = true;
+            lockedFailure = sqlite3_errmsg(db);
+        }
+        if (lockedCopyWhole && lockedCopy.size() < LOCKED_COPY_MAX_KEYS) {
+            lockedCopy.emplace_back(name, value);
+        } else if (lockedCopyWhole) {
+            lockedCopyWhole = false;
+            lockedCopy.clear();
+            lockedCopy.shrink_to_fit();
+        }
+        // Known as written, within the same bound as what is read.
+        if (cache.ReadOnlySize() >= CACHE_MAX_ENTRIES)
+            cache.ForgetRead();
+        cache.Remember(std::move(name), std::move(value));
+        return;
+    }
+    // 2. Otherwise the game keeps the value for this run even when the file
+    // refuses it, and writes it at the outermost commit or later.
     cache.Change(key, std::move(value));
-    if (cache.Depth() > 0)
+    if (depth > 0)
         return;
     // A file that refused the last attempt is not asked again on every tap:
     // that would hold the frame for the busy timeout each time.
@@ -431,9 +533,10 @@ void SqlitePreferences::Change(std::string_view key, Entry value)
 
 void SqlitePreferences::RetryPendingWrites()
 {
-    if (cache.Depth() > 0)
+    if (depth > 0)
         return;
     NoticeOtherWriters();
+    NoticeCheck();
     if (saving && cache.Pending().empty())
         return;
     if (++framesSinceAttempt < RETRY_INTERVAL_FRAMES
@@ -442,30 +545,34 @@ void SqlitePreferences::RetryPendingWrites()
     Flush();
 }
 
+bool SqlitePreferences::WriteOne(const std::string& key, const Entry& value)
+{
+    sqlite3_stmt* statement = value ? upsertStatement : deleteStatement;
+    sqlite3_reset(statement);
+    sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    if (value) {
+        if (auto* text = std::get_if<std::string>(&*value)) {
+            sqlite3_bind_int(statement, 2, KIND_TEXT);
+            sqlite3_bind_text64(statement, 3, text->data(), text->size(), SQLITE_STATIC, SQLITE_UTF8);
+        } else if (auto* number = std::get_if<int>(&*value)) {
+            sqlite3_bind_int(statement, 2, KIND_INT);
+            sqlite3_bind_int(statement, 3, *number);
+        } else {
+            // Never written: an unreadable value only comes from the file.
+            sqlite3_clear_bindings(statement);
+            return true;
+        }
+    }
+    int rc = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    return rc == SQLITE_DONE;
+}
+
 bool SqlitePreferences::WritePending()
 {
     for (const auto& [key, value] : cache.Pending()) {
-        sqlite3_stmt* statement = value ? upsertStatement : deleteStatement;
-        sqlite3_reset(statement);
-        sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-        if (value) {
-            if (auto* text = std::get_if<std::string>(&*value)) {
-                sqlite3_bind_int(statement, 2, KIND_TEXT);
-                sqlite3_bind_text64(statement, 3, text->data(), text->size(), SQLITE_STATIC, SQLITE_UTF8);
-            } else if (auto* number = std::get_if<int>(&*value)) {
-                sqlite3_bind_int(statement, 2, KIND_INT);
-                sqlite3_bind_int(statement, 3, *number);
-            } else {
-                // Never written: an unreadable value only comes from the file.
-                sqlite3_reset(statement);
-                sqlite3_clear_bindings(statement);
-                continue;
-            }
-        }
-        int rc = sqlite3_step(statement);
-        sqlite3_reset(statement);
-        sqlite3_clear_bindings(statement);
-        if (rc != SQLITE_DONE)
+        if (!WriteOne(key, value))
             return false;
     }
     return true;
@@ -475,12 +582,14 @@ bool SqlitePreferences::Flush(bool locked)
 {
     lastAttempt = std::chrono::steady_clock::now();
     framesSinceAttempt = 0;
+    if (damaged)
+        return false;
     // 1. The write lock, or nothing: without it each statement would commit
     // on its own and a kill could leave half of a change in the file. The
     // player's own change waits a little for another game's commit; a retry
     // never holds the frame.
     if (!locked) {
-        sqlite3_busy_timeout(db, saving ? CHANGE_LOCK_WAIT_MS : BUSY_TIMEOUT_MS);
+        sqlite3_busy_timeout(db, saving ? changeLockWaitMs : BUSY_TIMEOUT_MS);
         int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         sqlite3_busy_timeout(db, BUSY_TIMEOUT_MS);
         if (rc != SQLITE_OK) {
@@ -524,59 +633,117 @@ void SqlitePreferences::MarkSaving()
     Log("Preferences: " + path + " takes writes again; every pending change is saved");
 }
 
-// Transactions live in memory: the file sees only the outermost commit, as
-// one transaction of its own, so an inner rollback undoes only its level.
-// The outermost one takes the write lock first, so what it reads is what the
-// file holds until it commits.
+// The outermost transaction takes the write lock first, so what it reads is
+// what the file holds until it commits, and its changes go straight into the
+// file's transaction (inner levels are savepoints). One that cannot take the
+// lock lives in memory: the file sees only its outermost commit, as one
+// transaction of its own, so an inner rollback undoes only its level.
 void SqlitePreferences::BeginTransaction()
 {
-    if (cache.Depth() == 0 && saving) {
-        sqlite3_busy_timeout(db, CHANGE_LOCK_WAIT_MS);
+    if (depth == 0 && saving) {
+        sqlite3_busy_timeout(db, changeLockWaitMs);
         holdsLock = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
         sqlite3_busy_timeout(db, BUSY_TIMEOUT_MS);
         if (!holdsLock && sqlite3_get_autocommit(db) == 0)
             sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-        // Not holding it, the change goes on in memory and is written at the
-        // commit, or later, whole.
-        if (holdsLock)
+        if (holdsLock) {
             NoticeOtherWriters();
+            lockedWriteFailed = false;
+            lockedFailure.clear();
+            lockedCopy.clear();
+            lockedCopyWhole = true;
+            savepointMarks.clear();
+        }
+    } else if (depth > 0 && holdsLock) {
+        std::string savepoint = "SAVEPOINT level" + std::to_string(depth);
+        if (sqlite3_exec(db, savepoint.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK && !lockedWriteFailed) {
+            lockedWriteFailed = true;
+            lockedFailure = sqlite3_errmsg(db);
+        }
+        savepointMarks.push_back(lockedCopy.size());
     }
-    cache.Begin();
+    if (!holdsLock)
+        cache.Begin();
+    ++depth;
 }
 
 void SqlitePreferences::CommitTransaction()
 {
-    assert(cache.Depth() > 0 && "CommitTransaction without BeginTransaction");
-    if (cache.Depth() == 0)
+    assert(depth > 0 && "CommitTransaction without BeginTransaction");
+    if (depth == 0)
         return;
-    cache.Commit();
-    if (cache.Depth() > 0)
-        return;
-    bool locked = holdsLock;
-    holdsLock = false;
-    if (locked) {
-        Flush(true);
+    --depth;
+    if (holdsLock) {
+        if (depth > 0) {
+            std::string release = "RELEASE level" + std::to_string(depth);
+            sqlite3_exec(db, release.c_str(), nullptr, nullptr, nullptr);
+            savepointMarks.pop_back();
+            return;
+        }
+        CommitLocked();
         return;
     }
+    cache.Commit();
+    if (depth > 0)
+        return;
     if (!cache.Pending().empty()
         && (saving || std::chrono::steady_clock::now() - lastAttempt >= std::chrono::milliseconds(RETRY_INTERVAL_MS)))
         Flush();
 }
 
-void SqlitePreferences::RollbackTransaction()
+void SqlitePreferences::CommitLocked()
 {
-    assert(cache.Depth() > 0 && "RollbackTransaction without BeginTransaction");
-    if (cache.Depth() == 0)
+    holdsLock = false;
+    lastAttempt = std::chrono::steady_clock::now();
+    framesSinceAttempt = 0;
+    if (!lockedWriteFailed && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) {
+        lockedCopy.clear();
         return;
-    cache.Rollback();
-    if (cache.Depth() == 0 && holdsLock) {
-        holdsLock = false;
-        // Nothing was written yet: letting the lock go is all.
-        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
     }
+    // Nothing of it is in the file. A change of a few keys stays in memory,
+    // to be written whole later; one too large to keep twice is lost, and
+    // the store says it is not saving (the player is told).
+    std::string reason = lockedWriteFailed ? lockedFailure : std::string(sqlite3_errmsg(db));
+    if (sqlite3_get_autocommit(db) == 0)
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    cache.ForgetRead();
+    if (lockedCopyWhole) {
+        for (auto& [key, value] : lockedCopy)
+            cache.Change(key, std::move(value));
+    } else {
+        Log(LogLevel::Error, "Preferences: a change too large to keep in memory could not be written to " + path);
+    }
+    lockedCopy.clear();
+    MarkNotSaving(reason);
 }
 
-std::unique_ptr<Preferences> OpenPreferencesStore(const std::string& dataDir, const std::string& fileName)
+void SqlitePreferences::RollbackTransaction()
+{
+    assert(depth > 0 && "RollbackTransaction without BeginTransaction");
+    if (depth == 0)
+        return;
+    --depth;
+    if (holdsLock) {
+        // What was read may hold what is undone now: it is read again.
+        cache.ForgetRead();
+        if (depth > 0) {
+            std::string undo = "ROLLBACK TO level" + std::to_string(depth) + "; RELEASE level" + std::to_string(depth);
+            sqlite3_exec(db, undo.c_str(), nullptr, nullptr, nullptr);
+            if (lockedCopyWhole)
+                lockedCopy.resize(savepointMarks.back());
+            savepointMarks.pop_back();
+            return;
+        }
+        holdsLock = false;
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        lockedCopy.clear();
+        return;
+    }
+    cache.Rollback();
+}
+
+std::unique_ptr<Preferences> OpenPreferencesStore(const std::string& dataDir, const std::string& fileName,
+                                                  int lockWaitMs)
 {
     namespace fs = std::filesystem;
     fs::path dir = dataDir.empty() ? fs::path(".") : fs::path(dataDir);
@@ -588,7 +755,8 @@ std::unique_ptr<Preferences> OpenPreferencesStore(const std::string& dataDir, co
         return std::make_unique<MemoryPreferences>(MemoryPreferences::Lasting::No);
     }
     std::string failure;
-    std::unique_ptr<SqlitePreferences> store = SqlitePreferences::Open((dir / fileName).string(), nullptr, &failure);
+    std::unique_ptr<SqlitePreferences> store
+        = SqlitePreferences::Open((dir / fileName).string(), nullptr, &failure, lockWaitMs);
     if (!store) {
         Log(failure + "; settings are kept in memory for this run only");
         return std::make_unique<MemoryPreferences>(MemoryPreferences::Lasting::No);

@@ -14,7 +14,10 @@
 
 #include "engine/PreferencesCache.h"
 
+#include <atomic>
 #include <chrono>
+#include <mutex>
+#include <thread>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,7 +53,9 @@ public:
     static constexpr int RETRY_INTERVAL_MS = 250;
     static constexpr int RETRY_INTERVAL_FRAMES = 15;
     // Files up to this size get the full integrity check at open (which also
-    // compares every index with its table); larger ones the quick check.
+    // compares every index with its table); larger ones the quick check,
+    // beside the game after the start (damage it finds stops this run's
+    // writes to the file and has the next open keep the file aside).
     static constexpr long long FULL_CHECK_MAX_BYTES = 8LL * 1024 * 1024;
 
     // Opens (creating it when missing) the database at path. A file that is
@@ -61,8 +66,11 @@ public:
     // at all (a file locked by another program for longer than
     // OPEN_LOCK_RETRY_MS among them); that is logged too, unless `failure` is
     // given to take the line instead.
+    // `lockWaitMs` replaces OPEN_LOCK_RETRY_MS (a run that has no frame to
+    // keep may wait longer).
     static std::unique_ptr<SqlitePreferences> Open(const std::string& path, OpenResult* result = nullptr,
-                                                   std::string* failure = nullptr);
+                                                   std::string* failure = nullptr,
+                                                   int lockWaitMs = OPEN_LOCK_RETRY_MS);
 
     ~SqlitePreferences() override;
     SqlitePreferences(const SqlitePreferences&) = delete;
@@ -84,6 +92,9 @@ public:
     // Also looks, once a frame, whether another program wrote the file.
     void RetryPendingWrites() override;
     unsigned GetOutsideChangeCount() const override { return outsideChanges; }
+    // How long a change waits for another program's write lock before it is
+    // kept in memory (CHANGE_LOCK_WAIT_MS unless set).
+    void SetChangeLockWaitMs(int ms) { changeLockWaitMs = ms; }
 
     void BeginTransaction() override;
     void CommitTransaction() override;
@@ -101,6 +112,9 @@ private:
     SqlitePreferences(std::string path, sqlite3* db, bool saving);
 
     bool PrepareStatements();
+    // The quick check of a large file, on a connection and thread of its own.
+    void StartCheck();
+    void NoticeCheck();
     // The key's state, from memory or else from the file (and then kept).
     const Entry& Read(std::string_view key) const;
     void Change(std::string_view key, Entry value);
@@ -111,6 +125,9 @@ private:
     // them is in it.
     bool Flush(bool locked = false);
     bool WritePending();
+    bool WriteOne(const std::string& key, const Entry& value);
+    // The outermost commit of a transaction that holds the write lock.
+    void CommitLocked();
     void MarkSaving();
     void MarkNotSaving(const std::string& reason);
 
@@ -120,13 +137,33 @@ private:
     sqlite3_stmt* deleteStatement = nullptr;
     sqlite3_stmt* selectStatement = nullptr;
     sqlite3_stmt* rangeStatement = nullptr;
+    sqlite3_stmt* openRangeStatement = nullptr;
     sqlite3_stmt* dataVersionStatement = nullptr;
     // Reads fill the cache, so it changes under const getters.
     mutable PreferencesCache cache;
     mutable long long dataVersion = -1;
     mutable unsigned outsideChanges = 0;
-    // The outermost transaction holds the file's write lock.
+    // Open transaction levels.
+    int depth = 0;
+    enum { CHECK_NONE, CHECK_RUNNING, CHECK_DONE, CHECK_DAMAGED };
+    std::atomic<int> checkState { CHECK_NONE };
+    std::thread checker;
+    std::mutex checkerMutex;
+    sqlite3* checkerDb = nullptr;
+    std::string checkMessage;
+    bool damaged = false;
+    // The outermost transaction holds the file's write lock: its changes go
+    // straight into the file's transaction.
     bool holdsLock = false;
+    bool lockedWriteFailed = false;
+    std::string lockedFailure;
+    // The changes of such a transaction while they are few (kept in memory
+    // if the commit fails), and where each open savepoint began among them.
+    static constexpr std::size_t LOCKED_COPY_MAX_KEYS = 4096;
+    std::vector<std::pair<std::string, Entry>> lockedCopy;
+    bool lockedCopyWhole = true;
+    std::vector<std::size_t> savepointMarks;
+    int changeLockWaitMs = CHANGE_LOCK_WAIT_MS;
     bool saving = true;
     std::chrono::steady_clock::time_point lastAttempt {};
     int framesSinceAttempt = 0;
@@ -135,6 +172,7 @@ private:
 // The game's store in dataDir (created when missing): the SQLite file
 // `fileName` there, or an in-memory store that says it is not saving, with a
 // log line, when no file can be opened there.
-std::unique_ptr<Preferences> OpenPreferencesStore(const std::string& dataDir, const std::string& fileName);
+std::unique_ptr<Preferences> OpenPreferencesStore(const std::string& dataDir, const std::string& fileName,
+                                                  int lockWaitMs = SqlitePreferences::OPEN_LOCK_RETRY_MS);
 
 }

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +20,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <thread>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -379,6 +381,78 @@ TEST(SqlitePreferencesTest, DamagedPagesBehindASoundHeaderAreDetected)
     EXPECT_FALSE(prefs->HasKey("usercards/0/description"));
     EXPECT_EQ(FilesStartingWith(dir.path, "halcyra.db.corrupt-").size(), 1u);
     EXPECT_EQ(log.lines.size(), 1u);
+}
+
+// A file too large to check at the start is checked beside the game: damage
+// found then stops this run's writes (kept in memory, not saving, one log
+// line), and the next open checks it first and keeps it aside.
+TEST(SqlitePreferencesTest, DamageInALargeFileFoundAfterTheStartStopsWritesAndTheNextOpenKeepsItAside)
+{
+    TempDir dir;
+    const std::string path = dir.File("halcyra.db");
+    {
+        auto prefs = engine::SqlitePreferences::Open(path);
+        ASSERT_TRUE(prefs);
+        engine::PreferencesTransaction many(*prefs);
+        for (int i = 0; i < 2000; ++i)
+            prefs->SetString("usercards/" + std::to_string(i) + "/description", std::string(5000, 'a' + i % 26));
+        prefs->SetString("settings/language", "fr");
+        many.Commit();
+    }
+    ASSERT_GT(static_cast<long long>(fs::file_size(path)), engine::SqlitePreferences::FULL_CHECK_MAX_BYTES);
+    {
+        // Scribble over the last tenth of the pages, far from what the start reads.
+        std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+        auto size = static_cast<std::streamoff>(fs::file_size(path));
+        file.seekp(size - size / 10);
+        std::string noise(static_cast<std::size_t>(size / 10), '\xA5');
+        file.write(noise.data(), static_cast<std::streamsize>(noise.size()));
+    }
+    LogCapture log;
+    {
+        engine::SqlitePreferences::OpenResult result {};
+        auto prefs = engine::SqlitePreferences::Open(path, &result);
+        ASSERT_TRUE(prefs);
+        EXPECT_EQ(result, engine::SqlitePreferences::OpenResult::Opened);
+        for (int i = 0; i < 500 && prefs->IsSaving(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            prefs->RetryPendingWrites();
+        }
+        EXPECT_FALSE(prefs->IsSaving());
+        prefs->SetString("settings/language", "es");
+        EXPECT_EQ(prefs->GetString("settings/language"), "es");
+        EXPECT_EQ(prefs->GetNumPendingChanges(), 1u);
+    }
+    ASSERT_GE(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("damaged"), std::string::npos) << log.lines[0];
+    engine::SqlitePreferences::OpenResult result {};
+    auto reopened = engine::SqlitePreferences::Open(path, &result);
+    ASSERT_TRUE(reopened);
+    EXPECT_EQ(result, engine::SqlitePreferences::OpenResult::RecoveredCorrupt);
+    EXPECT_EQ(FilesStartingWith(dir.path, "halcyra.db.corrupt-").size(), 1u);
+    EXPECT_TRUE(reopened->IsSaving());
+    EXPECT_FALSE(fs::exists(path + "-damaged"));
+}
+
+// A large sound file opens without the check and is found sound beside it.
+TEST(SqlitePreferencesTest, ALargeSoundFileIsCheckedBesideTheGameAndKeepsSaving)
+{
+    TempDir dir;
+    const std::string path = dir.File("halcyra.db");
+    {
+        auto prefs = engine::SqlitePreferences::Open(path);
+        engine::PreferencesTransaction many(*prefs);
+        for (int i = 0; i < 2000; ++i)
+            prefs->SetString("usercards/" + std::to_string(i) + "/description", std::string(5000, 'b'));
+        many.Commit();
+    }
+    auto prefs = engine::SqlitePreferences::Open(path);
+    ASSERT_TRUE(prefs);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    prefs->RetryPendingWrites();
+    prefs->SetString("settings/language", "es");
+    EXPECT_TRUE(prefs->IsSaving());
+    EXPECT_EQ(prefs->GetNumPendingChanges(), 0u);
 }
 
 TEST(SqlitePreferencesTest, DatabaseOfAnotherShapeIsKeptAside)

@@ -4,7 +4,7 @@
 // sees the other's changes.
 #include "ModelTestSupport.h"
 
-#include "engine/SqlitePreferences.h"
+#include "engine/sqlite/SqlitePreferences.h"
 #include "model/Tools.h"
 #include "model/UserCardDeckFile.h"
 

@@ -1,0 +1,248 @@
+// The game with 100,000 of the player's own cards in a real store file, on
+// the headless backend: the start to rest beside the same start with none,
+// the screens that list or count the cards opening (categories, the list,
+// the editor; each must fit in one 60 Hz frame), and an import of 100,000
+// cards with its peak memory over the idle game (counter peakOverIdleMiB).
+// Each benchmark opens and closes its own store and game.
+#include "engine/Services.h"
+#include "engine/sqlite/SqlitePreferences.h"
+#include "engine/headless/HeadlessBackend.h"
+#include "engine/scene/SceneManager.h"
+#include "framework/app/AppHost.h"
+#include "game/HalcyraApp.h"
+#include "game/Scenes.h"
+#include "model/UserCardDeckFile.h"
+#include "model/UserCardStore.h"
+#include "setup/SetupScenes.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int MANY = 100000;
+
+fs::path WorkDir()
+{
+    fs::path dir = fs::temp_directory_path() / ("halcyra-own-cards-bench-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    return dir;
+}
+
+// A store of `cards` user cards as the game keeps them (the five keys of each
+// and the kept numbers), written once per process and copied for each run.
+fs::path TemplateStore(int cards, bool keptNumbers = true)
+{
+    fs::path path = WorkDir() / ("template-" + std::to_string(cards) + (keptNumbers ? "" : "-old") + ".db");
+    if (fs::exists(path))
+        return path;
+    sqlite3* db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    sqlite3_exec(db,
+                 "PRAGMA journal_mode=WAL; CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, kind INTEGER "
+                 "NOT NULL, value); BEGIN",
+                 nullptr, nullptr, nullptr);
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_prepare_v2(db, "INSERT INTO preferences VALUES (?1, ?2, ?3)", -1, &insert, nullptr);
+    auto row = [&](const std::string& key, int kind, const std::string& text, int number) {
+        sqlite3_bind_text(insert, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int(insert, 2, kind);
+        if (kind == 0)
+            sqlite3_bind_text(insert, 3, text.c_str(), -1, SQLITE_TRANSIENT);
+        else
+            sqlite3_bind_int(insert, 3, number);
+        sqlite3_step(insert);
+        sqlite3_reset(insert);
+    };
+    row("misc/tutorialdone", 0, "yes", 0);
+    int selected = 0;
+    for (int i = 0; i < cards; ++i) {
+        std::string base = "usercards/" + std::to_string(i) + "/";
+        row(base + "description", 0, "Event number " + std::to_string(i) + " of the history course", 0);
+        row(base + "year", 1, "", 1 + (i * 7) % 2030);
+        row(base + "icon", 0, "book", 0);
+        row(base + "subcategory", 0, "Class " + std::to_string(i % 5), 0);
+        row(base + "selected", 0, i % 3 != 0 ? "yes" : "no", 0);
+        selected += i % 3 != 0 ? 1 : 0;
+    }
+    if (keptNumbers) {
+        row(std::string(UserCardStore::COUNT_KEY), 1, "", cards);
+        row(std::string(UserCardStore::SELECTED_COUNT_KEY), 1, "", selected);
+    }
+    sqlite3_finalize(insert);
+    sqlite3_exec(db, "COMMIT; PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    return path;
+}
+
+// A copy of a template store in a folder of its own, for one benchmark.
+fs::path CopyOf(const fs::path& store, const std::string& name)
+{
+    fs::path dir = WorkDir() / name;
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    fs::copy_file(store, dir / "halcyra.db");
+    return dir / "halcyra.db";
+}
+
+// The game on a store: opened, started, on the start screen at rest.
+struct Game {
+    std::unique_ptr<engine::SqlitePreferences> store;
+    std::unique_ptr<engine::HeadlessBackend> backend;
+
+    explicit Game(const fs::path& path)
+    {
+        store = engine::SqlitePreferences::Open(path.string());
+        engine::Services::InstallPrefs(store.get());
+        backend = std::make_unique<engine::HeadlessBackend>();
+        backend->Pictures().SetAcceptAll(true);
+        SetupScenes::Register();
+        backend->Scenes().GetPersistentRoot().AddChild("App").AddComponent<AppHost>(std::make_unique<HalcyraApp>());
+        backend->LoadScene(Scenes::START);
+        ToRest();
+    }
+    ~Game()
+    {
+        backend.reset();
+        engine::Services::InstallPrefs(nullptr);
+        store.reset();
+    }
+    int ToRest()
+    {
+        int frames = 0;
+        do
+            backend->Frame();
+        while (backend->GetEngine().NeedsRedraw() && ++frames < 600);
+        return frames;
+    }
+};
+
+// From opening the store to the start screen at rest; the argument is the
+// number of own cards (compare /100000 with /0).
+void BM_StartToRestWithOwnCards(benchmark::State& state)
+{
+    fs::path path = CopyOf(TemplateStore(static_cast<int>(state.range(0))), "start");
+    for (auto _ : state) {
+        auto game = std::make_unique<Game>(path);
+        benchmark::DoNotOptimize(game->backend->Scenes().GetActiveSceneName());
+        // The tear-down is no part of the start.
+        state.PauseTiming();
+        game.reset();
+        state.ResumeTiming();
+    }
+    state.counters["ownCards"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_StartToRestWithOwnCards)->Arg(0)->Arg(MANY)->Unit(benchmark::kMillisecond);
+
+// The frame that opens a screen, with 100,000 own cards.
+void OpenScreen(benchmark::State& state, const std::string& scene, int lastSelected)
+{
+    fs::path path = CopyOf(TemplateStore(MANY), "screen");
+    Game game(path);
+    for (auto _ : state) {
+        HalcyraApp::Instance()->SetLastSelectedUserCardIndex(lastSelected);
+        game.backend->LoadScene(scene);
+        benchmark::DoNotOptimize(game.backend->Scenes().GetActiveSceneName());
+    }
+}
+
+void BM_CategoriesOpen100k(benchmark::State& state) { OpenScreen(state, Scenes::CATEGORIES, 0); }
+BENCHMARK(BM_CategoriesOpen100k)->Unit(benchmark::kMillisecond);
+
+void BM_UserCardListOpen100k(benchmark::State& state) { OpenScreen(state, Scenes::USERCARDLIST, 0); }
+BENCHMARK(BM_UserCardListOpen100k)->Unit(benchmark::kMillisecond);
+
+// The editor of the last card; the other cards' descriptions are read a part
+// a frame afterwards (BM_EditUserCardEventFrame100k).
+void BM_EditUserCardOpen100k(benchmark::State& state) { OpenScreen(state, Scenes::EDITUSERCARD, MANY - 1); }
+BENCHMARK(BM_EditUserCardOpen100k)->Unit(benchmark::kMillisecond);
+
+// One of the frames after the editor opened that read a part of the other
+// cards' descriptions for the same-event hint.
+void BM_EditUserCardEventFrame100k(benchmark::State& state)
+{
+    fs::path path = CopyOf(TemplateStore(MANY), "editor");
+    Game game(path);
+    HalcyraApp::Instance()->SetLastSelectedUserCardIndex(MANY - 1);
+    game.backend->LoadScene(Scenes::EDITUSERCARD);
+    int frames = 0;
+    for (auto _ : state) {
+        game.backend->Frame();
+        if (++frames >= 90) {
+            state.PauseTiming();
+            game.backend->LoadScene(Scenes::EDITUSERCARD);
+            frames = 0;
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(BM_EditUserCardEventFrame100k)->Unit(benchmark::kMillisecond);
+
+// The first start on a store of 100,000 cards written before the kept
+// numbers: they are counted once, in one transaction.
+void BM_FirstStartAfterUpgrade100k(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        fs::path path = CopyOf(TemplateStore(MANY, false), "upgrade");
+        state.ResumeTiming();
+        Game game(path);
+        benchmark::DoNotOptimize(game.backend->Scenes().GetActiveSceneName());
+    }
+}
+BENCHMARK(BM_FirstStartAfterUpgrade100k)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+long StatusKiB(const char* field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(field, 0) == 0)
+            return std::stol(line.substr(std::string(field).size()));
+    }
+    return -1;
+}
+
+// Adding a deck of 100,000 cards to the store of the idle game (on its start
+// screen, with none of its own): the time, and the peak memory over the idle
+// game's (the process's peak is reset just before the import).
+void BM_ImportDeck100k(benchmark::State& state)
+{
+    std::vector<UserCardRecord> cards;
+    for (int i = 0; i < MANY; ++i)
+        cards.push_back({ 1 + (i * 7) % 2030, "book", "Class " + std::to_string(i % 5),
+                          "Event number " + std::to_string(i) + " of the history course", i % 3 != 0 });
+    fs::path deck = WorkDir() / "deck.tsv";
+    std::ofstream(deck, std::ios::binary) << UserCardDeckFile::Write(cards);
+    cards.clear();
+    cards.shrink_to_fit();
+    double peakOverIdle = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fs::path path = CopyOf(TemplateStore(0), "import");
+        auto game = std::make_unique<Game>(path);
+        long idle = StatusKiB("VmRSS:");
+        std::ofstream("/proc/self/clear_refs") << "5";
+        state.ResumeTiming();
+        UserCardDeckFile::ReadResult result = UserCardDeckFile::ImportFile(deck.string());
+        state.PauseTiming();
+        long peak = StatusKiB("VmHWM:");
+        if (!result.Ok() || result.added != MANY)
+            state.SkipWithError("the deck was not imported");
+        peakOverIdle = std::max(peakOverIdle, (peak - idle) / 1024.0);
+        game.reset();
+        state.ResumeTiming();
+    }
+    state.counters["peakOverIdleMiB"] = peakOverIdle;
+}
+BENCHMARK(BM_ImportDeck100k)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+}
