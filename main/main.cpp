@@ -94,8 +94,16 @@ int main(int argc, char** argv)
     if (dataDir.empty()) {
         engine::Log("No data directory; settings are kept for this run only");
         prefs = std::make_unique<engine::MemoryPreferences>(engine::MemoryPreferences::Lasting::No);
-    } else
-        prefs = engine::OpenPreferencesStore(dataDir, product.storeFileName);
+    } else {
+        // The command-line import waits longer for a store another program
+        // (the game itself) holds for a moment: it has no frame to keep.
+        bool importing = !line->importUserCardsPath.empty();
+        prefs = engine::OpenPreferencesStore(dataDir, product.storeFileName,
+                                             importing ? UserCardDeckFile::IMPORT_LOCK_WAIT_MS
+                                                       : engine::SqlitePreferences::OPEN_LOCK_RETRY_MS);
+        if (auto* file = dynamic_cast<engine::SqlitePreferences*>(prefs.get()); file && importing)
+            file->SetChangeLockWaitMs(UserCardDeckFile::IMPORT_LOCK_WAIT_MS);
+    }
     if (prefs)
         engine::Services::InstallPrefs(prefs.get());
 

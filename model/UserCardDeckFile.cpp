@@ -305,11 +305,11 @@ std::vector<UserCardRecord> UserCardDeckFile::ReadFromPreferences()
 
 int UserCardDeckFile::AppendToPreferences(const std::vector<UserCardRecord>& cards)
 {
-    std::vector<UserCardStore::Stored> stored;
-    stored.reserve(cards.size());
-    for (const UserCardRecord& card : cards)
-        stored.push_back({ card.description, card.year, card.iconName, card.subcategory, card.selectedForPlay });
-    return UserCardStore::AddMissing(stored);
+    return UserCardStore::AddMissing(cards.size(), [&cards](std::size_t i) {
+        const UserCardRecord& card = cards[i];
+        return UserCardStore::Stored { card.description, card.year, card.iconName, card.subcategory,
+                                       card.selectedForPlay };
+    });
 }
 
 UserCardDeckFile::ReadResult UserCardDeckFile::ImportFile(const std::string& path)
@@ -330,7 +330,13 @@ UserCardDeckFile::ReadResult UserCardDeckFile::ImportFile(const std::string& pat
         return Refuse(Problem::Unreadable, 0, "\"" + path + "\" cannot be opened");
     if (status != engine::WholeFile::Status::Done)
         return Refuse(Problem::Unreadable, 0, "\"" + path + "\" could not be read to the end");
-    return ImportText(text);
+    // The text goes before the cards are stored: a deck of a hundred
+    // thousand cards is megabytes.
+    ReadResult result = Parse(text);
+    std::string().swap(text);
+    if (result.Ok())
+        result.added = AppendToPreferences(result.cards);
+    return result;
 }
 
 UserCardDeckFile::ReadResult UserCardDeckFile::ImportText(std::string_view text)

@@ -9,7 +9,7 @@
 #include <charconv>
 #include <limits>
 #include <set>
-#include <unordered_set>
+#include <unordered_map>
 
 namespace {
 
@@ -169,24 +169,43 @@ int UserCardStore::Add(const Stored& card)
 
 int UserCardStore::AddMissing(const std::vector<Stored>& cards)
 {
+    return AddMissing(cards.size(), [&cards](std::size_t i) { return cards[i]; });
+}
+
+int UserCardStore::AddMissing(std::size_t numCards, const std::function<Stored(std::size_t)>& cardAt)
+{
     engine::Preferences& prefs = Prefs();
     engine::PreferencesTransaction transaction(prefs);
     int count = GetNumCards();
     int selected = GetNumSelectedCards();
     // 1. What is stored now (another game may have added cards since the
-    // file was chosen).
-    std::unordered_set<std::string> present;
-    present.reserve(static_cast<size_t>(count) + cards.size());
+    // file was chosen), by a hash of each card's fields: a hit is compared
+    // with the stored card itself, so only equal cards count as there.
+    std::unordered_multimap<std::size_t, int> present;
+    present.reserve(static_cast<size_t>(count) + numCards);
+    auto hash = [](const Stored& card) { return std::hash<std::string> {}(Identity(card)); };
     for (int i = 0; i < count; ++i) {
         if (std::optional<Stored> stored = Read(i))
-            present.insert(Identity(*stored));
+            present.emplace(hash(*stored), i);
     }
+    auto isPresent = [&](const Stored& card, std::size_t key) {
+        auto [first, last] = present.equal_range(key);
+        for (auto it = first; it != last; ++it) {
+            std::optional<Stored> stored = Read(it->second);
+            if (stored && stored->SameCard(card))
+                return true;
+        }
+        return false;
+    };
     // 2. The new ones after the last card; a card twice in the file is added once.
     int added = 0;
-    for (const Stored& card : cards) {
-        if (!present.insert(Identity(card)).second)
+    for (std::size_t i = 0; i < numCards; ++i) {
+        Stored card = cardAt(i);
+        std::size_t key = hash(card);
+        if (isPresent(card, key))
             continue;
         Write(count + added, card);
+        present.emplace(key, count + added);
         ++added;
         selected += card.selected ? 1 : 0;
     }

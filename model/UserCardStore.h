@@ -7,6 +7,8 @@
 // new index is the count inside the change's transaction.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -75,6 +77,8 @@ public:
     // Adds every card that is not stored yet (the same fields), after the
     // last one; returns how many were added.
     static int AddMissing(const std::vector<Stored>& cards);
+    // The same for `count` cards handed one at a time (none kept twice).
+    static int AddMissing(std::size_t count, const std::function<Stored(std::size_t)>& card);
     // Writes the edited fields of the card the editor opened (`original`
     // read at `index`), and no other key. A card that is gone (deleted
     // elsewhere) comes back with the edit. Returns the index written.
