@@ -9,6 +9,7 @@
 #include "model/Category.h"
 #include "model/GameMode.h"
 #include "model/ModelHost.h"
+#include "model/UserCardStore.h"
 
 #include <memory>
 #include <string>
@@ -62,6 +63,13 @@ public:
     void SetTutorialDone(bool value);
     int GetLastSelectedUserCardIndex() const { return lastSelectedUserCardIndex; }
     void SetLastSelectedUserCardIndex(int value) { lastSelectedUserCardIndex = value; }
+    // The cards the editor deleted last, with their indices, for the list's
+    // Undo; taken once.
+    void SetDeletedUserCards(std::vector<std::pair<int, UserCardStore::Stored>> cards)
+    {
+        deletedUserCards = std::move(cards);
+    }
+    std::vector<std::pair<int, UserCardStore::Stored>> TakeDeletedUserCards() { return std::move(deletedUserCards); }
 
     // --- Keys ---
 
@@ -131,4 +139,5 @@ private:
     std::unique_ptr<MatchConfig> matchConfig;
     std::unique_ptr<BagManager> bagManager;
     int lastSelectedUserCardIndex = 0;
+    std::vector<std::pair<int, UserCardStore::Stored>> deletedUserCards;
 };

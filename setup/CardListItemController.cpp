@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "framework/ui/Theme.h"
 #include "framework/app/VestrelApp.h"
 #include "game/HalcyraApp.h"
 #include "game/Scenes.h"
@@ -23,6 +24,7 @@ void CardListItemController::InitializeCardListItem(Card& card, int index)
 {
     assert(index >= 0 && "a user card row needs the card's stored index");
     cardIndex = index;
+    shownCard = UserCardStore::Read(index);
     if (textTitle)
         textTitle->SetText(card.GetDescription());
     // A stored year that is no number reads as 1; the row says it is unknown
@@ -40,7 +42,7 @@ void CardListItemController::InitializeCardListItem(Card& card, int index)
     if (markNotDealt)
         markNotDealt->SetActive(!UserCardHints::IsDealtYear(card.GetYear()));
     if (toggleSelectedForPlay)
-        toggleSelectedForPlay->SetIsOn(UserCardStore::GetSelectedForPlay(index), false);
+        toggleSelectedForPlay->SetIsOn(shownCard && shownCard->selected, false);
 }
 
 void CardListItemController::OnClickEdit()
@@ -53,12 +55,32 @@ void CardListItemController::OnClickEdit()
 
 void CardListItemController::OnToggleSelectForPlay()
 {
-    if (toggleSelectedForPlay && cardIndex >= 0)
-        UserCardStore::SetSelectedForPlay(cardIndex, toggleSelectedForPlay->GetIsOn());
+    if (!toggleSelectedForPlay || cardIndex < 0 || !shownCard)
+        return;
+    if (choosing) {
+        if (onChosen)
+            onChosen(cardIndex, toggleSelectedForPlay->GetIsOn());
+        return;
+    }
+    UserCardStore::SetSelectedForPlay(cardIndex, *shownCard, toggleSelectedForPlay->GetIsOn());
+    shownCard->selected = toggleSelectedForPlay->GetIsOn();
+}
+
+void CardListItemController::SetChoosing(bool on, bool chosen)
+{
+    choosing = on;
+    if (buttonEdit)
+        buttonEdit->SetActive(!on);
+    const ThemePalette& colors = Theme::Current().palette;
+    if (imageCheck)
+        imageCheck->SetColor(on ? colors.destructive : colors.confirm);
+    if (toggleSelectedForPlay)
+        toggleSelectedForPlay->SetIsOn(on ? chosen : shownCard && shownCard->selected, false);
 }
 
 void CardListItemController::RemapReferences(const engine::CloneMap& map)
 {
+    map.Remap(imageCheck);
     map.Remap(textTitle);
     map.Remap(textYear);
     map.Remap(imageIcon);

@@ -1,6 +1,8 @@
 // One tile of the categories screen.
 #include "setup/CategoryItemController.h"
 
+#include "framework/text/TextProvider.h"
+
 #include "engine/Services.h"
 #include "engine/layout/GridLayoutGroup.h"
 #include "engine/layout/Layout.h"
@@ -72,8 +74,20 @@ void CategoryItemController::InitializeWithCategory(std::shared_ptr<Category> sh
         icon->SetSprite(category->GetIcon());
 
     // 5. The tick; turning it on runs the change handler like a tap would.
-    bool selected = Config().IsCategorySelected(category->GetId());
-    if (checkCategory) {
+    // The user's tile without a card cannot play: unticked and untickable
+    // (the stored choice stays for when there are cards), and it says how
+    // to make some.
+    bool isUser = category->GetId() == Category::Id::User;
+    empty = isUser && numCardsTotal == 0;
+    bool selected = !empty && Config().IsCategorySelected(category->GetId());
+    if (checkCategory)
+        checkCategory->SetInteractable(!empty);
+    if (empty && textName)
+        textName->SetText(category->GetName() + "\n" + TextProvider::GetText("UserCardsNoneYet"));
+    if (empty && checkCategory) {
+        checkCategory->SetIsOn(false, false);
+        UpdateColor(false);
+    } else if (checkCategory) {
         if (checkCategory->GetIsOn() == selected)
             UpdateColor(selected);
         else
@@ -81,9 +95,14 @@ void CategoryItemController::InitializeWithCategory(std::shared_ptr<Category> sh
     }
 
     // 6. The user's own cards take a whole row under the grid.
-    bool isUser = category->GetId() == Category::Id::User;
     if (buttonEdit)
         buttonEdit->SetActive(isUser);
+    if (isUser && textName) {
+        // The name (and the hint under it) stops short of the edit button.
+        engine::Node& name = textName->GetNode();
+        name.SetSizeDelta({ name.GetSizeDelta().x - 150, name.GetSizeDelta().y });
+        name.SetAnchoredPosition({ name.GetAnchoredPosition().x - 75, name.GetAnchoredPosition().y });
+    }
     if (isUser && rectTransform && gridLayoutGroup) {
         engine::Layout::ForceUpdate();
         if (layoutElement)
@@ -105,7 +124,7 @@ void CategoryItemController::InitializeWithCategory(std::shared_ptr<Category> sh
 
 void CategoryItemController::OnToggleValueChanged(bool selected)
 {
-    if (!category)
+    if (!category || empty)
         return;
     Category::Id id = category->GetId();
     Config().SetCategorySelected(id, selected);

@@ -39,6 +39,8 @@ public:
     engine::Node* rectTransform = nullptr;
     engine::Node* rectTransformNumCards = nullptr;
     engine::Toggle* checkCategory = nullptr;
+    // The user's tile while there is no user card: never ticked.
+    bool empty = false;
     std::shared_ptr<Category> category;
     CategoryAction onClick;
     CategoryAction onEdit;

@@ -113,8 +113,12 @@ void InterfaceCategories::OnEditCategory(Category::Id id)
 
 void InterfaceCategories::UpdateNextButtonState()
 {
+    // The user's category without a card deals nothing, whatever is stored.
+    int selected = App().GetBagManager()->GetSelectedCategoriesCount();
+    if (App().GetMatchConfig()->IsCategorySelected(Category::Id::User) && UserCardStore::GetNumCards() == 0)
+        --selected;
     if (buttonOk)
-        buttonOk->SetActive(App().GetBagManager()->GetSelectedCategoriesCount() >= MIN_CATEGORY_COUNT);
+        buttonOk->SetActive(selected >= MIN_CATEGORY_COUNT);
 }
 
 void InterfaceCategories::UpdateSliderLimits()

@@ -199,9 +199,10 @@ void InterfaceEditUserCard::SetCardInPreferences(int index, const std::string& d
 
 void InterfaceEditUserCard::RemoveCard(int index)
 {
-    // The card the editor opened, wherever it is now.
+    // The card the editor opened, wherever it is now; the list offers to
+    // bring it back.
     if (original)
-        UserCardStore::Remove({ { index, *original } });
+        App().SetDeletedUserCards(UserCardStore::Remove({ { index, *original } }));
 }
 
 void InterfaceEditUserCard::ClearCard(int index)
@@ -220,15 +221,39 @@ void InterfaceEditUserCard::CollectKnownEvents()
                 knownEvents.insert(UserCardHints::Normalize(card->GetDescription()));
         }
     }
-    // The other user cards, as stored now (the bags may be older); only
-    // their descriptions are read, so a store of thousands opens quickly.
+    // The other user cards, as stored now (the bags may be older), a part
+    // at a time (see Update).
+    nextUserEvent = 0;
+    CollectUserEvents();
+}
+
+void InterfaceEditUserCard::CollectUserEvents()
+{
+    // Only descriptions are read, at most so many a frame: the editor opens
+    // at once however many cards there are, and the hint comes within a
+    // second even for a hundred thousand.
     const engine::Preferences& prefs = engine::Services::Prefs();
     int editing = isCreatingNewCard ? -1 : App().GetLastSelectedUserCardIndex();
-    for (int i = 0; i < numUserCards; ++i) {
-        if (i != editing)
-            knownEvents.insert(UserCardHints::Normalize(prefs.GetString(Card::GetUserCardKeyDescription(i), "")));
+    int end = std::min(numUserCards, nextUserEvent + USER_EVENTS_PER_FRAME);
+    for (; nextUserEvent < end; ++nextUserEvent) {
+        if (nextUserEvent != editing)
+            knownEvents.insert(
+                UserCardHints::Normalize(prefs.GetString(Card::GetUserCardKeyDescription(nextUserEvent), "")));
     }
     knownEvents.erase("");
+}
+
+void InterfaceEditUserCard::Update()
+{
+    InterfaceScene::Update();
+    if (nextUserEvent >= numUserCards)
+        return;
+    CollectUserEvents();
+    if (nextUserEvent >= numUserCards)
+        UpdateHints();
+    else
+        // The next part comes with the next frame, which nothing else may ask for.
+        engine::Node::MarkChanged();
 }
 
 void InterfaceEditUserCard::UpdateHints()

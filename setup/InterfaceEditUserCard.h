@@ -31,6 +31,8 @@ public:
     static constexpr int MAX_YEAR = UserCardStore::MAX_YEAR;
     // The year buttons repeat at most this often while held.
     static constexpr float YEAR_REPEAT_SECONDS = 0.1f;
+    // The other user cards' descriptions read a frame for the same-event hint.
+    static constexpr int USER_EVENTS_PER_FRAME = 1000;
 
     bool isCreatingNewCard = false;
     engine::TextInput* textDescription = nullptr;
@@ -48,6 +50,8 @@ public:
     std::map<UserCardHints::Hint, engine::Node*> hintLines;
 
     void Start() override;
+    // Goes on reading the other cards' descriptions until all are known.
+    void Update() override;
 
     void OnButtonYear(bool plus, float secondsPressed);
     int GetYearFromText() const;
@@ -78,10 +82,13 @@ private:
     // The descriptions of the built-in cards of the current language and of
     // the other user cards, normalised.
     void CollectKnownEvents();
+    void CollectUserEvents();
 
     UserCardHints::KnownEvents knownEvents;
     std::vector<UserCardHints::Hint> shownHints;
     std::optional<UserCardStore::Stored> original;
+    // The next user card whose description is not among the known events yet.
+    int nextUserEvent = 0;
     // What the player touched: a year or an icon the player never changed
     // stays as stored (even a year outside 1…9999 or an unknown icon).
     bool yearChanged = false;

@@ -6,12 +6,14 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
 #include "framework/app/VestrelApp.h"
 #include "framework/text/TextProvider.h"
 #include "game/HalcyraApp.h"
 #include "game/Scenes.h"
 #include "model/Card.h"
 #include "model/Tools.h"
+#include "model/UserCardStore.h"
 #include "setup/AddUserCardButtonController.h"
 #include "setup/CardListItemController.h"
 
@@ -62,36 +64,153 @@ std::string ImportedText(int added, int kept)
 
 void InterfaceUserCardList::Start()
 {
-    // 1. The cards as stored now.
-    cards = Tools::ReadAllUserCardsFromPreferences();
-    numUserCards = static_cast<int>(cards.size());
+    // 1. How many cards are stored now; a row reads its card when it comes
+    // into view.
+    shownStoreChanges = engine::Services::Prefs().GetOutsideChangeCount();
+    numUserCards = UserCardStore::GetNumCards();
 
-    // 2. The container is as tall as every row and the add button, though
-    // only the rows in view are built.
-    if (transformItemContainer) {
-        float height = PADDING + numUserCards * Pitch() + ADD_BUTTON_HEIGHT + PADDING;
-        transformItemContainer->SetSizeDelta({ transformItemContainer->GetSizeDelta().x, height });
-    }
-    UpdateVisibleRows();
-
-    // 3. The add button after the last row.
+    // 2. The add button after the last row.
     if (transformItemContainer && addButtonTemplate) {
         addButton = &addButtonTemplate(*transformItemContainer);
         engine::Node& node = addButton->GetNode();
         node.SetLocalScale(1);
         node.SetAnchors({ 0.5f, 1 }, { 0.5f, 1 });
         node.SetPivot({ 0.5f, 1 });
-        node.SetAnchoredPosition({ 0, -(PADDING + numUserCards * Pitch()) });
         addButton->InitializeAddButton([this] { OnAddNewCard(); });
+    }
+
+    // 3. The container is as tall as every row and the add button, though
+    // only the rows in view are built.
+    SetChoosing(false);
+    Refresh();
+    if (undoBar)
+        undoBar->SetActive(false);
+    if (HalcyraApp* app = HalcyraApp::Instance()) {
+        auto deleted = app->TakeDeletedUserCards();
+        if (!deleted.empty())
+            ShowUndo(std::move(deleted));
     }
 
     // 4. Register and fade in.
     AnnounceSceneStarted();
 }
 
+void InterfaceUserCardList::Refresh()
+{
+    numUserCards = UserCardStore::GetNumCards();
+    if (transformItemContainer) {
+        float height = PADDING + numUserCards * Pitch() + ADD_BUTTON_HEIGHT + PADDING;
+        transformItemContainer->SetSizeDelta({ transformItemContainer->GetSizeDelta().x, height });
+    }
+    if (addButton)
+        addButton->GetNode().SetAnchoredPosition({ 0, -(PADDING + numUserCards * Pitch()) });
+    if (buttonChoose)
+        buttonChoose->SetActive(!choosing && numUserCards > 0);
+    // Every built row shows its card again.
+    for (CardListItemController* row : rows)
+        hiddenRows.push_back(row);
+    rows.clear();
+    shownOffset = shownViewHeight = -1;
+    UpdateVisibleRows();
+}
+
+void InterfaceUserCardList::ShowUndo(std::vector<std::pair<int, UserCardStore::Stored>> deleted)
+{
+    deletedCards = std::move(deleted);
+    if (!undoBar || deletedCards.empty())
+        return;
+    std::string count = std::to_string(deletedCards.size());
+    if (textUndo)
+        textUndo->SetText(deletedCards.size() == 1 ? TextProvider::GetText("UserCardDeleted")
+                                                   : Fill(TextProvider::GetText("UserCardsDeleted"), { count }));
+    undoBar->SetActive(true);
+    engine::Sequences::Stop(undoTimer);
+    undoTimer = engine::Sequences::Start(
+        [](InterfaceUserCardList& list) -> engine::Sequence {
+            co_await engine::WaitForRealSeconds { UNDO_SECONDS };
+            list.deletedCards.clear();
+            if (list.undoBar)
+                list.undoBar->SetActive(false);
+        }(*this),
+        undoBar);
+}
+
+void InterfaceUserCardList::SetChoosing(bool on)
+{
+    choosing = on;
+    chosen.clear();
+    for (engine::Node* node : footNodes)
+        node->SetActive(!on);
+    for (engine::Node* node : choiceNodes)
+        node->SetActive(on);
+    if (buttonChoose)
+        buttonChoose->SetActive(!on && numUserCards > 0);
+    for (CardListItemController* row : rows)
+        row->SetChoosing(on, false);
+    OnCardChosen(-1, false);
+}
+
+void InterfaceUserCardList::OnClickChoose() { SetChoosing(true); }
+
+void InterfaceUserCardList::OnCardChosen(int index, bool on)
+{
+    if (index >= 0) {
+        CardListItemController* row = GetRow(index);
+        if (on && row && row->shownCard)
+            chosen[index] = *row->shownCard;
+        else
+            chosen.erase(index);
+    }
+    if (textDeleteChosen)
+        textDeleteChosen->SetText(Fill(TextProvider::GetText("UserCardsDeleteChosen"), { std::to_string(chosen.size()) }));
+    if (buttonDeleteChosen)
+        buttonDeleteChosen->SetActive(choosing && !chosen.empty());
+}
+
+void InterfaceUserCardList::OnClickDeleteChosen()
+{
+    std::vector<std::pair<int, UserCardStore::Stored>> cards(chosen.begin(), chosen.end());
+    std::vector<std::pair<int, UserCardStore::Stored>> removed = UserCardStore::Remove(cards);
+    engine::Log("User cards: " + std::to_string(removed.size()) + " deleted at once");
+    SetChoosing(false);
+    Refresh();
+    ShowUndo(std::move(removed));
+}
+
+void InterfaceUserCardList::OnClickCancelChoice() { SetChoosing(false); }
+
+void InterfaceUserCardList::OnSceneBack()
+{
+    if (choosing)
+        OnClickCancelChoice();
+    else
+        OnClickOk();
+}
+
+bool InterfaceUserCardList::IsUndoShown() const { return undoBar && undoBar->IsActiveSelf(); }
+
+void InterfaceUserCardList::OnClickUndo()
+{
+    engine::Sequences::Stop(undoTimer);
+    undoTimer = 0;
+    if (undoBar)
+        undoBar->SetActive(false);
+    if (deletedCards.empty())
+        return;
+    UserCardStore::Restore(deletedCards);
+    engine::Log("User cards: " + std::to_string(deletedCards.size()) + " deleted cards put back");
+    deletedCards.clear();
+    Refresh();
+}
+
 void InterfaceUserCardList::Update()
 {
     InterfaceScene::Update();
+    unsigned changes = engine::Services::Prefs().GetOutsideChangeCount();
+    if (changes != shownStoreChanges) {
+        shownStoreChanges = changes;
+        Refresh();
+    }
     UpdateVisibleRows();
     // A file dropped onto the window while the list shows is a deck to add.
     for (const std::string& path : engine::Input::GetDroppedFiles())
@@ -217,7 +336,9 @@ void InterfaceUserCardList::PlaceRow(CardListItemController& row, int index)
     node.SetAnchors({ 0.5f, 1 }, { 0.5f, 1 });
     node.SetPivot({ 0.5f, 1 });
     node.SetAnchoredPosition({ 0, -(PADDING + index * Pitch()) });
-    row.InitializeCardListItem(*cards[static_cast<size_t>(index)], index);
+    row.InitializeCardListItem(*Card::ReadFromPreferences(index, true), index);
+    row.onChosen = [this](int chosenIndex, bool on) { OnCardChosen(chosenIndex, on); };
+    row.SetChoosing(choosing, chosen.count(index) > 0);
 }
 
 void InterfaceUserCardList::UpdateVisibleRows()

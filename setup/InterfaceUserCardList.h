@@ -1,5 +1,7 @@
-// The user card list's controller: a row per stored card (built only while
-// it is in view, so a list of thousands opens and scrolls at full speed),
+// The user card list's controller: a row per stored card (built, and its
+// card read from the store, only while it is in view, so a list of a hundred
+// thousand opens and scrolls at full speed; the list follows the store when
+// another game changes it),
 // the add button after the last row, the OK button back to the categories,
 // and the deck file actions: Export writes every card into the data folder
 // (where the device keeps no files, the browser, it downloads the same file),
@@ -8,9 +10,12 @@
 #pragma once
 
 #include "framework/app/InterfaceScene.h"
+#include "engine/anim/Sequence.h"
 #include "model/UserCardDeckFile.h"
+#include "model/UserCardStore.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +24,7 @@ namespace engine {
 struct ReceivedFile;
 class Node;
 class ScrollView;
+class Text;
 }
 class AddUserCardButtonController;
 class Card;
@@ -34,6 +40,8 @@ public:
     // Rows kept built beyond each edge of the viewport, so a fling never
     // shows a gap before the next frame fills it.
     static constexpr int ROWS_BEYOND_VIEW = 2;
+    // How long the bar offering to undo a deletion stays.
+    static constexpr double UNDO_SECONDS = 6;
 
     // Makes one row, or the add button, as the last child of the given parent.
     using RowTemplate = std::function<CardListItemController&(engine::Node& parent)>;
@@ -44,6 +52,16 @@ public:
     engine::Node* transformItemContainer = nullptr;
     engine::ScrollView* scrollView = nullptr;
     int numUserCards = 0;
+    // The bar after a deletion: what was deleted, and Undo.
+    engine::Node* undoBar = nullptr;
+    engine::Text* textUndo = nullptr;
+    // Choosing cards to delete: the bar's button that starts it, the foot's
+    // usual buttons, and the ones that stand there meanwhile.
+    engine::Node* buttonChoose = nullptr;
+    std::vector<engine::Node*> footNodes;
+    std::vector<engine::Node*> choiceNodes;
+    engine::Node* buttonDeleteChosen = nullptr;
+    engine::Text* textDeleteChosen = nullptr;
 
     void Start() override;
     void Update() override;
@@ -64,10 +82,25 @@ public:
 
     // The row showing card `index`, or nullptr while that card is out of view.
     CardListItemController* GetRow(int index) const;
-    // The cards as read when the screen opened, index order.
-    const std::vector<std::shared_ptr<Card>>& GetCards() const { return cards; }
     // Builds, reuses or hides rows so every card in or near the view has one.
     void UpdateVisibleRows();
+    // Reads the number of cards again and shows every row afresh (another
+    // game changed the store).
+    void Refresh();
+    // Choosing cards to delete: the ticks choose, Delete deletes every
+    // chosen card at once (the undo bar offers them back), Cancel or the
+    // back key leave the cards as they are.
+    void OnClickChoose();
+    void OnCardChosen(int index, bool chosen);
+    void OnClickDeleteChosen();
+    void OnClickCancelChoice();
+    bool IsChoosing() const { return choosing; }
+    void OnSceneBack() override;
+    // Offers to bring deleted cards back for a few seconds.
+    void ShowUndo(std::vector<std::pair<int, UserCardStore::Stored>> deleted);
+    // Puts the deleted cards back where they were.
+    void OnClickUndo();
+    bool IsUndoShown() const;
 
 private:
     // Logs and tells the player what became of an import from `source`.
@@ -75,7 +108,6 @@ private:
     float Pitch() const { return ROW_HEIGHT + ROW_SPACING; }
     void PlaceRow(CardListItemController& row, int index);
 
-    std::vector<std::shared_ptr<Card>> cards;
     // Rows of the cards firstRow, firstRow + 1, … in order.
     std::vector<CardListItemController*> rows;
     int firstRow = 0;
@@ -85,4 +117,12 @@ private:
     // The scroll offset and view height the built rows were chosen for.
     float shownOffset = -1;
     float shownViewHeight = -1;
+    // The store's count of other writers' changes the rows show.
+    unsigned shownStoreChanges = 0;
+    std::vector<std::pair<int, UserCardStore::Stored>> deletedCards;
+    void SetChoosing(bool on);
+    bool choosing = false;
+    // The chosen cards by index, each as its row showed it.
+    std::map<int, UserCardStore::Stored> chosen;
+    engine::SequenceHandle undoTimer = 0;
 };

@@ -85,6 +85,7 @@ CardListItemController& UserCardListScene::CreateCardRow(Node& parent)
     check.SetShape(engine::Image::Shape::Circle);
     Place(check.GetNode(), 0.5f, 0.5f, 0, 0);
     DrawCheck(check.GetNode(), "Check", 70, colors.inkOnAccent);
+    controller.imageCheck = &check;
     auto& toggle = socket.GetNode().AddComponent<engine::Toggle>();
     toggle.SetGraphic(&check.GetNode());
     toggle.OnValueChanged().AddListener([&controller](bool) { controller.OnToggleSelectForPlay(); });
@@ -121,7 +122,11 @@ void UserCardListScene::Build(Node& sceneRoot)
     auto& screen = page.AddComponent<InterfaceUserCardList>();
     bool chooser = engine::Services::Device().CanChooseFiles();
     const float footHeight = chooser ? FOOT_HEIGHT_CHOOSER : FOOT_HEIGHT;
-    TitleBar(page, "UserCardListTitle", [&screen] { screen.OnClickOk(); });
+    Node& bar = TitleBar(page, "UserCardListTitle", [&screen] { screen.OnClickOk(); });
+    // Choosing cards to delete, at the bar's other end from the back button.
+    engine::Button& choose = RoundButton(bar, "Choose", "🗑️", colors.surface, 130, [&screen] { screen.OnClickChoose(); });
+    Place(choose.GetNode(), 1, 0.5f, -Theme::Current().metrics.spacing, 0);
+    screen.buttonChoose = &choose.GetNode();
 
     // The list between the title bar and the foot.
     engine::ScrollView& scroll = Widgets::CreateScrollView(page, "List", 1080, 100);
@@ -146,18 +151,34 @@ void UserCardListScene::Build(Node& sceneRoot)
     screen.addButtonTemplate
         = [](Node& parent) -> AddUserCardButtonController& { return UserCardListScene::CreateAddButton(parent); };
 
+    // After a deletion, for a few seconds: what went, and Undo, over the
+    // list's foot.
+    engine::Image& undo = Panel(page, "Undo", colors.ink, 1000, 140, 32);
+    Place(undo.GetNode(), 0.5f, 0, 0, footHeight + 16);
+    engine::Text& undoText = LineLabel(undo.GetNode(), "Text", "", 42, colors.surface, 600, 100);
+    Place(undoText.GetNode(), 0, 0.5f, 40, 0);
+    undoText.SetAlignment(engine::Alignment::MiddleLeft);
+    engine::Button& undoButton = PillButton(undo.GetNode(), "Button", "UserCardsUndo", colors.accent, 300, 110,
+                                            [&screen] { screen.OnClickUndo(); });
+    Place(undoButton.GetNode(), 1, 0.5f, -15, 0);
+    screen.undoBar = &undo.GetNode();
+    screen.textUndo = &undoText;
+
     // The foot: how to add a file of cards, Export, and OK.
     if (chooser) {
-        engine::Button& choose = PillButton(page, "ChooseFile", "UserCardListChooseFile", colors.surface, 1000, 130,
+        engine::Button& chooseFile = PillButton(page, "ChooseFile", "UserCardListChooseFile", colors.surface, 1000, 130,
                                             [&screen] { screen.OnClickChooseFile(); });
-        Place(choose.GetNode(), 0.5f, 0, 0, 260);
+        Place(chooseFile.GetNode(), 0.5f, 0, 0, 260);
+        screen.footNodes.push_back(&chooseFile.GetNode());
     } else {
         engine::Text& hint = LineLabel(page, "DropHint", "UserCardListDropHint", 38, colors.inkQuiet, 1000, 70);
         Place(hint.GetNode(), 0.5f, 0, 0, 250);
+        screen.footNodes.push_back(&hint.GetNode());
     }
     engine::Button& exportButton = PillButton(page, "Export", "UserCardListExport", colors.ink, 330, 170,
                                                     [&screen] { screen.OnClickExport(); });
     Place(exportButton.GetNode(), 0, 0, 40, 70);
+    screen.footNodes.push_back(&exportButton.GetNode());
     engine::Button& ok = PillButton(page, "Ok", "CategoriesTitle", colors.accent, 630, 170, [&screen] { screen.OnClickOk(); });
     Place(ok.GetNode(), 1, 0, -40, 70);
     // The label keeps clear of the arrow on each side, so it stays centred.
@@ -165,6 +186,19 @@ void UserCardListScene::Build(Node& sceneRoot)
     label.SetSizeDelta({ -2 * (60 + 76 + 16), -16 });
     Node& arrow = DrawArrow(ok.GetNode(), "Arrow", 76, label.GetComponent<engine::Text>()->GetColor(), true);
     Place(arrow, 1, 0.5f, -60, 0);
+    screen.footNodes.push_back(&ok.GetNode());
+
+    // In their place while cards are chosen to delete: Cancel, and Delete
+    // with how many are chosen.
+    engine::Button& cancel = PillButton(page, "CancelChoice", "UserCardsCancel", colors.ink, 330, 170,
+                                        [&screen] { screen.OnClickCancelChoice(); });
+    Place(cancel.GetNode(), 0, 0, 40, 70);
+    engine::Button& remove = PillButton(page, "DeleteChosen", "", colors.destructive, 630, 170,
+                                        [&screen] { screen.OnClickDeleteChosen(); });
+    Place(remove.GetNode(), 1, 0, -40, 70);
+    screen.choiceNodes = { &cancel.GetNode(), &remove.GetNode() };
+    screen.buttonDeleteChosen = &remove.GetNode();
+    screen.textDeleteChosen = remove.GetNode().Find("Label")->GetComponent<engine::Text>();
 
     // A wide window has room for the file's button (or the drop hint)
     // between Export and OK, which leaves the list more of its height.

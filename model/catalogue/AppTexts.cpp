@@ -525,6 +525,8 @@ constexpr AppTextEntry APP_TEXTS[] = {
         "Questa è la tua seconda carta. Toccala per ridurla",
         "Esta é a sua segunda carta. Toque nela para minimizá-la",
         "これが2枚目のカードです。タップして小さくしてください" } },
+    { "UserCardDeleted",
+      { "Card deleted", "Carta eliminada", "Carte supprimée", "卡片已删除", "Karte gelöscht", "Carta eliminata", "Carta excluída", "カードを削除しました" } },
     { "UserCardHintEmpty",
       { "The description is empty.", "La descripción está vacía.", "La description est vide.", "描述为空。",
         "Die Beschreibung ist leer.", "La descrizione è vuota.", "A descrição está vazia.", "説明が空です。" } },
@@ -572,6 +574,12 @@ constexpr AppTextEntry APP_TEXTS[] = {
       "Wird nicht ausgeteilt", "Non distribuita", "Não distribuída", "配られません" } },
     { "UserCardTitle", { "User card", "Carta de usuario", "Carte d’utilisateur", "用户卡片",
       "Eigene Karte", "Carta personale", "Carta do usuário", "ユーザーカード" } },
+    { "UserCardsCancel",
+      { "Cancel", "Cancelar", "Annuler", "取消", "Abbrechen", "Annulla", "Cancelar", "キャンセル" } },
+    { "UserCardsDeleteChosen",
+      { "Delete ({0})", "Eliminar ({0})", "Supprimer ({0})", "删除（{0}）", "Löschen ({0})", "Elimina ({0})", "Excluir ({0})", "削除（{0}）" } },
+    { "UserCardsDeleted",
+      { "{0} cards deleted", "{0} cartas eliminadas", "{0} cartes supprimées", "已删除{0}张卡片", "{0} Karten gelöscht", "{0} carte eliminate", "{0} cartas excluídas", "{0}枚のカードを削除しました" } },
     { "UserCardsDownloaded",
       { "{0} cards downloaded as {1}", "{0} cartas descargadas como {1}", "{0} cartes téléchargées sous le nom {1}",
         "已将{0}张卡片下载为{1}",
@@ -639,6 +647,10 @@ constexpr AppTextEntry APP_TEXTS[] = {
       { "{0} card added, {1} were already there", "{0} carta añadida, {1} ya estaban", "{0} carte ajoutée, {1} étaient déjà là", "已添加{0}张卡片，{1}张已存在", "{0} Karte hinzugefügt, {1} waren schon da", "{0} carta aggiunta, {1} c’erano già", "{0} carta adicionada, {1} já estavam lá", "{0}枚のカードを追加しました。{1}枚はすでにありました" } },
     { "UserCardsImportedOneKeptOne",
       { "{0} card added, 1 was already there", "{0} carta añadida, 1 ya estaba", "{0} carte ajoutée, 1 était déjà là", "已添加{0}张卡片，1张已存在", "{0} Karte hinzugefügt, 1 war schon da", "{0} carta aggiunta, 1 c’era già", "{0} carta adicionada, 1 já estava lá", "{0}枚のカードを追加しました。1枚はすでにありました" } },
+    { "UserCardsNoneYet",
+      { "Tap ✏️ to create your own cards", "Toca ✏️ para crear tus propias cartas", "Touchez ✏️ pour créer vos propres cartes", "点按✏️创建你自己的卡片", "Tippe auf ✏️, um eigene Karten zu erstellen", "Tocca ✏️ per creare le tue carte", "Toque em ✏️ para criar suas cartas", "✏️をタップして自分のカードを作りましょう" } },
+    { "UserCardsUndo",
+      { "Undo", "Deshacer", "Annuler", "撤销", "Rückgängig", "Annulla", "Desfazer", "元に戻す" } },
 };
 
 // The lookup is a binary search, so a key out of order would silently vanish.

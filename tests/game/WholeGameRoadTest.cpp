@@ -246,7 +246,7 @@ TEST_P(WholeGameRoadTest, TutorialButtonReplaysTheTutorialAndLeadsBackToTheStart
 // A player who unticks every built-in category keeps only their own cards,
 // of which they have none: the warning shows, the match can still be
 // started, ends at once on the score table, and the menu leads back.
-TEST_P(WholeGameRoadTest, OnlyTheEmptyUserCategoryEndsTheMatchAtOnceAndTheMenuLeadsBack)
+TEST_P(WholeGameRoadTest, OnlyTheEmptyUserCategoryLeavesNothingToPlayUntilAnotherIsTicked)
 {
     prefs.SetString(HalcyraApp::ROUTE_MISC_TUTORIALDONE, "yes");
     Launch();
@@ -255,18 +255,10 @@ TEST_P(WholeGameRoadTest, OnlyTheEmptyUserCategoryEndsTheMatchAtOnceAndTheMenuLe
     for (Category::Id id : Category::REGISTRATION_ORDER)
         if (id != Category::Id::User)
             Tap("Canvas/Categories/" + Category::GetPreferencesName(id));
+    // The user's tile holds no card: nothing is left to play.
     EXPECT_TRUE(IsShown("Canvas/Warning"));
     EXPECT_FALSE(IsShown("Canvas/Rounds"));
-    Tap(NEXT);
-
-    FindGame();
-    ASSERT_EQ(State(), Match::State::Finish);
-    ASSERT_TRUE(game->IsScoreOverlayShown());
-    EXPECT_EQ(TextAt(SOLO_SCORE), "0");
-    Tap(SCORE_OK);
-    FromMenu(MENU_NEW_GAME);
-    ASSERT_EQ(ActiveScene(), Scenes::CATEGORIES);
-    EXPECT_TRUE(IsShown("Canvas/Warning"));
+    EXPECT_FALSE(IsShown(NEXT));
     // Ticking a category again brings the rounds back.
     Tap("Canvas/Categories/" + Category::GetPreferencesName(Category::Id::Art));
     EXPECT_TRUE(IsShown("Canvas/Rounds"));

@@ -121,10 +121,11 @@ TEST_F(AppTextProviderTest, EveryKeyHasATextInEachLanguageUnlessMeantEmpty)
             EXPECT_EQ(entry.texts.In(language).empty(), empty) << entry.key << " in " << language.code;
         }
     }
-    EXPECT_EQ(GetAppTextEntries().size(), 120u)
+    EXPECT_EQ(GetAppTextEntries().size(), 126u)
         << "64 interface keys, 3 of the misses list, the high score line and the best before it, the thanks, 5 words "
-           "for the about screen's credits, 23 of the user card screens (hints, marks, deck file messages with the forms for one card and for "
-           "cards already there, the file chooser and the download), 5 of sharing a result, 7 of today's timeline and 10 of the statistics "
+           "for the about screen's credits, 29 of the user card screens (hints, marks, deck file messages with the forms for one card and for "
+           "cards already there, the file chooser, the download, deleting chosen cards and undoing a deletion, the "
+           "hint to create some), 5 of sharing a result, 7 of today's timeline and 10 of the statistics "
            "screen";
 }
 

@@ -134,6 +134,7 @@ engine::Color Over(engine::Color top, engine::Color below)
 
 TEST_F(CategoriesScreenTest, EveryNameReadsOnItsTileTickedOrDimmed)
 {
+    StoreUserCards(1, 1);
     Open();
     for (Category::Id id : Category::REGISTRATION_ORDER) {
         for (bool ticked : { true, false }) {
@@ -156,6 +157,7 @@ TEST_F(CategoriesScreenTest, EveryNameReadsOnItsTileTickedOrDimmed)
 TEST_F(CategoriesScreenTest, WithoutAnyCategoryThereIsNoNextAndTheWarningShows)
 {
     prefs.SetInt(HalcyraApp::GetNumRoundsKey(), 7);
+    StoreUserCards(1, 1);
     Open();
     for (Category::Id id : Category::REGISTRATION_ORDER)
         Tap(Tile(id));
@@ -168,20 +170,31 @@ TEST_F(CategoriesScreenTest, WithoutAnyCategoryThereIsNoNextAndTheWarningShows)
     EXPECT_EQ(prefs.GetInt(HalcyraApp::GetNumRoundsKey()), 7);
 }
 
-TEST_F(CategoriesScreenTest, OnlyTheEmptyUserCategoryWarnsButCanStillStart)
+// The user's tile without a card is never ticked and a tap leaves it so: it
+// says how to make cards, and the choice stored for it waits for them.
+TEST_F(CategoriesScreenTest, TheEmptyUserCategoryIsNeverTickedAndCountsForNothing)
 {
     StoreSelection({ Category::Id::User });
     prefs.SetInt(HalcyraApp::GetNumRoundsKey(), 6);
     Open();
 
     EXPECT_EQ(TextAt(Tile(Category::Id::User) + "/NumCards/Text"), "\u00D70");
+    EXPECT_FALSE(Ticked(Category::Id::User));
+    EXPECT_NE(TextAt(Tile(Category::Id::User) + "/Name").find("Tap ✏️ to create your own cards"), std::string::npos);
+    Tap(Tile(Category::Id::User));
+    EXPECT_FALSE(Ticked(Category::Id::User));
+    EXPECT_EQ(Stored(HalcyraApp::GetCategorySelectedKey(Category::Id::User)), "yes");
     EXPECT_TRUE(IsShown(WARNING));
     EXPECT_FALSE(IsShown(ROUNDS));
-    EXPECT_TRUE(IsShown(NEXT));
+    EXPECT_FALSE(IsShown(NEXT));
     // Opening the screen with too few cards does not overwrite the stored rounds.
     EXPECT_EQ(Config().GetNumRounds(), 6);
-    Tap(NEXT);
-    EXPECT_EQ(ActiveScene(), Scenes::GAME);
+
+    // With a card, the stored choice shows again.
+    StoreUserCards(1, 1);
+    Open();
+    EXPECT_TRUE(Ticked(Category::Id::User));
+    EXPECT_TRUE(IsShown(NEXT));
 }
 
 TEST_F(CategoriesScreenTest, RoundsShrinkToTheNewMaximumAndStayThere)
@@ -298,10 +311,11 @@ TEST_F(CategoriesScreenTest, NextStartsAMultiplayerMatchOnlyWithTwoPlayers)
 TEST_F(CategoriesScreenTest, EditButtonOpensTheUserCardListWithoutTouchingTheTick)
 {
     Open();
+    const std::string before = Stored(HalcyraApp::GetCategorySelectedKey(Category::Id::User));
     Tap(Tile(Category::Id::User) + "/Edit");
     EXPECT_EQ(ActiveScene(), Scenes::USERCARDLIST);
     EXPECT_TRUE(Config().IsCategorySelected(Category::Id::User));
-    EXPECT_EQ(Stored(HalcyraApp::GetCategorySelectedKey(Category::Id::User)), "yes");
+    EXPECT_EQ(Stored(HalcyraApp::GetCategorySelectedKey(Category::Id::User)), before);
 }
 
 TEST_F(CategoriesScreenTest, OpeningRebuildsTheCatalogueSoNewUserCardsCount)

@@ -2,6 +2,7 @@
 // players added, one recoloured, one deleted, categories and rounds changed;
 // what is stored then is what the screens showed, and a new run of the game
 // shows it again.
+#include "model/UserCardStore.h"
 #include "SetupTestSupport.h"
 
 #include "engine/ui/Toggle.h"
@@ -59,6 +60,8 @@ protected:
 
 TEST_F(SetupRoadTest, MultiplayerRoadStoresWhatTheScreensShowed)
 {
+    // One card of the player's own, so every tile takes its tick.
+    UserCardStore::SetCardInPreferences(0, "Mine", 1950, "adn", "Family", true);
     prefs.SetString(HalcyraApp::ROUTE_MISC_TUTORIALDONE, "yes");
     Launch(Scenes::START);
     Tap("Canvas/Buttons/Multiplayer");

@@ -4,6 +4,7 @@
 // cards, long lists, and deck files dropped or exported.
 #include "SetupTestSupport.h"
 
+#include "engine/sqlite/SqlitePreferences.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/Toggle.h"
@@ -18,6 +19,7 @@
 #include "setup/OverlayCardIconController.h"
 
 #include <filesystem>
+#include <unistd.h>
 #include <fstream>
 
 using setuptest::SetupFixture;
@@ -572,6 +574,164 @@ TEST_F(UserCardScreensTest, WhereTheDeviceKeepsNoFilesExportOffersTheDeckAndRece
     EXPECT_EQ(device.toasts.back(), "Nothing added: the 2 cards were already there");
     EXPECT_EQ(List().numUserCards, 2);
     EXPECT_EQ(StoredDescriptions(), (std::vector<std::string> { "A", "B" }));
+}
+
+}
+
+namespace {
+
+const std::string UNDO = "Canvas/Undo";
+const std::string UNDO_BUTTON = "Canvas/Undo/Button";
+
+TEST_F(UserCardScreensTest, ADeletedCardCanBeBroughtBackForAFewSeconds)
+{
+    Store(0, "A", 1900);
+    Store(1, "B", 1901, false);
+    Store(2, "C", 1902);
+    UserCardStore::StoreCounts();
+    OpenList();
+    EXPECT_FALSE(IsShown(UNDO));
+
+    // Deleted from the editor: gone at once, and the list offers it back.
+    Tap(Row(1) + "/Edit");
+    Tap(DELETE);
+    EXPECT_EQ(ActiveScene(), Scenes::USERCARDLIST);
+    EXPECT_EQ(StoredDescriptions(), (std::vector<std::string> { "A", "C" }));
+    ASSERT_TRUE(IsShown(UNDO));
+    EXPECT_EQ(TextAt(UNDO + "/Text"), "Card deleted");
+    Tap(UNDO_BUTTON);
+    EXPECT_FALSE(IsShown(UNDO));
+    EXPECT_EQ(StoredDescriptions(), (std::vector<std::string> { "A", "B", "C" }));
+    EXPECT_EQ(prefs.GetString("usercards/1/selected"), "no") << "back with its own switch";
+    EXPECT_EQ(UserCardStore::GetNumSelectedCards(), 2);
+    EXPECT_EQ(TextAt(Row(1) + "/Title"), "B");
+
+    // Left alone, the offer goes and the deletion stays.
+    Tap(Row(0) + "/Edit");
+    Tap(DELETE);
+    ASSERT_TRUE(IsShown(UNDO));
+    Settle(static_cast<float>(InterfaceUserCardList::UNDO_SECONDS) + 0.5f);
+    EXPECT_FALSE(IsShown(UNDO));
+    EXPECT_EQ(StoredDescriptions(), (std::vector<std::string> { "B", "C" }));
+    OpenList();
+    EXPECT_FALSE(IsShown(UNDO));
+}
+
+// Another game on the same store adds and deletes cards while the list shows:
+// the list follows at its next frame, and a tick changes the card it showed.
+TEST_F(UserCardScreensTest, TheListFollowsAnotherGameOnTheSameStore)
+{
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("halcyra-list-two-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string path = (dir / "halcyra.db").string();
+    auto mine = engine::SqlitePreferences::Open(path);
+    auto other = engine::SqlitePreferences::Open(path);
+    engine::Services::InstallPrefs(mine.get());
+    Store(0, "A", 1900);
+    Store(1, "B", 1901);
+    UserCardStore::StoreCounts();
+    OpenList();
+    ASSERT_EQ(List().numUserCards, 2);
+
+    // The other game deletes A and adds C.
+    engine::Services::InstallPrefs(other.get());
+    UserCardStore::Remove({ { 0, *UserCardStore::Read(0) } });
+    UserCardStore::Add({ "C", 1903, "book", "Mine", true });
+    engine::Services::InstallPrefs(mine.get());
+    Settle(0.1f);
+    EXPECT_EQ(List().numUserCards, 2);
+    EXPECT_EQ(TextAt(Row(0) + "/Title"), "B");
+    EXPECT_EQ(TextAt(Row(1) + "/Title"), "C");
+
+    // The other game puts a card before them: the tick shown for B changes B.
+    engine::Services::InstallPrefs(other.get());
+    UserCardStore::Restore({ { 0, { "A", 1900, "book", "Mine", true } } });
+    engine::Services::InstallPrefs(mine.get());
+    ASSERT_TRUE(driver.Tap(Row(0) + "/Tick"));
+    EXPECT_EQ(StoredDescriptions(), (std::vector<std::string> { "A", "B", "C" }));
+    EXPECT_EQ(mine->GetString("usercards/1/selected"), "no");
+    EXPECT_EQ(mine->GetString("usercards/0/selected"), "yes");
+    Settle(0.1f);
+    EXPECT_EQ(TextAt(Row(0) + "/Title"), "A");
+
+    engine::Services::InstallPrefs(&prefs);
+    mine.reset();
+    other.reset();
+    fs::remove_all(dir);
+}
+
+// With thousands of cards the editor opens at once and reads the other cards'
+// descriptions a part a frame: the same-event hint comes once it reaches them.
+TEST_F(UserCardScreensTest, TheEditorOpensAtOnceAndFindsAnEventAmongThousandsOfCards)
+{
+    const int count = 3 * InterfaceEditUserCard::USER_EVENTS_PER_FRAME + 5;
+    engine::PreferencesTransaction fill(prefs);
+    for (int i = 0; i < count; ++i)
+        Store(i, "Event number " + std::to_string(i), 1000 + i % 900);
+    fill.Commit();
+    UserCardStore::StoreCounts();
+    OpenList();
+    // The add button is far down the list: the editor of a new card directly.
+    app->SetLastSelectedUserCardIndex(count);
+    backend.LoadScene(Scenes::EDITUSERCARD);
+    Settle();
+    TypeInto(DESCRIPTION, "Event number " + std::to_string(count - 1));
+    Settle(0.5f);
+    const auto& shown = Editor().GetShownHints();
+    EXPECT_NE(std::find(shown.begin(), shown.end(), Hint::SameEvent), shown.end());
+}
+
+}
+
+namespace {
+
+// Many cards deleted at once: chosen by their ticks, deleted together, and
+// brought back together by the same undo; choosing leaves every switch alone.
+TEST_F(UserCardScreensTest, ChosenCardsAreDeletedTogetherAndComeBackTogether)
+{
+    for (int i = 0; i < 5; ++i)
+        Store(i, std::string(1, static_cast<char>('A' + i)), 1900 + i, i != 3);
+    UserCardStore::StoreCounts();
+    OpenList();
+    const auto before = prefs.Entries();
+    EXPECT_FALSE(IsShown("Canvas/DeleteChosen"));
+
+    Tap("Canvas/TitleBar/Choose");
+    ASSERT_TRUE(List().IsChoosing());
+    EXPECT_FALSE(IsShown(Row(0) + "/Edit"));
+    EXPECT_FALSE(IsShown("Canvas/Export"));
+    EXPECT_FALSE(IsShown("Canvas/DeleteChosen")) << "nothing chosen yet";
+    for (int i : { 1, 3, 4 })
+        Tap(Row(i) + "/Tick");
+    Tap(Row(4) + "/Tick");
+    EXPECT_EQ(TextAt("Canvas/DeleteChosen/Label"), "Delete (2)");
+    EXPECT_EQ(prefs.Entries(), before) << "choosing changes nothing stored";
+
+    Tap("Canvas/DeleteChosen");
+    EXPECT_FALSE(List().IsChoosing());
+    EXPECT_EQ(StoredDescriptions(), (std::vector<std::string> { "A", "C", "E" }));
+    EXPECT_EQ(UserCardStore::GetNumSelectedCards(), 3);
+    ASSERT_TRUE(IsShown(UNDO));
+    EXPECT_EQ(TextAt(UNDO + "/Text"), "2 cards deleted");
+    Tap(UNDO_BUTTON);
+    EXPECT_EQ(prefs.Entries(), before);
+
+    // Cancel and the back key leave everything as it was.
+    Tap("Canvas/TitleBar/Choose");
+    Tap(Row(0) + "/Tick");
+    Tap("Canvas/CancelChoice");
+    EXPECT_FALSE(List().IsChoosing());
+    EXPECT_TRUE(IsShown(Row(0) + "/Edit"));
+    Tap("Canvas/TitleBar/Choose");
+    Tap(Row(2) + "/Tick");
+    Back();
+    EXPECT_EQ(ActiveScene(), Scenes::USERCARDLIST);
+    EXPECT_FALSE(List().IsChoosing());
+    EXPECT_EQ(prefs.Entries(), before);
+    EXPECT_TRUE(RowAt(0).toggleSelectedForPlay->GetIsOn()) << "the tick shows the switch again";
+    EXPECT_FALSE(RowAt(3).toggleSelectedForPlay->GetIsOn());
 }
 
 }

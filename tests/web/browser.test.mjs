@@ -18,7 +18,7 @@ import { execFileSync } from 'node:child_process';
 import { cpSync, existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { BASE, BUNDLE, DEVICES, Game, ROOT, STORE_KEY, encodeStore, launchBrowser, pictureVariety, serveBundle } from './harness.mjs';
+import { BASE, BUNDLE, DEVICES, Game, ROOT, STORE_KEY, decodeStore, encodeStore, launchBrowser, pictureVariety, serveBundle } from './harness.mjs';
 
 const SINGLE = 'Canvas/Buttons/SinglePlayer';
 const MULTI = 'Canvas/Buttons/Multiplayer';
@@ -362,6 +362,27 @@ describe('offline and the store', () => {
     } finally {
       rmSync(next, { recursive: true, force: true });
     }
+  });
+
+  // One value the game cannot read (an integer of twenty digits) hides
+  // nothing else, and the next save keeps it as it was.
+  test('one unreadable value reads as its default and is kept; every other value is there', async () => {
+    const record = 'I21:hiscores/solostandard20:12345678901234567890\n';
+    const raw = encodeStore(PLAYED) + record;
+    await withGame({ device: 'desktop', rawStore: raw, path: '/?scene=Players' }, async (game) => {
+      assert.equal(await game.scene(), 'Players');
+      await game.tap(ADD_PLAYER);
+      await game.type('Ada');
+      await game.tap(PLAYER_OK);
+      const text = await game.page.evaluate((k) => localStorage.getItem(k), STORE_KEY);
+      assert.ok(text.includes(record), 'kept as it was found');
+      const stored = decodeStore(text.replace(record, ''));
+      for (const [key, value] of Object.entries(PLAYED)) {
+        if (key !== 'misc/numappstarts') assert.equal(stored[key], value, key);
+      }
+      assert.equal(stored['players/0/name'], 'Ada');
+      assert.ok(game.logs.some((l) => /could not be read; they read as defaults and are kept/.test(l)), 'one log line');
+    });
   });
 
   // A value the game cannot read, or a browser that refuses storage: the game
