@@ -194,12 +194,16 @@ void Engine::Frame(const InputState& input)
         s.drawnFocusStamp = s.events.GetKeyFocusStamp();
         s.drawnScale = s.canvas.scale;
     }
-    // 7. Store changes the file refused are offered to it again.
+    // 7. Store changes the file refused are offered to it again; what
+    // another writer changed meanwhile is seen, and the screens get a frame
+    // to show it.
+    unsigned outsideChanges = Services::Prefs().GetOutsideChangeCount();
     Services::Prefs().RetryPendingWrites();
+    bool storeChanged = Services::Prefs().GetOutsideChangeCount() != outsideChanges;
     bool animating = false;
     s.scenes.ForEachRoot([&](Node& root) { animating = animating || AnyAnimating(root); });
     s.needsRedraw = changed || animating || Sequences::NeedsFrames() || s.events.HasActivePointers()
-        || Node::HasPendingStarts() || s.resources.HasPendingUnloads();
+        || Node::HasPendingStarts() || s.resources.HasPendingUnloads() || storeChanged;
     s.frameTime = Time::RealtimeSinceStartup();
 }
 

@@ -2,6 +2,8 @@
 // redrawing only when something changed, and the back key.
 #include "SceneFixture.h"
 
+#include "engine/MemoryPreferences.h"
+#include "engine/Services.h"
 #include "engine/input/Input.h"
 #include "engine/resources/Resources.h"
 #include "engine/layout/Layout.h"
@@ -28,6 +30,18 @@ struct BackCounter : ComponentOf<BackCounter> {
 };
 
 class EngineTest : public SceneFixture { };
+
+// A store that sees another writer's change at its next look, once a frame.
+struct WrittenElsewhere : MemoryPreferences {
+    void RetryPendingWrites() override
+    {
+        if (pending)
+            ++changes, pending = false;
+    }
+    unsigned GetOutsideChangeCount() const override { return changes; }
+    bool pending = false;
+    unsigned changes = 0;
+};
 
 }
 
@@ -83,6 +97,25 @@ TEST_F(EngineTest, RedrawsOnlyWhenSomethingChanged)
     EXPECT_TRUE(backend.GetEngine().NeedsRedraw());
     driver.AdvanceFrames(1);
     EXPECT_FALSE(backend.GetEngine().NeedsRedraw());
+}
+
+// Another writer's change found at the end of a frame gets the screens one
+// more frame to show it, though nothing else moves.
+TEST_F(EngineTest, AStoreChangedElsewhereGetsTheScreensAFrame)
+{
+    WrittenElsewhere store;
+    Preferences& previous = Services::Prefs();
+    Services::InstallPrefs(&store);
+    build = [&](Node& c) { Widgets::CreateText(c, "Label", "Hello"); };
+    Load();
+    driver.AdvanceFrames(2);
+    EXPECT_FALSE(backend.GetEngine().NeedsRedraw()) << "idle";
+    store.pending = true;
+    driver.AdvanceFrames(1);
+    EXPECT_TRUE(backend.GetEngine().NeedsRedraw());
+    driver.AdvanceFrames(1);
+    EXPECT_FALSE(backend.GetEngine().NeedsRedraw());
+    Services::InstallPrefs(&previous);
 }
 
 TEST_F(EngineTest, AWindowResizedToTheSameShapeIsRedrawnAtItsNewScale)

@@ -18,7 +18,7 @@ import { execFileSync } from 'node:child_process';
 import { cpSync, existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { BASE, BUNDLE, DEVICES, Game, ROOT, STORE_KEY, decodeStore, encodeStore, launchBrowser, pictureVariety, serveBundle } from './harness.mjs';
+import { BASE, BUNDLE, DEVICES, Game, ROOT, STORE_KEY, decodeStore, encodeStore, launchBrowser, origin, pictureVariety, serveBundle } from './harness.mjs';
 
 const SINGLE = 'Canvas/Buttons/SinglePlayer';
 const MULTI = 'Canvas/Buttons/Multiplayer';
@@ -298,6 +298,71 @@ describe('a phone turned mid-match', () => {
       assert.equal((await game.find(CARD_BACK)).status, 'found');
     });
   });
+});
+
+describe('two tabs on one store', () => {
+  // Another tab of the game writes the store while this one shows a screen
+  // (the other tab is a page of the same origin that writes the stored value
+  // as the game there would): the screen shows the other tab's change once
+  // the browser tells of it, and this tab's next change is made to what the
+  // store holds then.
+  const rosterOf = (store) => {
+    const names = [];
+    while (store && `players/${names.length}/name` in store) names.push(store[`players/${names.length}/name`]);
+    return names;
+  };
+  const cardsOf = (store) => {
+    const cards = [];
+    while (store && `usercards/${cards.length}/description` in store) cards.push(store[`usercards/${cards.length}/description`]);
+    return cards;
+  };
+  const player = (i, name, color) => ({ [`players/${i}/name`]: name, [`players/${i}/color`]: color });
+  const card = (i, text) => ({ [`usercards/${i}/description`]: text, [`usercards/${i}/year`]: 1969,
+                               [`usercards/${i}/icon`]: 'book', [`usercards/${i}/subcategory`]: 'Mine',
+                               [`usercards/${i}/selected`]: 'yes' });
+  const addPlayer = async (g, name) => { await g.tap(ADD_PLAYER); await g.type(name); await g.tap(PLAYER_OK); };
+  const scenarios = [
+    { name: 'players: each adds one', path: '/?scene=Players', store: { ...PLAYED, ...player(0, 'Ada', '2ECC71') },
+      other: (s) => ({ ...s, ...player(1, 'Bea', 'E67E22') }),
+      mine: (g) => addPlayer(g, 'Cy'), of: rosterOf, expected: ['Ada', 'Bea', 'Cy'] },
+    { name: 'players: the other deletes while this one adds', path: '/?scene=Players',
+      store: { ...PLAYED, ...player(0, 'Ana', '2ECC71'), ...player(1, 'Bo', 'E67E22') },
+      other: (s) => {
+        const next = { ...s, ...player(0, 'Bo', 'E67E22') };
+        delete next['players/1/name'];
+        delete next['players/1/color'];
+        return next;
+      },
+      mine: (g) => addPlayer(g, 'Cy'), of: rosterOf, expected: ['Bo', 'Cy'] },
+    { name: 'cards: each adds one', path: '/?scene=UserCardList',
+      store: { ...PLAYED, ...card(0, 'Mine'), 'misc/usercardcount': 1, 'misc/usercardselected': 1 },
+      other: (s) => ({ ...s, ...card(1, 'From the other tab'), 'misc/usercardcount': 2, 'misc/usercardselected': 2 }),
+      mine: async (g) => {
+        await g.tap('Canvas/List/Viewport/Content/AddCard');
+        await g.tap('Canvas/Description');
+        await g.type('From this tab');
+        await g.tap('Canvas/Ok');
+      },
+      of: cardsOf, expected: ['Mine', 'From the other tab', 'From this tab'] },
+  ];
+  for (const c of scenarios) {
+    test(c.name, async () => {
+      await withGame({ device: 'desktop', store: c.store, path: c.path }, async (game, context) => {
+        const other = await context.newPage();
+        await other.goto(origin() + '/manifest.webmanifest');
+        const stored = decodeStore(await other.evaluate((k) => localStorage.getItem(k), STORE_KEY));
+        await other.evaluate((k, v) => localStorage.setItem(k, v), STORE_KEY, encodeStore(c.other(stored)));
+        await other.close();
+        await game.page.bringToFront();
+        await game.rest();
+        // The other tab's change shows here before this tab changes anything.
+        const shown = (await game.textsUnder('Canvas')).join(' | ');
+        for (const name of c.expected.slice(0, -1)) assert.ok(shown.includes(name), `${name} shown: ${shown}`);
+        await c.mine(game);
+        assert.deepEqual(c.of(await game.store()), c.expected);
+      });
+    });
+  }
 });
 
 describe('offline and the store', () => {
