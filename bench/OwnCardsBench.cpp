@@ -11,8 +11,10 @@
 #include "framework/app/AppHost.h"
 #include "game/HalcyraApp.h"
 #include "game/Scenes.h"
+#include "model/BagManager.h"
 #include "model/UserCardDeckFile.h"
 #include "model/UserCardStore.h"
+#include "match/GameScene.h"
 #include "setup/SetupScenes.h"
 
 #include <benchmark/benchmark.h>
@@ -105,6 +107,7 @@ struct Game {
         backend = std::make_unique<engine::HeadlessBackend>();
         backend->Pictures().SetAcceptAll(true);
         SetupScenes::Register();
+        GameScene::Register();
         backend->Scenes().GetPersistentRoot().AddChild("App").AddComponent<AppHost>(std::make_unique<HalcyraApp>());
         backend->LoadScene(Scenes::START);
         ToRest();
@@ -159,6 +162,23 @@ BENCHMARK(BM_CategoriesOpen100k)->Unit(benchmark::kMillisecond);
 
 void BM_UserCardListOpen100k(benchmark::State& state) { OpenScreen(state, Scenes::USERCARDLIST, 0); }
 BENCHMARK(BM_UserCardListOpen100k)->Unit(benchmark::kMillisecond);
+
+// The match screen as the categories screen leads to it (their catalogue
+// rebuilt, the own cards not read yet): its deck reads every own card into
+// the bags, in one pass over the store (the one screen that reads them all).
+void BM_MatchOpen100k(benchmark::State& state)
+{
+    fs::path path = CopyOf(TemplateStore(MANY), "match");
+    Game game(path);
+    for (auto _ : state) {
+        state.PauseTiming();
+        HalcyraApp::Instance()->GetBagManager()->Initialize();
+        state.ResumeTiming();
+        game.backend->LoadScene(Scenes::GAME);
+        benchmark::DoNotOptimize(game.backend->Scenes().GetActiveSceneName());
+    }
+}
+BENCHMARK(BM_MatchOpen100k)->Unit(benchmark::kMillisecond);
 
 // The editor of the last card; the other cards' descriptions are read a part
 // a frame afterwards (BM_EditUserCardEventFrame100k).

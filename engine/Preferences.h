@@ -2,6 +2,8 @@
 // slash-separated keys, every change written at once.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +25,12 @@ public:
     // Every stored key that starts with `prefix`, in byte order; how a reader
     // finds keys it did not expect (entries behind a gap in a list).
     virtual std::vector<std::string> KeysWithPrefix(std::string_view prefix) const = 0;
+    // Every stored key that starts with `prefix` with its value, in byte
+    // order: the text or the number (neither for a value that does not
+    // read). For reading thousands of keys at once; a file store reads them
+    // in one pass instead of one lookup each.
+    using Visit = std::function<void(std::string_view key, const std::string* text, const int* number)>;
+    virtual void ReadWithPrefix(std::string_view prefix, const Visit& visit) const;
 
     // False while changes live only in memory because nothing lasting takes
     // them (a store file that is locked, read-only or unreadable, or no file at
@@ -54,6 +62,23 @@ public:
 // Groups the writes of one operation (deleting a player shifts many keys) so a
 // crash in the middle never leaves half of them written. Commits on Commit();
 // a scope left without Commit() rolls back.
+inline void Preferences::ReadWithPrefix(std::string_view prefix, const Visit& visit) const
+{
+    // A text and a number are told apart by defaults no value has both of.
+    for (const std::string& key : KeysWithPrefix(prefix)) {
+        std::string text = GetString(key, "\x01");
+        if (text != "\x01" || GetString(key, "\x02") != "\x02") {
+            visit(key, &text, nullptr);
+            continue;
+        }
+        int low = GetInt(key, -1), high = GetInt(key, 1);
+        if (low == high)
+            visit(key, nullptr, &low);
+        else
+            visit(key, nullptr, nullptr);
+    }
+}
+
 class PreferencesTransaction {
 public:
     explicit PreferencesTransaction(Preferences& store) : store(store) { store.BeginTransaction(); }

@@ -12,7 +12,9 @@
 #include "model/UserCardStore.h"
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class BagManager;
@@ -61,8 +63,14 @@ public:
     bool GetTutorialDone() const { return tutorialDone; }
     // Also stores "yes"/"no" under "misc/tutorialdone".
     void SetTutorialDone(bool value);
+    // The card the editor opens: its index, or NEW_USER_CARD for a new one.
+    static constexpr int NEW_USER_CARD = -1;
     int GetLastSelectedUserCardIndex() const { return lastSelectedUserCardIndex; }
     void SetLastSelectedUserCardIndex(int value) { lastSelectedUserCardIndex = value; }
+    // The card as the list showed it, so the editor opens that card wherever
+    // another game moved it since; taken once.
+    void SetEditedUserCard(std::optional<UserCardStore::Stored> card) { editedUserCard = std::move(card); }
+    std::optional<UserCardStore::Stored> TakeEditedUserCard() { return std::exchange(editedUserCard, std::nullopt); }
     // The cards the editor deleted last, with their indices, for the list's
     // Undo; taken once.
     void SetDeletedUserCards(std::vector<std::pair<int, UserCardStore::Stored>> cards)
@@ -140,4 +148,5 @@ private:
     std::unique_ptr<BagManager> bagManager;
     int lastSelectedUserCardIndex = 0;
     std::vector<std::pair<int, UserCardStore::Stored>> deletedUserCards;
+    std::optional<UserCardStore::Stored> editedUserCard;
 };

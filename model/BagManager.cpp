@@ -119,10 +119,11 @@ CardList BagManager::CreateDailyDeck(const std::string& date) const
 
 void BagManager::AddCards_user(BagList& bagList)
 {
-    std::vector<std::shared_ptr<Card>> cards = Tools::ReadAllUserCardsFromPreferences();
+    std::vector<bool> yearReadable;
+    std::vector<std::shared_ptr<Card>> cards = Tools::ReadAllUserCardsFromPreferences(&yearReadable);
     for (std::size_t index = 0; index < cards.size(); ++index) {
         // A card whose stored year is no number has no place on the timeline.
-        if (!Card::IsUserCardYearReadable(static_cast<int>(index))) {
+        if (!yearReadable[index]) {
             Tools::Log("User card " + std::to_string(index) + " has no readable year and is not dealt");
             continue;
         }

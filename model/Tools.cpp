@@ -4,9 +4,13 @@
 #include "engine/text/Utf8.h"
 
 #include "engine/Log.h"
+#include "engine/Services.h"
 #include "framework/util/VestrelColorTools.h"
 #include "framework/util/VestrelTextureTools.h"
 #include "model/Card.h"
+
+#include <charconv>
+#include <optional>
 
 engine::Sprite Tools::LoadIcon(std::string_view iconName)
 {
@@ -30,14 +34,56 @@ std::optional<engine::AsyncOperation> Tools::UnloadResources()
     return resources->UnloadUnusedAssets();
 }
 
-std::vector<std::shared_ptr<Card>> Tools::ReadAllUserCardsFromPreferences()
+std::vector<std::shared_ptr<Card>> Tools::ReadAllUserCardsFromPreferences(std::vector<bool>* yearReadable)
 {
-    std::vector<std::shared_ptr<Card>> cards;
+    // 1. Every card key in one pass over the store (a hundred thousand cards
+    // are half a million keys), each field into its card's place.
+    struct Fields {
+        std::string description, icon, subcategory, selected;
+        std::optional<int> year;
+    };
     int count = Card::GetNumUserCardsFromPreferences();
-    cards.reserve(static_cast<size_t>(count));
-    // Every card the store counts, one that lost a key too.
-    for (int index = 0; index < count; ++index)
-        cards.push_back(Card::ReadFromPreferences(index, true));
+    std::vector<Fields> fields(static_cast<size_t>(count));
+    const std::string root = std::string(Card::USERCARD_KEY_ROOT) + "/";
+    engine::Services::Prefs().ReadWithPrefix(root, [&](std::string_view key, const std::string* text, const int* number) {
+        std::string_view rest = key.substr(root.size());
+        std::size_t slash = rest.find('/');
+        int index = -1;
+        auto [end, error] = std::from_chars(rest.data(), rest.data() + std::min(slash, rest.size()), index);
+        if (slash == std::string_view::npos || error != std::errc() || end != rest.data() + slash || index < 0
+            || index >= count)
+            return;
+        Fields& card = fields[static_cast<size_t>(index)];
+        std::string_view field = rest.substr(slash + 1);
+        if (field == Card::USERCARD_KEY_YEAR)
+            card.year = number ? std::optional<int>(*number) : std::nullopt;
+        else if (!text)
+            return;
+        else if (field == Card::USERCARD_KEY_DESCRIPTION)
+            card.description = *text;
+        else if (field == Card::USERCARD_KEY_ICON)
+            card.icon = *text;
+        else if (field == Card::USERCARD_KEY_SUBCATEGORY)
+            card.subcategory = *text;
+        else if (field == Card::USERCARD_KEY_SELECTEDFORPLAY)
+            card.selected = *text;
+    });
+    // 2. The cards as Card::ReadFromPreferences makes them.
+    std::vector<std::shared_ptr<Card>> cards;
+    cards.reserve(fields.size());
+    if (yearReadable)
+        yearReadable->assign(fields.size(), false);
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        Fields& f = fields[i];
+        auto card = std::make_shared<Card>(
+            BoundForDisplay(f.description, Card::USERCARD_DESCRIPTION_MAX_LENGTH),
+            f.icon.empty() ? std::string(Card::DEFAULT_ICON) : std::move(f.icon), Category::Id::User,
+            BoundForDisplay(f.subcategory, Card::USERCARD_SUBCATEGORY_MAX_LENGTH), f.selected == "yes");
+        card->SetYear(f.year.value_or(1));
+        if (yearReadable)
+            (*yearReadable)[i] = f.year.has_value();
+        cards.push_back(std::move(card));
+    }
     return cards;
 }
 

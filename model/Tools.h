@@ -27,8 +27,10 @@ public:
     // wait for when no engine runs.
     static std::optional<engine::AsyncOperation> UnloadResources();
 
-    // Every stored user card, index 0 upwards, up to the first incomplete one.
-    static std::vector<std::shared_ptr<Card>> ReadAllUserCardsFromPreferences();
+    // Every stored user card, index 0 upwards (one pass over the store); a
+    // key a card lacks reads as its default. `yearReadable` tells, card by
+    // card, whether its year is a number.
+    static std::vector<std::shared_ptr<Card>> ReadAllUserCardsFromPreferences(std::vector<bool>* yearReadable = nullptr);
     // The text with "{0}", "{1}"... replaced by the values, each once.
     static std::string Fill(std::string text, const std::vector<std::string>& values);
 

@@ -50,6 +50,7 @@ void CardListItemController::OnClickEdit()
     HalcyraApp* app = HalcyraApp::Instance();
     assert(app && "the user card list runs under the application object");
     app->SetLastSelectedUserCardIndex(cardIndex);
+    app->SetEditedUserCard(shownCard);
     VestrelApp::LoadAppScene(Scenes::EDITUSERCARD);
 }
 

@@ -87,6 +87,9 @@ void CategoryItemController::InitializeWithCategory(std::shared_ptr<Category> sh
     if (empty && checkCategory) {
         checkCategory->SetIsOn(false, false);
         UpdateColor(false);
+        // The tile is dimmed; its hint is not: it is what the player reads.
+        if (textName)
+            textName->SetColor(Theme::Current().palette.ink);
     } else if (checkCategory) {
         if (checkCategory->GetIsOn() == selected)
             UpdateColor(selected);

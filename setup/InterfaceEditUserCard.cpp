@@ -48,13 +48,21 @@ void InterfaceEditUserCard::Start()
     // a store that changed behind the list) opens a new card rather than
     // editing nothing.
     int index = app.GetLastSelectedUserCardIndex();
+    std::optional<UserCardStore::Stored> shown = app.TakeEditedUserCard();
     original.reset();
-    if (index != numUserCards && index >= 0 && index < numUserCards)
-        original = UserCardStore::Read(index);
-    if (index != numUserCards && !original) {
-        Tools::Log("EditUserCard: no stored card " + std::to_string(index) + "; opening a new card");
-        app.SetLastSelectedUserCardIndex(numUserCards);
+    if (index >= 0 && index < numUserCards) {
+        // The card the list showed, wherever it is now.
+        std::optional<int> found = shown ? UserCardStore::Find(*shown, index) : std::optional<int>(index);
+        if (found) {
+            index = *found;
+            app.SetLastSelectedUserCardIndex(index);
+            original = UserCardStore::Read(index);
+        }
     }
+    if (!original && index != HalcyraApp::NEW_USER_CARD && index != numUserCards)
+        Tools::Log("EditUserCard: no stored card " + std::to_string(index) + "; opening a new card");
+    if (!original)
+        app.SetLastSelectedUserCardIndex(HalcyraApp::NEW_USER_CARD);
     isCreatingNewCard = !original;
     yearChanged = iconChanged = descriptionTyped = false;
 

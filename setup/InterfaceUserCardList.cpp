@@ -223,7 +223,10 @@ void InterfaceUserCardList::OnAddNewCard()
 {
     HalcyraApp* app = HalcyraApp::Instance();
     assert(app && "the user card list runs under the application object");
-    app->SetLastSelectedUserCardIndex(numUserCards);
+    // Explicitly new: the count may have moved since (another game added a
+    // card), and the editor must not take that card for this one.
+    app->SetLastSelectedUserCardIndex(HalcyraApp::NEW_USER_CARD);
+    app->SetEditedUserCard(std::nullopt);
     VestrelApp::LoadAppScene(Scenes::EDITUSERCARD);
 }
 

@@ -356,7 +356,8 @@ SqlitePreferences::~SqlitePreferences()
         Log(LogLevel::Error, "Preferences: " + std::to_string(cache.Pending().size())
                                  + " changed keys could not be saved in " + path + " before the game ended");
     for (sqlite3_stmt* statement :
-         { upsertStatement, deleteStatement, selectStatement, rangeStatement, openRangeStatement, dataVersionStatement })
+         { upsertStatement, deleteStatement, selectStatement, rangeStatement, openRangeStatement, valuesStatement,
+           dataVersionStatement })
         sqlite3_finalize(statement);
     sqlite3_close_v2(db);
 }
@@ -377,6 +378,8 @@ bool SqlitePreferences::PrepareStatements()
         // bound would read on to the table's end).
         && prepare("SELECT key FROM preferences WHERE key >= ?1 AND key < ?2 ORDER BY key", rangeStatement)
         && prepare("SELECT key FROM preferences WHERE key >= ?1 ORDER BY key", openRangeStatement)
+        && prepare("SELECT key, kind, value FROM preferences WHERE key >= ?1 AND key < ?2 ORDER BY key",
+                   valuesStatement)
         && prepare("PRAGMA data_version", dataVersionStatement);
     if (ok)
         NoticeOtherWriters();
@@ -479,6 +482,47 @@ std::vector<std::string> SqlitePreferences::KeysWithPrefix(std::string_view pref
     sqlite3_reset(range);
     sqlite3_clear_bindings(range);
     return cache.WithPendingKeys(std::move(keys), prefix);
+}
+
+void SqlitePreferences::ReadWithPrefix(std::string_view prefix, const Visit& visit) const
+{
+    // Changes not in the file yet (a file that refuses writes), or a prefix
+    // without an end: one key at a time.
+    std::string past = PastPrefix(prefix);
+    auto pendingHere = cache.Pending().lower_bound(prefix);
+    if (past.empty() || (pendingHere != cache.Pending().end() && pendingHere->first.starts_with(prefix))) {
+        Preferences::ReadWithPrefix(prefix, visit);
+        return;
+    }
+    sqlite3_reset(valuesStatement);
+    sqlite3_bind_text(valuesStatement, 1, prefix.data(), static_cast<int>(prefix.size()), SQLITE_STATIC);
+    sqlite3_bind_text(valuesStatement, 2, past.data(), static_cast<int>(past.size()), SQLITE_STATIC);
+    int rc;
+    while ((rc = sqlite3_step(valuesStatement)) == SQLITE_ROW) {
+        const unsigned char* key = sqlite3_column_text(valuesStatement, 0);
+        if (!key)
+            continue;
+        std::string_view name(reinterpret_cast<const char*>(key),
+                              static_cast<std::size_t>(sqlite3_column_bytes(valuesStatement, 0)));
+        int kind = sqlite3_column_int(valuesStatement, 1);
+        int type = sqlite3_column_type(valuesStatement, 2);
+        if (kind == KIND_TEXT && type == SQLITE_TEXT) {
+            std::string text(reinterpret_cast<const char*>(sqlite3_column_text(valuesStatement, 2)),
+                             static_cast<std::size_t>(sqlite3_column_bytes(valuesStatement, 2)));
+            visit(name, &text, nullptr);
+        } else if (kind == KIND_INT && type == SQLITE_INTEGER
+                   && sqlite3_column_int64(valuesStatement, 2) >= std::numeric_limits<int>::min()
+                   && sqlite3_column_int64(valuesStatement, 2) <= std::numeric_limits<int>::max()) {
+            int number = static_cast<int>(sqlite3_column_int64(valuesStatement, 2));
+            visit(name, nullptr, &number);
+        } else {
+            visit(name, nullptr, nullptr);
+        }
+    }
+    if (rc != SQLITE_DONE)
+        Log(OneLine("Preferences: cannot read keys from " + path + " (" + sqlite3_errmsg(db) + ")"));
+    sqlite3_reset(valuesStatement);
+    sqlite3_clear_bindings(valuesStatement);
 }
 
 void SqlitePreferences::SetString(std::string_view key, std::string_view value)

@@ -87,6 +87,7 @@ public:
     bool HasKey(std::string_view key) const override;
     void DeleteKey(std::string_view key) override;
     std::vector<std::string> KeysWithPrefix(std::string_view prefix) const override;
+    void ReadWithPrefix(std::string_view prefix, const Visit& visit) const override;
 
     bool IsSaving() const override { return saving; }
     // Also looks, once a frame, whether another program wrote the file.
@@ -138,6 +139,7 @@ private:
     sqlite3_stmt* selectStatement = nullptr;
     sqlite3_stmt* rangeStatement = nullptr;
     sqlite3_stmt* openRangeStatement = nullptr;
+    sqlite3_stmt* valuesStatement = nullptr;
     sqlite3_stmt* dataVersionStatement = nullptr;
     // Reads fill the cache, so it changes under const getters.
     mutable PreferencesCache cache;

@@ -19,6 +19,7 @@
 #include "setup/OverlayCardIconController.h"
 
 #include <filesystem>
+#include <functional>
 #include <unistd.h>
 #include <fstream>
 
@@ -732,6 +733,57 @@ TEST_F(UserCardScreensTest, ChosenCardsAreDeletedTogetherAndComeBackTogether)
     EXPECT_EQ(prefs.Entries(), before);
     EXPECT_TRUE(RowAt(0).toggleSelectedForPlay->GetIsOn()) << "the tick shows the switch again";
     EXPECT_FALSE(RowAt(3).toggleSelectedForPlay->GetIsOn());
+}
+
+}
+
+namespace {
+
+// A card another game adds while the list shows is never taken for the new
+// card the player starts, nor is a card edited that another game moved.
+TEST_F(UserCardScreensTest, TheEditorOpensTheCardThePlayerChoseWhateverAnotherGameDid)
+{
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("halcyra-editor-two-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string path = (dir / "halcyra.db").string();
+    auto mine = engine::SqlitePreferences::Open(path);
+    auto other = engine::SqlitePreferences::Open(path);
+    engine::Services::InstallPrefs(mine.get());
+    Store(0, "B", 1901);
+    UserCardStore::StoreCounts();
+    OpenList();
+    auto byOther = [&](const std::function<void()>& change) {
+        engine::Services::InstallPrefs(other.get());
+        change();
+        engine::Services::InstallPrefs(mine.get());
+    };
+
+    // 1. The player starts a new card just as the other game adds one.
+    byOther([] { UserCardStore::Add({ "From the other game", 1950, "book", "Mine", true }); });
+    List().OnAddNewCard();
+    Settle();
+    ASSERT_EQ(ActiveScene(), Scenes::EDITUSERCARD);
+    EXPECT_TRUE(Editor().isCreatingNewCard);
+    TypeInto(DESCRIPTION, "Mine");
+    Tap(EDIT_OK);
+    EXPECT_EQ(StoredDescriptions(), (std::vector<std::string> { "B", "From the other game", "Mine" }));
+
+    // 2. The player edits B just as the other game puts a card before it.
+    Settle(0.1f);
+    Tap(Row(0) + "/Edit");
+    Back();
+    byOther([] { UserCardStore::Restore({ { 0, { "First", 1900, "book", "Mine", true } } }); });
+    ASSERT_TRUE(driver.Tap(Row(0) + "/Edit"));
+    Settle();
+    ASSERT_EQ(ActiveScene(), Scenes::EDITUSERCARD);
+    EXPECT_EQ(Editor().textDescription->GetText(), "B") << "the card the row showed";
+
+    engine::Services::InstallPrefs(&prefs);
+    mine.reset();
+    other.reset();
+    fs::remove_all(dir);
 }
 
 }
