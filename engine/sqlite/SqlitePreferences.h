@@ -42,8 +42,11 @@ public:
     // a write never holds the frame for longer than a part of one.
     static constexpr int BUSY_TIMEOUT_MS = 5;
     // How long a change the player just made waits for another game's
-    // write to end (a commit takes milliseconds) before it is kept in memory.
-    static constexpr int CHANGE_LOCK_WAIT_MS = 100;
+    // write to end before it is kept in memory. A commit takes milliseconds,
+    // but a loaded machine's disk may take far longer to sync one, and a
+    // change that goes on without the lock may be made to a stale store.
+    // Once the file is known to refuse writes no change waits at all.
+    static constexpr int CHANGE_LOCK_WAIT_MS = 1000;
     // Read values kept in memory before the cache starts afresh.
     static constexpr std::size_t CACHE_MAX_ENTRIES = 8192;
     // While the file refuses writes, pending changes are tried again when
