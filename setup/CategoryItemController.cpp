@@ -100,12 +100,6 @@ void CategoryItemController::InitializeWithCategory(std::shared_ptr<Category> sh
     // 6. The user's own cards take a whole row under the grid.
     if (buttonEdit)
         buttonEdit->SetActive(isUser);
-    if (isUser && textName) {
-        // The name (and the hint under it) stops short of the edit button.
-        engine::Node& name = textName->GetNode();
-        name.SetSizeDelta({ name.GetSizeDelta().x - 150, name.GetSizeDelta().y });
-        name.SetAnchoredPosition({ name.GetAnchoredPosition().x - 75, name.GetAnchoredPosition().y });
-    }
     if (isUser && rectTransform && gridLayoutGroup) {
         engine::Layout::ForceUpdate();
         if (layoutElement)
