@@ -38,7 +38,7 @@ include(cmake/WebContract.cmake)
 # of the compiled game: the generated contract first, core (which opens
 # Module.hw) next, boot (which starts everything) last.
 set(halcyra_platform_scripts ${HALCYRA_WEB_CONTRACT_JS})
-foreach(part core fonts frames draw input text-field store sound device files boot)
+foreach(part core fonts frames draw input text-field store sound device page files boot)
   list(APPEND halcyra_platform_scripts ${HALCYRA_WEB_DIR}/platform/${part}.js)
 endforeach()
 set(halcyra_pre_js "")

@@ -90,6 +90,20 @@ public:
     virtual void ChooseFiles(const std::string& extension) { (void)extension; }
     virtual void Quit() = 0;
 
+    // --- What the system around the game is told, or tells ---
+    // Says `text` to a screen reader (the page's live region); nothing where
+    // none follows the game.
+    virtual void Announce(const std::string& text) { (void)text; }
+    // The language the game's texts are in now, as a BCP 47 tag ("en",
+    // "zh-Hans"): the page's `lang`, so a screen reader reads them right.
+    virtual void SetLanguage(const std::string& tag) { (void)tag; }
+    // The pointer is over something a click acts on (a hand cursor) or not.
+    virtual void SetPointerCursor(bool overClickable) { (void)overClickable; }
+    // The device has a touch screen: texts name the gesture "touch", else "click".
+    virtual bool HasTouch() const { return true; }
+    // The system asks for less motion (the page's prefers-reduced-motion).
+    virtual bool PrefersReducedMotion() const { return false; }
+
     virtual LocalDateTime Now() const = 0;
     // Seconds since start-up, not scaled, not paused.
     virtual double RealtimeSinceStartup() const = 0;

@@ -95,6 +95,8 @@ struct Engine::State {
     SceneManager scenes;
     DrawList drawList;
     unsigned drawnFocusStamp = 0;
+    unsigned announcedFocusStamp = 0;
+    bool clickableHovered = false;
     CanvasTransform canvas;
     std::uint64_t drawnStamp = 0;
     // The window scale the draw list was made at: a window resized to the
@@ -148,6 +150,17 @@ void Engine::Frame(const InputState& input)
     Layout::RunIfChanged();
     s.events.Process(input, s.canvas, s.scenes);
     Node::RunPendingStarts();
+    // The system around the game follows: a hand over what a click acts on,
+    // and a screen reader hears the label the focus ring moved to.
+    if (bool clickable = s.events.HoversClickable(); clickable != s.clickableHovered) {
+        s.clickableHovered = clickable;
+        Services::Device().SetPointerCursor(clickable);
+    }
+    if (s.announcedFocusStamp != s.events.GetKeyFocusStamp()) {
+        s.announcedFocusStamp = s.events.GetKeyFocusStamp();
+        if (std::string label = s.events.GetKeyFocusLabel(); !label.empty())
+            Services::Device().Announce(label);
+    }
     // 3. Every active component's Update, in tree order; animators among them.
     s.updates.clear();
     s.scenes.ForEachRoot([&](Node& root) { CollectUpdates(root, s.updates); });
@@ -228,6 +241,17 @@ Rect Engine::TextInputRect() const
     if (!focus)
         return {};
     return state->canvas.ToWindow(focus->GetNode().GetWorldRect());
+}
+
+Rect Engine::TextInputKeptRect() const
+{
+    TextInput* focus = state->events.GetFocus();
+    if (!focus)
+        return {};
+    const Node* kept = focus->GetKeptInSight();
+    if (!kept || !kept->IsActiveInHierarchy())
+        kept = &focus->GetNode();
+    return state->canvas.ToWindow(kept->GetWorldRect());
 }
 
 TextMeasurer& Engine::Measurer() const { return state->measurer; }

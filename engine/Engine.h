@@ -66,6 +66,9 @@ public:
     // box at TextInputRect() (window pixels); when false it stops them.
     bool WantsTextInput() const;
     Rect TextInputRect() const;
+    // What should stay in sight with the focused text input over a phone
+    // keyboard (TextInput::SetKeptInSight, else the input), window pixels.
+    Rect TextInputKeptRect() const;
 
     TextMeasurer& Measurer() const;
     PictureSource& Pictures() const;

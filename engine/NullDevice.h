@@ -51,6 +51,12 @@ public:
     }
     bool CanChooseFiles() const override { return offersFiles; }
     void ChooseFiles(const std::string& extension) override { chooserExtensions.push_back(extension); }
+    // Recorded for the tests.
+    void Announce(const std::string& text) override { announcements.push_back(text); }
+    void SetLanguage(const std::string& tag) override { languageTag = tag; }
+    void SetPointerCursor(bool overClickable) override { handCursor = overClickable; }
+    bool HasTouch() const override { return hasTouch; }
+    bool PrefersReducedMotion() const override { return reducedMotion; }
 
     // Gives every offer not yet answered the answer `outcome`.
     void AnswerOffers(FileOffer outcome)
@@ -74,6 +80,11 @@ public:
     std::vector<std::string> toasts;
     std::string dataDirectory;
     bool quitRequested = false;
+    std::vector<std::string> announcements;
+    std::string languageTag;
+    bool handCursor = false;
+    bool hasTouch = true;
+    bool reducedMotion = false;
     LocalDateTime now;
     double realtime = 0.0;
     float deltaTime = 1.0f / 60.0f;

@@ -23,6 +23,11 @@ class MatchConfig;
 
 class HalcyraApp : public VestrelApp, public ModelHost {
 public:
+    // The run opens on a stored match in progress (the first scene is the
+    // match screen, which takes it up); taken once.
+    static void SetMatchToResume(bool value) { matchToResume = value; }
+    static bool TakeMatchToResume() { return std::exchange(matchToResume, false); }
+
     enum class TutorialType {
         None = 0,
         SinglePlayer = 1,
@@ -149,4 +154,5 @@ private:
     int lastSelectedUserCardIndex = 0;
     std::vector<std::pair<int, UserCardStore::Stored>> deletedUserCards;
     std::optional<UserCardStore::Stored> editedUserCard;
+    static inline bool matchToResume = false;
 };

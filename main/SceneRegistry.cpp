@@ -11,11 +11,13 @@
 #include "framework/legal/FeedbackScene.h"
 #include "framework/text/SettingsScene.h"
 #include "framework/ui/ColourChooserGallerySection.h"
+#include "game/HalcyraApp.h"
 #include "game/Scenes.h"
 #include "game/audio/SoundGallerySection.h"
 #include "match/GameScene.h"
 #include "match/Tutorial.h"
 #include "model/Player.h"
+#include "model/SavedMatch.h"
 #include "setup/SetupScenes.h"
 
 const std::string SceneRegistry::DEFAULT_SCENE = Scenes::START;
@@ -50,6 +52,14 @@ std::string SceneRegistry::FirstScene(const std::string& requested)
 {
     if (!requested.empty())
         return requested;
+    // A match a reload, a crash or a closed window interrupted: the run goes
+    // straight back to it (the player did not choose to leave it).
+    // (An unreadable one is dropped here, with its log line, and the start
+    // screen opens.)
+    if (SavedMatch::Load()) {
+        HalcyraApp::SetMatchToResume(true);
+        return Scenes::GAME;
+    }
     if (engine::SceneManager::IsRegistered(DEFAULT_SCENE))
         return DEFAULT_SCENE;
     engine::Log("Scene \"" + DEFAULT_SCENE + "\" is not built yet; opening \"" + FALLBACK_SCENE + "\"");

@@ -40,6 +40,7 @@ public:
     // A press, or a finger sliding onto the button, starts it; lifting the
     // finger or sliding off ends it. A mouse merely hovering is no press.
     bool OnPointerDown(const engine::PointerEvent& e) override;
+    bool TakesClicks() const override { return IsEnabled(); }
     bool OnPointerUp(const engine::PointerEvent& e) override;
     bool OnPointerEnter(const engine::PointerEvent& e) override;
     bool OnPointerExit(const engine::PointerEvent& e) override;

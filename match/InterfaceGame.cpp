@@ -14,6 +14,7 @@
 #include "game/HalcyraApp.h"
 #include "game/audio/HalcyraAudioManager.h"
 #include "match/InterfaceGameTutorial.h"
+#include "match/MatchAnnouncer.h"
 #include "match/OverlayCardController.h"
 #include "match/OverlayMenuController.h"
 #include "match/OverlayScoreController.h"
@@ -26,7 +27,9 @@
 #include "model/Player.h"
 #include "model/TurnFlow.h"
 
+#include <algorithm>
 #include <cassert>
+#include <optional>
 
 InterfaceGame::InterfaceGame(const InterfaceGame& other)
     : engine::ComponentOf<InterfaceGame, InterfaceScene>(other)
@@ -94,7 +97,15 @@ void InterfaceGame::Start()
         VestrelApp::AddLineToLog("[InterfaceGame] No match configuration: the match screen stays empty");
     } else {
         finishedDuringCreation = false;
-        match = std::make_unique<Match>(*config, *this);
+        // The match a reload, a crash or a closed window interrupted goes on
+        // where it was; any other start deals a new one.
+        std::optional<SavedMatch> saved;
+        if (!inTutorial && HalcyraApp::TakeMatchToResume())
+            saved = SavedMatch::Load();
+        if (saved)
+            match = std::make_unique<Match>(*config, *this, *saved);
+        else
+            match = std::make_unique<Match>(*config, *this);
     }
 
     // 6. Solo and tutorial headers stay for the whole match.
@@ -104,6 +115,8 @@ void InterfaceGame::Start()
     // 7. Spacer, gap, spacer, centred on the gap.
     parts.slotManager->CreateInitialSlots();
     parts.scrollController->CenterOnSlot(1);
+    if (match && match->IsWaitingToResume())
+        ResumeTimeline();
 
     // A deck left empty by the catalogue finished the match inside its
     // construction, before this screen held it: show the end now.
@@ -117,6 +130,24 @@ void InterfaceGame::Start()
         events->SetKeyNavigation(false);
     // 8.
     AnnounceSceneStarted();
+}
+
+void InterfaceGame::ResumeTimeline()
+{
+    // The stored timeline laid out again: each card above the ones laid
+    // before it, latest year first, so the list ends ordered by year; then
+    // the turn goes on as after that placement.
+    std::vector<Match::Placement> placed = match->GetTimeline();
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const Match::Placement& a, const Match::Placement& b) { return a.card->GetYear() > b.card->GetYear(); });
+    for (const Match::Placement& p : placed)
+        parts.slotManager->InsertCard(p.card, match->GetOwner(p.owner), nullptr);
+    parts.slotManager->ReorderCardSlots();
+    parts.slotManager->HideImpossibleSelectorSlots();
+    parts.scrollController->CenterOnSlot(1);
+    for (const std::shared_ptr<Card>& miss : match->GetMisses())
+        review.AddMiss(miss);
+    match->ResumeTurn();
 }
 
 void InterfaceGame::Update()
@@ -174,6 +205,8 @@ void InterfaceGame::ShowResultOverlay(bool correct)
     HalcyraAudioManager::PlayCardFlip();
     parts.overlayCardController->SetTrigger(
         correct ? OverlayCardController::TRIGGER_SHOW_RESULT_OK : OverlayCardController::TRIGGER_SHOW_RESULT_ERROR);
+    if (match && match->GetCurrentCard())
+        MatchAnnouncer::AnnounceVerdict(*match->GetCurrentCard(), correct, match->GetCurrentPlayer().GetScore());
     if (correct) {
         HalcyraAudioManager::PlayCorrect();
         return;
@@ -221,6 +254,7 @@ void InterfaceGame::ShowScores(bool finish)
 
 void InterfaceGame::InitializeCardOverlay(Card& card, const Player* player, Match& currentMatch)
 {
+    MatchAnnouncer::AnnounceCard(card, currentMatch.GetState() == Match::State::InitialCard);
     parts.overlayCardController->Initialize(card, player, currentMatch);
 }
 
@@ -380,8 +414,11 @@ void InterfaceGame::PlaceCard(const std::shared_ptr<Card>& card, const Player* p
 
 void InterfaceGame::OnPlaceInitialCard()
 {
-    if (GetNumPlacedCards() == 0)
-        PlaceCorrectCard(nullptr);
+    if (GetNumPlacedCards() != 0)
+        return;
+    PlaceCorrectCard(nullptr);
+    if (match)
+        match->PlaceInitialCard();
 }
 
 int InterfaceGame::GetNumPlacedCards() const

@@ -144,6 +144,8 @@ protected:
     void RemapReferences(const engine::CloneMap& map) override;
 
 private:
+    // A resumed match's timeline laid out, then its turn goes on.
+    void ResumeTimeline();
     // Lays a right card and hands over once the initial or verdict card has left.
     void GoOnAfterCardExit();
     // Hands the parts to the screen's pieces (again after a copy's remap).

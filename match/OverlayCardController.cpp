@@ -2,6 +2,8 @@
 // touches and animation ends to the match screen.
 #include "match/OverlayCardController.h"
 
+#include "match/MatchAnnouncer.h"
+
 #include "engine/anim/Animator.h"
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/Node.h"
@@ -121,9 +123,11 @@ void OverlayCardController::ShowChangePlayer(const Match& match)
 {
     bool firstTurn = match.IsFirstPlayerAndRound();
     const Player& player = match.GetCurrentPlayer();
-    InitializeChangePlayer(TextProvider::GetText(firstTurn ? "GameFirstTurnDesc" : "GameChangeTurnDesc"),
-        player.GetShownName(match.GetCurrentPlayerIndex()),
-        firstTurn ? TextProvider::GetText("GameFirstTurnDescEnd") : std::string(), &player);
+    std::string before = TextProvider::GetText(firstTurn ? "GameFirstTurnDesc" : "GameChangeTurnDesc");
+    std::string name = player.GetShownName(match.GetCurrentPlayerIndex());
+    std::string after = firstTurn ? TextProvider::GetText("GameFirstTurnDescEnd") : std::string();
+    InitializeChangePlayer(before, name, after, &player);
+    MatchAnnouncer::AnnounceTurn(before + " " + name + (after.empty() ? "" : " " + after));
     SetTrigger(TRIGGER_SHOW_CHANGE_PLAYER);
 }
 

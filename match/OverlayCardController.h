@@ -107,6 +107,7 @@ public:
     // Takes the press so the click that ends it comes here.
     bool OnPointerDown(const engine::PointerEvent&) override { return true; }
     bool OnPointerClick(const engine::PointerEvent&) override;
+    bool TakesClicks() const override { return IsEnabled(); }
     void RemapReferences(const engine::CloneMap& map) override;
 
 private:

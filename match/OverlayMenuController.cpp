@@ -65,6 +65,8 @@ bool OverlayMenuController::IsConfirmShown() const { return confirm && confirm->
 
 void OverlayMenuController::LeaveNow(enum Leave to)
 {
+    // Left unfinished on purpose: the next start does not take it up.
+    Match::Abandon();
     if (to == Leave::NewGame) {
         HalcyraApp* app = HalcyraApp::Instance();
         if (app && app->GetTutorialDone())

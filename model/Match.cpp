@@ -10,27 +10,219 @@
 
 #include <cassert>
 
+namespace {
+
+bool InTutorial()
+{
+    ModelHost* host = ModelHost::Instance();
+    return host && host->IsInTutorial();
+}
+
+BagManager& Bags()
+{
+    ModelHost* host = ModelHost::Instance();
+    assert(host && host->GetBagManager() && "Match: needs the application's catalogue");
+    return *host->GetBagManager();
+}
+
+}
+
 Match::Match(MatchConfig& matchConfig, MatchListener& interfaceGame)
     : matchConfig(matchConfig)
     , interfaceGame(interfaceGame)
 {
-    ModelHost* host = ModelHost::Instance();
-    assert(host && host->GetBagManager() && "Match: needs the application's catalogue");
-    BagManager& bagManager = *host->GetBagManager();
-    if (host->IsInTutorial())
+    Deal();
+    Begin();
+}
+
+void Match::Deal()
+{
+    BagManager& bagManager = Bags();
+    if (InTutorial())
         deck = bagManager.CreateTutorialDeck();
     else if (matchConfig.IsDaily())
         deck = bagManager.CreateDailyDeck(matchConfig.GetDailyDate());
     else
         deck = bagManager.CreateMatchDeck(matchConfig);
+}
+
+Match::Match(MatchConfig& matchConfig, MatchListener& interfaceGame, const SavedMatch& saved)
+    : matchConfig(matchConfig)
+    , interfaceGame(interfaceGame)
+{
+    if (!Restore(saved)) {
+        Tools::Log("[Match] A card of the stored match is no longer in the catalogue: a new match is dealt");
+        SavedMatch::Clear();
+        deck.clear();
+        Deal();
+        Begin();
+        return;
+    }
+    if (std::optional<SavedMatch> taken = Capture())
+        Tools::Log("[Match] Resumed: " + taken->Summary());
+    if (timeline.empty()) {
+        // Nothing was placed: the stored deck starts over, scores at 0.
+        Begin();
+        return;
+    }
+    // The state of the last placement, for ResumeTurn to go on from.
+    state = lastWasInitial ? State::InitialCard : State::Correct;
+    waitingToResume = true;
+}
+
+void Match::Begin()
+{
     lastSelectedGap = -1;
     currentPlayerIndex = 0;
     currentRoundIndex = 0;
     for (Player& player : matchConfig.GetPlayers())
         player.SetScore(0);
     matchConfig.GetSinglePlayer().SetScore(0);
+    timeline.clear();
+    misses.clear();
+    outcomes.clear();
+    lastWasInitial = true;
+    Store();
     SetState(State::Start);
 }
+
+bool Match::Restore(const SavedMatch& saved)
+{
+    // 1. The configuration the match was dealt with.
+    if (saved.mode == GameMode::Id::SoloDaily)
+        matchConfig.SetDailyMode(saved.date);
+    else if (saved.mode == GameMode::Id::MultiStandard)
+        matchConfig.SetMultiplayerMode();
+    else
+        matchConfig.SetSinglePlayerMode();
+    if (saved.rounds != matchConfig.GetNumRounds())
+        matchConfig.SetNumRounds(saved.rounds);
+    matchConfig.SetCategories(saved.categories);
+    std::vector<Player> roster;
+    for (const SavedMatch::RosterEntry& entry : saved.roster) {
+        roster.emplace_back(entry.name, entry.color);
+        roster.back().SetScore(entry.score);
+    }
+    matchConfig.SetPlayers(std::move(roster));
+    matchConfig.GetSinglePlayer().SetScore(saved.singleScore);
+    currentPlayerIndex = saved.playerIndex;
+    currentRoundIndex = saved.roundIndex;
+    lastWasInitial = saved.lastWasInitial;
+
+    // 2. Every card, from the same bags the deck was dealt from.
+    const BagList& bags = Bags().GetBagListGame();
+    BagManager& bagManager = Bags();
+    auto resolve = [&](SavedMatch::CardRef ref) {
+        std::shared_ptr<Card> card = SavedMatch::Resolve(bags, ref);
+        if (card)
+            card->InitializeCard(bagManager);
+        return card;
+    };
+    for (SavedMatch::CardRef ref : saved.deck) {
+        deck.push_back(resolve(ref));
+        if (!deck.back())
+            return false;
+    }
+    for (const SavedMatch::Placement& p : saved.timeline) {
+        timeline.push_back({ resolve(p.card), p.owner });
+        if (!timeline.back().card)
+            return false;
+    }
+    for (SavedMatch::CardRef ref : saved.misses) {
+        misses.push_back(resolve(ref));
+        if (!misses.back())
+            return false;
+    }
+    // 3. The history's outcomes, in turn order: the right cards after the
+    // initial one and the misses, as the verdicts interleaved them.
+    std::size_t right = 1, wrong = 0;
+    for (bool correct : saved.verdicts) {
+        const std::shared_ptr<Card>* card = correct ? (right < timeline.size() ? &timeline[right++].card : nullptr)
+                                                    : (wrong < misses.size() ? &misses[wrong++] : nullptr);
+        if (!card)
+            return false;
+        outcomes.push_back({ (*card)->GetCategoryId(), (*card)->GetYear(), correct });
+    }
+    return true;
+}
+
+void Match::Store() const
+{
+    if (InTutorial())
+        return;
+    if (std::optional<SavedMatch> saved = Capture())
+        saved->Store();
+    else
+        Tools::Log("[Match] A card of the deck is not in the catalogue: the match is not stored");
+}
+
+std::optional<SavedMatch> Match::Capture() const
+{
+    SavedMatch saved;
+    saved.mode = matchConfig.GetGameMode();
+    if (matchConfig.IsDaily()) {
+        saved.kind = SavedMatch::KIND_DAILY;
+        saved.date = matchConfig.GetDailyDate();
+    }
+    for (const CardOutcome& outcome : outcomes)
+        saved.verdicts.push_back(outcome.right);
+    saved.rounds = matchConfig.GetNumRounds();
+    saved.categories = matchConfig.GetCategories();
+    for (const Player& player : matchConfig.GetPlayers())
+        saved.roster.push_back({ player.GetName(), player.GetColor(), player.GetScore() });
+    saved.singleScore = matchConfig.GetSinglePlayer().GetScore();
+    saved.playerIndex = currentPlayerIndex;
+    saved.roundIndex = currentRoundIndex;
+    saved.lastWasInitial = lastWasInitial;
+    const BagList& bags = Bags().GetBagListGame();
+    auto ref = [&](const std::shared_ptr<Card>& card) {
+        std::optional<SavedMatch::CardRef> r = card ? SavedMatch::Find(bags, *card) : std::nullopt;
+        return r;
+    };
+    for (const std::shared_ptr<Card>& card : deck) {
+        std::optional<SavedMatch::CardRef> r = ref(card);
+        if (!r)
+            return std::nullopt;
+        saved.deck.push_back(*r);
+    }
+    for (const Placement& p : timeline)
+        if (auto r = ref(p.card))
+            saved.timeline.push_back({ *r, p.owner });
+    for (const std::shared_ptr<Card>& card : misses)
+        if (auto r = ref(card))
+            saved.misses.push_back(*r);
+    return saved;
+}
+
+const Player* Match::GetOwner(int owner) const
+{
+    if (owner < 0)
+        return nullptr;
+    if (matchConfig.GetGameMode() != GameMode::Id::MultiStandard)
+        return &matchConfig.GetSinglePlayer();
+    const std::vector<Player>& players = matchConfig.GetPlayers();
+    return owner < static_cast<int>(players.size()) ? &players[static_cast<size_t>(owner)] : nullptr;
+}
+
+void Match::ResumeTurn()
+{
+    if (!waitingToResume)
+        return;
+    waitingToResume = false;
+    interfaceGame.UpdatePlayerInformation(nullptr);
+    SetState(State::ChangePlayer);
+}
+
+void Match::PlaceInitialCard()
+{
+    if (state != State::InitialCard || !currentCard || !timeline.empty())
+        return;
+    timeline.push_back({ currentCard, -1 });
+    lastWasInitial = true;
+    Store();
+}
+
+void Match::Abandon() { SavedMatch::Clear(); }
 
 std::shared_ptr<Card> Match::ExtractNextCard()
 {
@@ -153,8 +345,16 @@ void Match::EnterResult(bool correct)
         if (Player* player = CurrentPlayerOrNull())
             player->SetScore(player->GetScore() + 1);
     }
-    if (currentCard)
+    // The placement is final from its verdict on: stored before it shows.
+    if (currentCard) {
         outcomes.push_back({ currentCard->GetCategoryId(), currentCard->GetYear(), correct });
+        if (correct)
+            timeline.push_back({ currentCard, currentPlayerIndex });
+        else
+            misses.push_back(currentCard);
+        lastWasInitial = false;
+        Store();
+    }
     interfaceGame.ShowResultOverlay(correct);
 }
 
@@ -182,6 +382,8 @@ void Match::EnterFinish()
     ModelHost* host = ModelHost::Instance();
     if (host && host->IsInTutorial())
         return;
+    // A finished match is over for good: nothing of it to take up again.
+    SavedMatch::Clear();
     if (host) {
         // Only a solo match has a high score to beat.
         if (matchConfig.GetGameMode() == GameMode::Id::SoloStandard)

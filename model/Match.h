@@ -5,8 +5,11 @@
 #include "model/Card.h"
 #include "model/MatchListener.h"
 #include "model/MatchRecord.h"
+#include "model/SavedMatch.h"
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 class MatchConfig;
 class Player;
@@ -19,6 +22,35 @@ public:
     // enters Start, which shows the initial card at once. A deck left empty by
     // the catalogue ends the match there and then (straight to Finish).
     Match(MatchConfig& matchConfig, MatchListener& interfaceGame);
+    // A stored match taken up again: its configuration is put back into
+    // `matchConfig`, its deck, timeline, misses, scores and turn into the
+    // match. A match with nothing placed yet starts as a new one would, with
+    // the stored deck; otherwise it waits in the state of its last placement
+    // until the screen has laid the timeline out and calls ResumeTurn. A saved
+    // match whose cards no longer resolve is dropped (one log line) and a new
+    // match is dealt in its place.
+    Match(MatchConfig& matchConfig, MatchListener& interfaceGame, const SavedMatch& saved);
+
+    // A placed card and who placed it (see SavedMatch::Placement::owner).
+    struct Placement {
+        std::shared_ptr<Card> card;
+        int owner = -1;
+    };
+    // The cards on the timeline, in the order they were placed (a right card
+    // counts from its verdict on).
+    const std::vector<Placement>& GetTimeline() const { return timeline; }
+    // The cards placed wrongly, in turn order.
+    const CardList& GetMisses() const { return misses; }
+    // Who a placement's owner is; nullptr for the initial card.
+    const Player* GetOwner(int owner) const;
+    // True while a resumed match waits for ResumeTurn.
+    bool IsWaitingToResume() const { return waitingToResume; }
+    // Goes on from the last placement of a resumed match as play would.
+    void ResumeTurn();
+    // The initial card is on the timeline (the screen laid it).
+    void PlaceInitialCard();
+    // The player left the match unfinished: nothing of it is kept.
+    static void Abandon();
 
     // The front card of the deck, removed; nullptr when the deck is empty.
     std::shared_ptr<Card> ExtractNextCard();
@@ -74,6 +106,16 @@ private:
     void EnterFinish();
     // The player shown on the card overlay; nullptr when the roster has nobody.
     Player* CurrentPlayerOrNull() const;
+    // The deck of the configured match: the tutorial's, the day's or a dealt one.
+    void Deal();
+    // Resets every score and enters Start with the deck as it is.
+    void Begin();
+    // False when a card of `saved` no longer resolves.
+    bool Restore(const SavedMatch& saved);
+    // The match in its stored form; nothing when a card is not the catalogue's.
+    std::optional<SavedMatch> Capture() const;
+    // Writes the match as it stands after a placement (never a tutorial's).
+    void Store() const;
 
     MatchConfig& matchConfig;
     CardList deck;
@@ -86,4 +128,8 @@ private:
     bool newHighScore = false;
     int previousHighScore = 0;
     MatchListener& interfaceGame;
+    std::vector<Placement> timeline;
+    CardList misses;
+    bool lastWasInitial = true;
+    bool waitingToResume = false;
 };

@@ -64,6 +64,10 @@ OverlayPlayerItemController& CreateOverlay(Node& page, InterfacePlayers& screen)
     Place(input.GetNode(), 0.5f, 1, 0, -140);
     controller.inputName = &input;
     input.OnValueChanged().AddListener([&controller](const std::string&) { controller.UpdateNameCount(); });
+    // Enter (a phone keyboard's Done) confirms the name as OK does; a phone
+    // keyboard leaves the whole panel, OK and cancel included, in sight.
+    input.OnSubmit().AddListener([&controller](const std::string&) { controller.OnOk(); });
+    input.SetKeptInSight(&p);
 
     engine::Text& colorLabel = LineLabel(p, "ColorLabel", "PlayerColor", 56, Palette().ink, 880, 80);
     colorLabel.SetAlignment(engine::Alignment::MiddleLeft);

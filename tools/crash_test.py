@@ -4,7 +4,7 @@ sessions and checks the store it leaves behind, then restarts the game on it.
 
 Sessions: roster edits on the players screen (adds and deletions, which
 rewrite the roster in one transaction), a first start on an empty store,
-category ticks, and a finished single-player match. After every kill:
+category ticks, and a single-player match. After every kill:
   - PRAGMA integrity_check is "ok";
   - the roster is dense (names 0..n-1, each with its colour, nothing above);
   - no unrelated key was lost or changed (seeded sentinels, and user cards
@@ -14,7 +14,12 @@ category ticks, and a finished single-player match. After every kill:
   - the roster is one of the states the session passes through, no earlier
     than the one a reader saw in the file just before the kill (the last
     confirmed step is there whole, a later one whole or not at all);
-  - the game starts again on that store, exits cleanly, and keeps it as it was.
+  - the game starts again on that store, exits cleanly, and keeps it as it was;
+  - a match killed mid-way is in the store whole (every card dealt is in the
+    deck, on the timeline or among the misses; the score is the right cards
+    placed), no earlier than the last placement a reader saw, and the restart
+    takes it up exactly as stored (the state it logs equals the store's); a
+    match played to its end leaves nothing of it.
 
 Two games on one store: two processes add their own players (or their own
 cards) to one store at once, each killed at a random moment. Every player or
@@ -124,7 +129,9 @@ def match_session(rng):
         lines += ["tap " + CARD_FRONT, "tap " + FIRST_GAP, "tap " + CARD_BACK]
     seeded = SEED_PLAYERS[:3]
     rows = DONE_ROWS + roster_rows(seeded) + SENTINELS + USER_CARDS + [("settings/numrounds", 1, turns)]
-    return Session("match", "Categories", rows, "\n".join(lines) + "\n", [[name for name, _ in seeded]])
+    session = Session("match", "Categories", rows, "\n".join(lines) + "\n", [[name for name, _ in seeded]])
+    session.turns = turns
+    return session
 
 
 def daily_session(rng):
@@ -352,6 +359,42 @@ def two_games_run(number, game, work, env, durations, seed_value):
     if (roster_of(after) if kind == "players" else cards_of(after)) != names:
         problems.append("the restart changed the %s" % kind)
     return "two-games", killed > 0, problems, folder
+def match_rows(rows):
+    return {key: value for key, (kind, value) in rows.items() if key.startswith("match/")}
+
+
+def refs(text):
+    return [part for part in str(text).split(",") if part]
+
+
+def match_summary(m):
+    """The stored match as the game logs it when it takes it up (SavedMatch::Summary)."""
+    scores = [str(m.get("match/singlescore", 0))]
+    for i in range(int(m.get("match/players", 0))):
+        scores.append(str(m.get("match/player/%d/score" % i, "")))
+    return "deck=%s timeline=%s misses=%s turn=%s scores=%s" % (
+        m.get("match/deck", ""), m.get("match/timeline", ""), m.get("match/misses", ""), m.get("match/turn", ""),
+        ",".join(scores))
+
+
+def placements(m):
+    return len(refs(m.get("match/timeline", ""))) + len(refs(m.get("match/misses", "")))
+
+
+def check_match(m, turns, confirmed, problems):
+    """A stored match is whole and no earlier than the placements a reader saw."""
+    if not m:
+        return
+    if m.get("match/format") != 1:
+        problems.append("stored match without its format: %r" % m)
+        return
+    timeline, misses, deck = refs(m.get("match/timeline", "")), refs(m.get("match/misses", "")), refs(m.get("match/deck", ""))
+    if len(deck) + len(timeline) + len(misses) != turns + 1:
+        problems.append("stored match has %d cards, not the %d dealt" % (len(deck) + len(timeline) + len(misses), turns + 1))
+    if int(m.get("match/singlescore", -1)) != max(0, len(timeline) - 1):
+        problems.append("stored score %r beside %d right cards" % (m.get("match/singlescore"), max(0, len(timeline) - 1)))
+    if placements(m) < confirmed:
+        problems.append("stored match has %d placements, a reader saw %d before the kill" % (placements(m), confirmed))
 
 
 def sanitizer_report(text):
@@ -388,9 +431,11 @@ def one_run(number, game, work, env, durations, seed_value):
                                    env=env, stdout=log, stderr=subprocess.STDOUT)
         time.sleep(delay)
         confirmed = 0
+        confirmed_placements = 0
         # What a reader finds in the file just before the kill is confirmed.
         try:
             _, seen = read_store(store, uri_ro=True)
+            confirmed_placements = placements(match_rows(seen))
             names = roster_of(seen)
             if session.kind == "roster":
                 matches = [i for i, state in enumerate(session.states) if state == names]
@@ -422,6 +467,11 @@ def one_run(number, game, work, env, durations, seed_value):
     if verdict != "ok":
         problems.append("integrity_check: " + verdict)
     names = check_store(rows, session, confirmed, problems, colours)
+    stored_match = match_rows(rows)
+    if session.kind == "match":
+        check_match(stored_match, session.turns, confirmed_placements, problems)
+        if not killed and process.returncode == 0 and stored_match:
+            problems.append("a match played to its end left %d stored keys" % len(stored_match))
     if not killed and session.kind == "roster" and names != session.states[-1]:
         problems.append("a finished session left roster %r, not %r" % (names, session.states[-1]))
 
@@ -432,8 +482,16 @@ def one_run(number, game, work, env, durations, seed_value):
         problems.append("the restart ended with status %d: %s" % (restart.returncode, text[-300:]))
     if sanitizer_report(text):
         problems.append("sanitizer report on restart: " + sanitizer_report(text))
+    # The restart takes a stored match up exactly as the store holds it.
+    resumed = [line.split("Resumed: ", 1)[1].strip() for line in text.splitlines() if "[Match] Resumed: " in line]
+    if stored_match and resumed != [match_summary(stored_match)]:
+        problems.append("the restart resumed %r, the store holds %r" % (resumed, match_summary(stored_match)))
+    if not stored_match and resumed:
+        problems.append("the restart resumed a match the store does not hold: %r" % resumed)
     try:
         verdict, after = read_store(store)
+        if match_rows(after) != stored_match:
+            problems.append("the restart changed the stored match")
         if verdict != "ok":
             problems.append("integrity_check after the restart: " + verdict)
         if roster_of(after) != names:
@@ -441,6 +499,8 @@ def one_run(number, game, work, env, durations, seed_value):
         check_store(after, session, 0, problems, colours) if session.kind != "roster" else None
     except sqlite3.Error as error:
         problems.append("store unreadable after the restart: %s" % error)
+    if session.kind == "match" and killed and stored_match and placements(stored_match) > 0:
+        session.kind = "match-mid"
     if session.kind == "roster" and killed:
         reached = [i for i in range(confirmed, len(session.states)) if session.states[i] == names]
         if reached and 0 < reached[0] < len(session.states) - 1:

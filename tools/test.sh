@@ -30,7 +30,7 @@ bash tools/crash_test.sh "${CRASH_RUNS:-24}"
 # The browser build and its tests in Debian's Chromium (headless, no display).
 bash tools/web.sh --build-only
 # (No --test-timeout: Debian 12's node 18 lacks it; every wait in the tests has its own limit.)
-node --test tests/web/browser.test.mjs tests/web/compat.test.mjs
+node --test tests/web/browser.test.mjs tests/web/page.test.mjs tests/web/compat.test.mjs
 # The same bundle under a sub-path, as on a shared static host: the offline
 # copy (the worker's scope) and whole matches.
 HALCYRA_WEB_BASE=/sub/path/ node --test --test-name-pattern="offline and the store|a whole solo match" \

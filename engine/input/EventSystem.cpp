@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/Toggle.h"
 
@@ -297,6 +298,36 @@ void EventSystem::SetKeyFocus(Selectable* widget)
         return;
     keyFocus = widget;
     ++keyFocusStamp;
+}
+
+std::string EventSystem::GetKeyFocusLabel() const
+{
+    if (!keyFocus)
+        return {};
+    // The first shown text under the widget, in tree order.
+    std::function<const Text*(const Node&)> find = [&](const Node& n) -> const Text* {
+        if (!n.IsActiveSelf())
+            return nullptr;
+        if (const Text* t = n.GetComponent<Text>(); t && !t->GetText().empty())
+            return t;
+        for (int i = 0; i < n.GetChildCount(); ++i)
+            if (const Text* t = find(n.GetChild(i)))
+                return t;
+        return nullptr;
+    };
+    const Node& node = keyFocus->GetNode();
+    const Text* label = find(node);
+    return label ? label->GetText() : node.GetName();
+}
+
+bool EventSystem::HoversClickable() const
+{
+    for (const Node* n : mouseHovered)
+        if (!n->IsDestroyed() && n->IsActiveInHierarchy())
+            for (const auto& c : n->GetComponents())
+                if (c->TakesClicks())
+                    return true;
+    return false;
 }
 
 bool EventSystem::GetKeyFocusRect(const CanvasTransform& canvas, Rect& rect) const

@@ -11,6 +11,7 @@
 #include "engine/scene/Component.h"
 
 #include <map>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -55,6 +56,11 @@ public:
     float GetKeyFocusRadius(const CanvasTransform& canvas) const;
     // Changes whenever the key focus moves (the drawing follows it).
     unsigned GetKeyFocusStamp() const { return keyFocusStamp; }
+    // What a screen reader says for the focused widget: the text it shows
+    // (its first label), else its node's name; "" without a focus.
+    std::string GetKeyFocusLabel() const;
+    // The mouse rests over something a click acts on now.
+    bool HoversClickable() const;
     // True when this frame's keys moved the key focus or pressed a widget:
     // screens then leave those keys alone.
     bool KeysUsedThisFrame() const { return keysUsed; }

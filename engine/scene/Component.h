@@ -68,6 +68,8 @@ public:
     virtual bool OnPointerDown(const PointerEvent&) { return false; }
     virtual bool OnPointerUp(const PointerEvent&) { return false; }
     virtual bool OnPointerClick(const PointerEvent&) { return false; }
+    // A click here would act now (the pointer shows a hand over it).
+    virtual bool TakesClicks() const { return false; }
     virtual bool OnPointerEnter(const PointerEvent&) { return false; }
     virtual bool OnPointerExit(const PointerEvent&) { return false; }
     // Dragging: BeginDrag claims the drag (return true), Drag and EndDrag

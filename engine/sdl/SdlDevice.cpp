@@ -85,6 +85,21 @@ std::string SdlDevice::GetClipboardText() const
     return result;
 }
 
+void SdlDevice::SetPointerCursor(bool overClickable)
+{
+    if (!handCursorTried) {
+        handCursorTried = true;
+        handCursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    }
+    // Without a hand (no cursors on this video driver) the arrow stays.
+    if (overClickable && handCursor)
+        SDL_SetCursor(handCursor);
+    else if (!overClickable)
+        SDL_SetCursor(SDL_GetDefaultCursor());
+}
+
+bool SdlDevice::HasTouch() const { return SDL_GetNumTouchDevices() > 0; }
+
 void SdlDevice::ShowToast(const std::string& text)
 {
     // The engine draws it (the app's toast over every scene); without one it

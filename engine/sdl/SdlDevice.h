@@ -31,6 +31,10 @@ public:
     void ShowToast(const std::string& text) override;
     std::string DataDirectory() const override { return dataDirectory; }
     void Quit() override { quitRequested = true; }
+    // The system's hand over what a click acts on.
+    void SetPointerCursor(bool overClickable) override;
+    // A touch screen is attached.
+    bool HasTouch() const override;
     LocalDateTime Now() const override;
     double RealtimeSinceStartup() const override { return realtime; }
     float DeltaTime() const override { return deltaTime; }
@@ -71,6 +75,9 @@ private:
     std::string clipboardFallback;
     std::string dataDirectory;
     bool quitRequested = false;
+    // Made on first use, kept for the run (SDL frees its cursors at SDL_Quit).
+    SDL_Cursor* handCursor = nullptr;
+    bool handCursorTried = false;
     float fixedStep = 0;
     Uint64 lastCounter = 0;
     double realtime = 0;

@@ -26,6 +26,7 @@ public:
     bool OnPointerUp(const PointerEvent&) override;
     bool OnPointerEnter(const PointerEvent&) override;
     bool OnPointerExit(const PointerEvent&) override;
+    bool TakesClicks() const override { return IsEnabled() && CanAct(); }
     void RemapReferences(const CloneMap& map) override;
     void Start() override { ApplyLook(); }
 

@@ -104,8 +104,9 @@ void TextInput::ReceiveKey(Key key)
         std::string value = text;
         Utf8::PopBack(value);
         SetText(std::move(value));
-    } else if (key == Key::Enter) {
+    } else if (key == Key::Enter && focused) {
         Unfocus();
+        onSubmit.Invoke(text);
     }
 }
 
@@ -155,6 +156,7 @@ void TextInput::RemapReferences(const CloneMap& map)
     Selectable::RemapReferences(map);
     map.Remap(textComponent);
     map.Remap(placeholder);
+    map.Remap(keptInSight);
     focused = false;
 }
 

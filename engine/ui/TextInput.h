@@ -28,11 +28,18 @@ public:
     void SetCharacterLimit(int limit);
     Event<const std::string&>& OnValueChanged() { return onValueChanged; }
     Event<const std::string&>& OnEndEdit() { return onEndEdit; }
+    // Enter ended the edit (after OnEndEdit): the player confirms what the
+    // field belongs to, as an OK would.
+    Event<const std::string&>& OnSubmit() { return onSubmit; }
 
     void SetTextComponent(Text* text);
     Text* GetTextComponent() const { return textComponent; }
     void SetPlaceholder(Node* placeholder);
     Node* GetPlaceholder() const { return placeholder; }
+    // What a phone keyboard should leave in sight with the field while it is
+    // typed in (its pop-up's panel, with the buttons); nullptr: the field.
+    void SetKeptInSight(Node* node) { keptInSight = node; }
+    Node* GetKeptInSight() const { return keptInSight; }
 
     bool IsFocused() const { return focused; }
     // Focuses this input (and unfocuses another) or ends the edit.
@@ -59,9 +66,11 @@ private:
     int characterLimit = 0;
     Text* textComponent = nullptr;
     Node* placeholder = nullptr;
+    Node* keptInSight = nullptr;
     bool focused = false;
     Event<const std::string&> onValueChanged;
     Event<const std::string&> onEndEdit;
+    Event<const std::string&> onSubmit;
 };
 
 }

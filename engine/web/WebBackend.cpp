@@ -139,6 +139,10 @@ bool WebBackend::Frame(double nowSeconds)
                 focus->SetText(current.substr(0, common));
             if (common < pendingText.size())
                 focus->ReceiveText(pendingText.substr(common));
+            // The page's field is told the value again whenever the game's
+            // took less than it holds (past the limit, a filtered character),
+            // so the two never disagree.
+            inputValue = pendingText;
         }
     }
     engine->Frame(input.TakeFrame(width, height));
@@ -251,8 +255,10 @@ void WebBackend::UpdateTextInput()
     if (Node* hint = focus->GetPlaceholder())
         if (const Text* hintText = hint->GetComponent<Text>(); hintText && !hintText->GetText().empty())
             label = hintText->GetText();
+    // The lowest point a phone keyboard should leave in sight (window pixels).
+    float keptBottom = std::max(r.YMax(), engine->TextInputKeptRect().YMax());
     WebPlatform::PlaceTextInput(true, r.x, r.y, r.width, r.height, r.height * INPUT_TEXT_RATIO, inputValue,
-                                focus->GetCharacterLimit(), shown && shown->GetWrap(), label);
+                                focus->GetCharacterLimit(), shown && shown->GetWrap(), label, keptBottom);
 }
 
 bool WebBackend::PumpAudio(bool audible)

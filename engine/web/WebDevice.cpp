@@ -126,9 +126,19 @@ void WebDevice::ChooseFiles(const std::string& extension) { WebPlatform::ChooseF
 
 void WebDevice::Quit()
 {
-    // A page cannot close itself; the game stays on its last screen.
-    Log("Quit asked; the page stays open");
+    // A page cannot close itself: it goes back to the page before it.
+    WebPlatform::LeavePage();
 }
+
+void WebDevice::Announce(const std::string& text) { WebPlatform::Announce(text); }
+
+void WebDevice::SetLanguage(const std::string& tag) { WebPlatform::SetPageLanguage(tag); }
+
+void WebDevice::SetPointerCursor(bool overClickable) { WebPlatform::SetPointerCursor(overClickable); }
+
+bool WebDevice::HasTouch() const { return WebPlatform::HasTouch(); }
+
+bool WebDevice::PrefersReducedMotion() const { return WebPlatform::PrefersReducedMotion(); }
 
 LocalDateTime WebDevice::Now() const { return SystemLocalTime(); }
 

@@ -44,6 +44,11 @@ public:
     void DeliverFileOffers();
     bool HasFileOffersToDeliver() const { return !answers.empty(); }
     void Quit() override;
+    void Announce(const std::string& text) override;
+    void SetLanguage(const std::string& tag) override;
+    void SetPointerCursor(bool overClickable) override;
+    bool HasTouch() const override;
+    bool PrefersReducedMotion() const override;
     LocalDateTime Now() const override;
     double RealtimeSinceStartup() const override { return realtime; }
     float DeltaTime() const override { return deltaTime; }

@@ -28,9 +28,15 @@ EM_JS(void, hw_js_draw, (const void* commands, int count), { Module.hw.drawFrame
 EM_JS(void, hw_js_set_text_language, (const char* tag, int length), {
     Module.hw.setTextLanguage(UTF8ToString(tag, length));
 });
-EM_JS(void, hw_js_place_input, (int visible, float x, float y, float w, float h, float size, const char* value, int limit, int sentences, const char* label), {
-    Module.hw.placeInput(visible != 0, x, y, w, h, size, UTF8ToString(value), limit, sentences != 0, UTF8ToString(label));
+EM_JS(void, hw_js_place_input, (int visible, float x, float y, float w, float h, float size, const char* value, int limit, int sentences, const char* label, float keptBottom), {
+    Module.hw.placeInput(visible != 0, x, y, w, h, size, UTF8ToString(value), limit, sentences != 0, UTF8ToString(label), keptBottom);
 });
+EM_JS(void, hw_js_leave_page, (), { Module.hw.quit(); });
+EM_JS(void, hw_js_announce, (const char* text), { Module.hw.announce(UTF8ToString(text)); });
+EM_JS(void, hw_js_set_language, (const char* tag), { Module.hw.setLanguage(UTF8ToString(tag)); });
+EM_JS(void, hw_js_set_cursor, (int hand), { Module.hw.setCursor(hand !== 0); });
+EM_JS(int, hw_js_has_touch, (), { return Module.hw.hasTouch() ? 1 : 0; });
+EM_JS(int, hw_js_reduced_motion, (), { return Module.hw.prefersReducedMotion() ? 1 : 0; });
 EM_JS(void, hw_js_request_frame, (), { Module.hw.requestFrame(); });
 EM_JS(void, hw_js_request_frame_after, (double seconds), { Module.hw.requestFrameAfter(seconds); });
 EM_JS(char*, hw_js_storage_get, (const char* key, int* state), {
@@ -107,11 +113,24 @@ void Draw(const void* commands, int count) { hw_js_draw(commands, count); }
 void SetTextLanguage(std::string_view tag) { hw_js_set_text_language(tag.data(), int(tag.size())); }
 
 void PlaceTextInput(bool visible, float x, float y, float width, float height, float fontSize,
-                    const std::string& value, int characterLimit, bool sentences, const std::string& label)
+                    const std::string& value, int characterLimit, bool sentences, const std::string& label,
+                    float keptBottom)
 {
     hw_js_place_input(visible ? 1 : 0, x, y, width, height, fontSize, value.c_str(), characterLimit, sentences ? 1 : 0,
-                      label.c_str());
+                      label.c_str(), keptBottom);
 }
+
+void LeavePage() { hw_js_leave_page(); }
+
+void Announce(const std::string& text) { hw_js_announce(text.c_str()); }
+
+void SetPageLanguage(const std::string& tag) { hw_js_set_language(tag.c_str()); }
+
+void SetPointerCursor(bool hand) { hw_js_set_cursor(hand ? 1 : 0); }
+
+bool HasTouch() { return hw_js_has_touch() != 0; }
+
+bool PrefersReducedMotion() { return hw_js_reduced_motion() != 0; }
 
 void RequestFrame() { hw_js_request_frame(); }
 

@@ -47,9 +47,24 @@ void SetTextLanguage(std::string_view tag);
 // pixels), or hidden when `visible` is false. `value` is the input's text;
 // `sentences` (a field whose text wraps: a description) has a phone keyboard
 // capitalise the first word of each sentence instead of every word (names).
+// `keptBottom` is the lowest window y a phone keyboard should leave in sight
+// with the field (its pop-up's buttons).
 void PlaceTextInput(bool visible, float x, float y, float width, float height, float fontSize,
                     const std::string& value, int characterLimit, bool sentences = false,
-                    const std::string& label = "");
+                    const std::string& label = "", float keptBottom = 0);
+
+// The page around the canvas: the live region a screen reader follows, the
+// page's `lang`, the cursor over the canvas, and what the browser says of the
+// device (a touch screen; less motion asked for).
+void Announce(const std::string& text);
+void SetPageLanguage(const std::string& tag);
+void SetPointerCursor(bool hand);
+bool HasTouch();
+bool PrefersReducedMotion();
+
+// Goes back in the browser's history past the game's own entry (the game
+// quits: the page before it shows); nothing when the page was the first.
+void LeavePage();
 
 // Asks for one more animation frame.
 void RequestFrame();

@@ -231,6 +231,9 @@ void VestrelApp::SetLanguage(VestrelLanguage value)
 {
     language = value;
     WriteLanguageToPreferences(VestrelLanguageTools::LanguageToString(value, "en"));
+    // The system hears it too (the page's `lang`, for a screen reader).
+    std::string tag = VestrelLanguageTools::GetPListLanguageCode(value);
+    engine::Services::Device().SetLanguage(tag.empty() ? "en" : tag);
 }
 
 void VestrelApp::SetVersion(const std::string& value)

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/Services.h"
 #include "model/ModelHost.h"
 #include "model/catalogue/AppTexts.h"
 #include "model/catalogue/GameLanguages.h"
@@ -83,9 +84,18 @@ std::string AppTextProvider::GetSubcategoryName(Subcategory::Id id, VestrelLangu
 std::string AppTextProvider::GetAppSpecificText(const std::string& id, VestrelLanguage language)
 {
     std::span<const AppTextEntry> entries = GetAppTextEntries();
-    auto it = std::lower_bound(entries.begin(), entries.end(), std::string_view(id),
-                               [](const AppTextEntry& entry, std::string_view key) { return entry.key < key; });
-    if (it == entries.end() || it->key != id)
+    auto find = [&](std::string_view key) {
+        auto at = std::lower_bound(entries.begin(), entries.end(), key,
+                                   [](const AppTextEntry& entry, std::string_view k) { return entry.key < k; });
+        return at != entries.end() && at->key == key ? at : entries.end();
+    };
+    // A text that names the gesture says "click" where there is no touch screen.
+    auto it = entries.end();
+    if (!engine::Services::Device().HasTouch())
+        it = find(id + "Click");
+    if (it == entries.end())
+        it = find(id);
+    if (it == entries.end())
         return "";
 
     return std::string(PickLanguage(it->texts, language));

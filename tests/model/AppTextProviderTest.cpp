@@ -3,6 +3,7 @@
 #include "model/catalogue/AppTextProvider.h"
 
 #include "engine/MemoryPreferences.h"
+#include "engine/NullDevice.h"
 #include "engine/Services.h"
 #include "ModelTestSupport.h"
 #include "model/Player.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <memory>
 #include <string>
 
@@ -121,12 +123,53 @@ TEST_F(AppTextProviderTest, EveryKeyHasATextInEachLanguageUnlessMeantEmpty)
             EXPECT_EQ(entry.texts.In(language).empty(), empty) << entry.key << " in " << language.code;
         }
     }
-    EXPECT_EQ(GetAppTextEntries().size(), 126u)
+    EXPECT_EQ(GetAppTextEntries().size(), 138u)
         << "64 interface keys, 3 of the misses list, the high score line and the best before it, the thanks, 5 words "
            "for the about screen's credits, 29 of the user card screens (hints, marks, deck file messages with the forms for one card and for "
            "cards already there, the file chooser, the download, deleting chosen cards and undoing a deletion, the "
-           "hint to create some), 5 of sharing a result, 7 of today's timeline and 10 of the statistics "
-           "screen";
+           "hint to create some), 5 of sharing a result, 7 of today's timeline, 10 of the statistics screen, the 2 "
+           "verdicts a screen reader hears and the 10 \"click\" forms of the texts that name the gesture";
+}
+
+// Texts that name the gesture: "touch" on a touch screen, "click" without
+// one, in every language; a key without a click form reads the same on both.
+TEST_F(AppTextProviderTest, TextsNamingTheGestureSayClickOnADeviceWithoutTouch)
+{
+    engine::NullDevice device;
+    engine::Services::InstallDevice(&device);
+    struct Case {
+        VestrelLanguage language;
+        std::vector<std::string> touch; // the words of the touch forms (lower case)
+        std::string click;              // and the word of the click forms
+    };
+    auto has = [](std::string text, const std::vector<std::string>& words) {
+        for (char& ch : text)
+            ch = char(std::tolower(static_cast<unsigned char>(ch)));
+        return std::any_of(words.begin(), words.end(), [&](const std::string& w) { return text.find(w) != std::string::npos; });
+    };
+    for (const Case& c : { Case { EN, { "touch" }, "click" }, Case { ES, { "toca", "toque", "tócala" }, "clic" },
+                           Case { FR, { "appuyez" }, "cliquez" }, Case { ZH, { "触碰" }, "点击" } }) {
+        Use(c.language);
+        for (const char* key : { "TutorialPlace", "TutorialFirstCard", "TutorialMinimize" }) {
+            device.hasTouch = true;
+            std::string touch = AppTextProvider::GetAppSpecificText(key);
+            device.hasTouch = false;
+            std::string click = AppTextProvider::GetAppSpecificText(key);
+            EXPECT_TRUE(has(touch, c.touch)) << key << ": " << touch;
+            EXPECT_TRUE(has(click, { c.click })) << key << ": " << click;
+            EXPECT_FALSE(has(click, c.touch)) << key << ": " << click;
+        }
+        EXPECT_EQ(AppTextProvider::GetAppSpecificText("GameNew"), AppTextProvider::GetAppSpecificText("GameNew", c.language));
+    }
+    // Every click form belongs to a text of its own.
+    for (const AppTextEntry& entry : GetAppTextEntries()) {
+        std::string_view key = entry.key;
+        if (key.size() > 5 && key.substr(key.size() - 5) == "Click") {
+            device.hasTouch = true;
+            EXPECT_FALSE(AppTextProvider::GetAppSpecificText(std::string(key.substr(0, key.size() - 5))).empty()) << key;
+        }
+    }
+    engine::Services::InstallDevice(nullptr);
 }
 
 // The score line shows GameScore where the pause menu shows GameCurrentScore.

@@ -267,6 +267,17 @@ TEST_F(PlayersScreenTest, CancelAndBackCloseTheOverlayWithoutChanges)
     EXPECT_EQ(ActiveScene(), Scenes::START);
 }
 
+TEST_F(PlayersScreenTest, EnterInTheNameFieldConfirmsTheOverlayAsOkDoes)
+{
+    Open({ "Ana" });
+    Tap(ADD);
+    driver.Type("Ben");
+    driver.PressKey(engine::Key::Enter);
+    EXPECT_FALSE(IsShown(OVERLAY));
+    EXPECT_EQ(TileNames(), std::vector<std::string>({ "Ana", "Ben", "+" }));
+    EXPECT_EQ(Stored(HalcyraApp::GetPlayerNameKey(1)), "Ben");
+}
+
 TEST_F(PlayersScreenTest, LongNamesBreakOnlyBetweenWordsAndFitTheirTile)
 {
     const std::vector<std::string> names = { "Bartholomew the Great", "Marie-Antoinette", "Lucía de la Vega Montenegro",

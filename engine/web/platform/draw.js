@@ -49,7 +49,12 @@
   hw.firstFrameAt = 0;
   hw.drawFrame = function (ptr, count) {
     const f = HEAPF32, n = HEAP32;
-    if (!hw.firstFrameAt) hw.firstFrameAt = performance.now();
+    if (!hw.firstFrameAt) {
+      hw.firstFrameAt = performance.now();
+      // The page's own name and progress bar give way to the game.
+      const splash = document.getElementById('splash');
+      if (splash) splash.remove();
+    }
     hw.lastCount = count;
     const c = hw.ctx;
     c.setTransform(1, 0, 0, 1, 0, 0);

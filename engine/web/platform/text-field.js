@@ -11,7 +11,29 @@
   // game sees nothing change) takes the field along.
   let inputPlace = null;
 
-  function sendText() { hw.withString('hw_text_changed', input.value); }
+  // The game's field's limit in code points (0: none).
+  let limit = 0;
+
+  // The value as the game's field takes it (engine::TextInput::ReceiveText):
+  // no control characters, at most `limit` code points. The page's field
+  // holds exactly that, so Backspace always removes a character the player
+  // sees.
+  function fitted(value) {
+    const kept = Array.from(value).filter(function (c) {
+      const cp = c.codePointAt(0);
+      return cp >= 0x20 && cp !== 0x7F;
+    });
+    return (limit > 0 ? kept.slice(0, limit) : kept).join('');
+  }
+
+  function sendText() {
+    const value = fitted(input.value);
+    if (value !== input.value) {
+      input.value = value;
+      input.setSelectionRange(value.length, value.length);
+    }
+    hw.withString('hw_text_changed', value);
+  }
 
   // A press elsewhere than on the page's field takes the typing away from it.
   hw.blurTextField = function (target) {
@@ -31,12 +53,18 @@
       hw.withString('hw_composition', '');
       sendText();
     });
+    // The field keeps its keys (typing, its own caret keys, Backspace, which
+    // it applies to its value), but Enter and the back key are the game's,
+    // as the desktop's are while a field is typed in: Enter (or a phone
+    // keyboard's Done) confirms, Escape cancels.
     input.addEventListener('keydown', function (e) {
-      if (e.key === 'Enter' && !e.isComposing) {
-        e.preventDefault();
-        hw.enter();
-      }
       e.stopPropagation();
+      const code = hw.fieldKey(e);
+      if (code >= 0) hw.keyDown(e, code);
+    });
+    input.addEventListener('keyup', function (e) {
+      e.stopPropagation();
+      hw.keyUp(e);
     });
     // The game's field has its caret at the end, always (it draws it there
     // and has no cursor keys); a caret moved in the page's field (a tap, the
@@ -68,7 +96,8 @@
   hw.onLayout = function () { if (input) positionInput(); };
 
   // While a field is being typed in, the whole game moves up just enough for
-  // the field to stay clear of the part of the page a phone keyboard covers
+  // the field, and what it asks to keep in sight with it (the buttons of its
+  // pop-up), to stay clear of the part of the page a phone keyboard covers
   // (never so far that the field's top leaves the visible part); it comes
   // back down when the keyboard or the field goes. Touches follow, as they
   // are read against the canvas's place.
@@ -79,7 +108,7 @@
     if (inputPlace && vv) {
       const k = canvas.getBoundingClientRect().width / canvas.width;
       const top = hw.canvasTop + inputPlace[1] * k;
-      const bottom = top + inputPlace[3] * k;
+      const bottom = hw.canvasTop + inputPlace[5] * k;
       const margin = 8;
       const visibleTop = vv.offsetTop, visibleBottom = vv.offsetTop + vv.height;
       wanted = Math.max(0, Math.min(bottom + margin - visibleBottom, top - margin - visibleTop));
@@ -103,7 +132,7 @@
     input.style.fontSize = Math.max(1, size * k) + 'px';
   }
 
-  hw.placeInput = function (visible, x, y, w, h, size, value, limit, sentences, label) {
+  hw.placeInput = function (visible, x, y, w, h, size, value, characterLimit, sentences, label, keptBottom) {
     if (!visible) {
       inputPlace = null;
       input.style.display = 'none';
@@ -111,14 +140,13 @@
       hw.liftAboveKeyboard();
       return;
     }
-    inputPlace = [x, y, w, h, size];
+    inputPlace = [x, y, w, h, size, Math.max(y + h, keptBottom)];
     hw.liftAboveKeyboard();
     input.autocapitalize = sentences ? 'sentences' : 'words';
     if (label) input.setAttribute('aria-label', label);
     input.style.display = 'block';
     positionInput();
-    // maxLength counts UTF-16 units; the engine cuts by code points itself.
-    input.maxLength = limit > 0 ? limit * 2 : 524288;
+    limit = characterLimit;
     if (input.value !== value && !composing) input.value = value;
     if (document.activeElement !== input) input.focus({ preventScroll: true });
   };
