@@ -27,6 +27,13 @@ add_compile_options(-flto)
 add_link_options(-flto)
 include_directories(BEFORE SYSTEM ${HALCYRA_WEB_DIR}/compat)
 
+# The address a player's shared result links to (the page's canonical one);
+# empty: the address the page was loaded from.
+set(HALCYRA_WEB_ADDRESS "" CACHE STRING "The canonical address of the browser build, linked in shared results")
+if(HALCYRA_WEB_ADDRESS)
+  add_compile_definitions(CANONICAL_PAGE_ADDRESS="${HALCYRA_WEB_ADDRESS}")
+endif()
+
 # The program: the page's entry point over the shared start, and the web
 # backend, whose files go straight into it (not through a library) so every
 # function the page calls is kept. The layers' libraries are the top-level

@@ -103,6 +103,9 @@ public:
     virtual bool HasTouch() const { return true; }
     // The system asks for less motion (the page's prefers-reduced-motion).
     virtual bool PrefersReducedMotion() const { return false; }
+    // The address the game was loaded from, for what the player shares to
+    // link to; "" where it was installed rather than loaded (the desktop).
+    virtual std::string PageAddress() const { return {}; }
 
     virtual LocalDateTime Now() const = 0;
     // Seconds since start-up, not scaled, not paused.

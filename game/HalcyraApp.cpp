@@ -138,7 +138,11 @@ void HalcyraApp::RecordAbandonedMatch(const Match& match)
 
 void HalcyraApp::GetShareInfo(const std::string& result, std::string& shareText, std::string& appName)
 {
-    shareText = TextProvider::GetText("ShareApp") + result + " \n" + GetAppShareLink();
+    // A player of the page shares the page; an installed game, its store entry.
+    std::string link = engine::Services::Device().PageAddress();
+    if (link.empty())
+        link = GetAppShareLink();
+    shareText = TextProvider::GetText("ShareApp") + result + " \n" + link;
     appName = TextProvider::GetText("AppName");
 }
 

@@ -43,7 +43,7 @@ STEPS
     cat "$work/share.log" >&2
     exit 1
   }
-  cp "$work/game/screenshot.png" "$out/shared-$lang.png"
+  cp "$work/game/"*-????-??-??.png "$out/shared-$lang.png"
   grep "VestrelShare\|Toast:" "$work/share.log" || true
 done
 echo "screenshots in $out"

@@ -48,7 +48,7 @@ void Animator::Update()
         current.clear();
         return;
     }
-    time += Time::DeltaTime();
+    time += Time::DeltaTime() * (reducedMotion ? REDUCED_MOTION_SPEED : 1.0f);
     const AnimationClip& clip = it->second;
     float duration = clip.GetDuration();
     if (time < duration) {

@@ -36,6 +36,13 @@ public:
     void OnEnd(const std::string& trigger, std::function<void()> handler);
 
     bool IsPlaying() const { return !current.empty(); }
+
+    // Less motion (the player's setting, or the system's wish): every clip
+    // plays REDUCED_MOTION_SPEED times faster, so a 0.4 s move is over in a
+    // tenth of a second and ends where it always does.
+    static constexpr float REDUCED_MOTION_SPEED = 4;
+    static void SetReducedMotion(bool on) { reducedMotion = on; }
+    static bool IsReducedMotion() { return reducedMotion; }
     // The clip playing now, "" when none.
     const std::string& GetCurrentState() const { return current; }
     float GetTime() const { return time; }
@@ -50,6 +57,7 @@ private:
     float time = 0;
     std::string playOnStart;
     Event<const std::string&> onClipEnd;
+    static inline bool reducedMotion = false;
 };
 
 }

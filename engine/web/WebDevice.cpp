@@ -140,6 +140,15 @@ bool WebDevice::HasTouch() const { return WebPlatform::HasTouch(); }
 
 bool WebDevice::PrefersReducedMotion() const { return WebPlatform::PrefersReducedMotion(); }
 
+std::string WebDevice::PageAddress() const
+{
+#ifdef CANONICAL_PAGE_ADDRESS
+    if (std::string canonical = CANONICAL_PAGE_ADDRESS; !canonical.empty())
+        return canonical;
+#endif
+    return WebPlatform::PageAddress();
+}
+
 LocalDateTime WebDevice::Now() const { return SystemLocalTime(); }
 
 void WebDevice::SetScreenSize(int width, int height, float ratio)

@@ -49,6 +49,8 @@ public:
     void SetPointerCursor(bool overClickable) override;
     bool HasTouch() const override;
     bool PrefersReducedMotion() const override;
+    // The canonical address the build names (CANONICAL_PAGE_ADDRESS), else the page's own.
+    std::string PageAddress() const override;
     LocalDateTime Now() const override;
     double RealtimeSinceStartup() const override { return realtime; }
     float DeltaTime() const override { return deltaTime; }

@@ -37,6 +37,7 @@ EM_JS(void, hw_js_set_language, (const char* tag), { Module.hw.setLanguage(UTF8T
 EM_JS(void, hw_js_set_cursor, (int hand), { Module.hw.setCursor(hand !== 0); });
 EM_JS(int, hw_js_has_touch, (), { return Module.hw.hasTouch() ? 1 : 0; });
 EM_JS(int, hw_js_reduced_motion, (), { return Module.hw.prefersReducedMotion() ? 1 : 0; });
+EM_JS(char*, hw_js_page_address, (), { return Module.hw.newString(Module.hw.pageAddress()); });
 EM_JS(void, hw_js_request_frame, (), { Module.hw.requestFrame(); });
 EM_JS(void, hw_js_request_frame_after, (double seconds), { Module.hw.requestFrameAfter(seconds); });
 EM_JS(char*, hw_js_storage_get, (const char* key, int* state), {
@@ -131,6 +132,8 @@ void SetPointerCursor(bool hand) { hw_js_set_cursor(hand ? 1 : 0); }
 bool HasTouch() { return hw_js_has_touch() != 0; }
 
 bool PrefersReducedMotion() { return hw_js_reduced_motion() != 0; }
+
+std::string PageAddress() { return Take(hw_js_page_address()); }
 
 void RequestFrame() { hw_js_request_frame(); }
 

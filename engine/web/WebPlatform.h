@@ -61,6 +61,8 @@ void SetPageLanguage(const std::string& tag);
 void SetPointerCursor(bool hand);
 bool HasTouch();
 bool PrefersReducedMotion();
+// The page's own address, without its query ("https://example.org/game/").
+std::string PageAddress();
 
 // Goes back in the browser's history past the game's own entry (the game
 // quits: the page before it shows); nothing when the page was the first.

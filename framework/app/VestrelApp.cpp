@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "engine/Services.h"
+#include "engine/anim/Animator.h"
 #include "engine/StartupTrace.h"
 #include "engine/input/EventSystem.h"
 #include "framework/app/AppFeatures.h"
@@ -145,6 +146,8 @@ void VestrelApp::FirstTimeInitialization()
     SetLanguage(GetCurrentLanguageFromSettings());
     // 5.-8. Settings and counters; missing keys read as their defaults.
     soundEnabled = ReadFlag(ROUTE_SETTINGS_SOUND, YES);
+    reducedMotion = ReadFlag(ROUTE_SETTINGS_REDUCEDMOTION, NO);
+    engine::Animator::SetReducedMotion(reducedMotion || engine::Services::Device().PrefersReducedMotion());
     int storedAppStarts = prefs.GetInt(ROUTE_MISC_NUMAPPSTARTS, 0);
     showAskFeedback = ReadFlag(ROUTE_MISC_SHOWASKFEEDBACK, YES);
     numExternalAddedSounds = prefs.GetInt(ROUTE_MISC_NUMEXTERNALADDEDSOUNDS, 0);
@@ -252,6 +255,13 @@ void VestrelApp::SetNumExternalAddedSounds(int value)
 {
     engine::Services::Prefs().SetInt(ROUTE_MISC_NUMEXTERNALADDEDSOUNDS, value);
     numExternalAddedSounds = value;
+}
+
+void VestrelApp::SetReducedMotion(bool value)
+{
+    reducedMotion = value;
+    engine::Services::Prefs().SetString(ROUTE_SETTINGS_REDUCEDMOTION, YesNo(value));
+    engine::Animator::SetReducedMotion(value || engine::Services::Device().PrefersReducedMotion());
 }
 
 void VestrelApp::SetSoundEnabled(bool value)

@@ -47,6 +47,7 @@ public:
     static inline const std::string ROUTE_MISC_NUMEXTERNALADDEDSOUNDS = MISC + SEPARATOR + NUMEXTERNALADDEDSOUNDS;
     static inline const std::string ROUTE_SETTINGS_LANGUAGE = SETTINGS + SEPARATOR + LANGUAGE;
     static inline const std::string ROUTE_SETTINGS_SOUND = SETTINGS + SEPARATOR + SOUND;
+    static inline const std::string ROUTE_SETTINGS_REDUCEDMOTION = SETTINGS + SEPARATOR + "reducedmotion";
 
     // The line the debug log starts with.
     static inline const std::string CREATION_LOG_LINE = "[VestrelApp] Enters";
@@ -159,6 +160,10 @@ public:
     void SetNumExternalAddedSounds(int value);
     bool GetSoundEnabled() const { return soundEnabled; }
     void SetSoundEnabled(bool value);
+    // The player's "reduce motion" setting (stored); the animations are
+    // shortened when it is on or the system asks for less motion.
+    bool GetReducedMotion() const { return reducedMotion; }
+    void SetReducedMotion(bool value);
     const std::string& GetSceneToReturnFromApps() const { return sceneToReturnFromApps; }
     void SetSceneToReturnFromApps(const std::string& value) { sceneToReturnFromApps = value; }
     InterfaceScene* GetCurrentInterfaceScene() const { return currentInterfaceScene; }
@@ -235,6 +240,7 @@ private:
     int numAppStarts = 0;
     int numExternalAddedSounds = 0;
     bool soundEnabled = true;
+    bool reducedMotion = false;
     float lastScreenWidth = 0;
     bool initialized = false;
     // Whether the player was last told that changes are saved.

@@ -15,6 +15,7 @@
 #include "framework/text/InterfaceSettings.h"
 #include "framework/text/LanguageGroupController.h"
 #include "framework/text/LanguageToggleController.h"
+#include "framework/text/TextProvider.h"
 #include "framework/ui/Theme.h"
 #include "framework/ui/ThemeWidgets.h"
 
@@ -69,6 +70,44 @@ LanguageToggleController& CreateEntryTemplate(Node& list)
     return entry;
 }
 
+
+// The "reduce motion" switch: a row like a language's, its box ticked while
+// the player wants less motion.
+engine::Toggle& CreateMotionToggle(Node& page)
+{
+    const Theme& theme = Theme::Current();
+    engine::Toggle& toggle = Widgets::CreateToggle(page, "ReduceMotion", "", nullptr, LIST_WIDTH, ENTRY_HEIGHT);
+    Node& row = toggle.GetNode();
+    auto* rowImage = row.GetComponent<engine::Image>();
+    rowImage->SetColor(theme.palette.surface);
+    rowImage->SetShape(engine::Image::Shape::RoundedRectangle, theme.metrics.radiusMedium);
+    Node& box = *row.Find("Background");
+    box.SetSize(84, 84);
+    box.SetAnchoredPosition({ theme.metrics.spacing, 0 });
+    auto* socket = box.GetComponent<engine::Image>();
+    socket->SetColor(theme.palette.socket);
+    socket->SetShape(engine::Image::Shape::RoundedRectangle, theme.metrics.radiusSmall);
+    Node& check = *box.Find("Checkmark");
+    check.SetSize(50, 50);
+    check.GetComponent<engine::Image>()->SetColor(theme.palette.accent);
+    Node& labelNode = *row.Find("Label");
+    labelNode.SetSizeDelta({ -(84 + 3 * theme.metrics.spacing), -20 });
+    labelNode.SetAnchoredPosition({ (84 + theme.metrics.spacing) * 0.5f, 0 });
+    auto* label = labelNode.GetComponent<engine::Text>();
+    label->SetFontSize(theme.text.body.size);
+    label->SetColor(theme.text.body.color);
+    label->SetWrap(false);
+    label->SetBestFit(true, theme.text.body.minSize);
+    labelNode.AddComponent<TextProvider>("SettingsReduceMotion");
+    if (VestrelApp* app = VestrelApp::Instance())
+        toggle.SetIsOn(app->GetReducedMotion(), false);
+    toggle.OnValueChanged().AddListener([](bool on) {
+        if (VestrelApp* app = VestrelApp::Instance())
+            app->SetReducedMotion(on);
+    });
+    return toggle;
+}
+
 }
 
 void SettingsScene::Build(Node& sceneRoot)
@@ -101,11 +140,13 @@ void SettingsScene::Build(Node& sceneRoot)
 
     engine::Button& about = PillButton(page, "About", "AboutTitle", theme.palette.ink, LIST_WIDTH, 160,
                                        [&screen] { screen.OnClickAbout(); });
+    Node& motion = CreateMotionToggle(page).GetNode();
 
     // Upright, the list under the title and About at the foot; on a wide
     // window the list on the left and About at the foot of the right side,
     // so a long list never runs into it.
-    engine::ShapeLayout::Attach(page, [&heading, &list, &layout, &about](Node&, const engine::CanvasShape& shape) {
+    // The motion switch just above About, as wide.
+    engine::ShapeLayout::Attach(page, [&heading, &list, &layout, &about, &motion](Node&, const engine::CanvasShape& shape) {
         const Theme& t = Theme::Current();
         float top = t.metrics.titleBarHeight + t.metrics.spacing;
         float margin = t.metrics.spacingLarge;
@@ -115,7 +156,7 @@ void SettingsScene::Build(Node& sceneRoot)
         float spacing = t.metrics.spacingSmall;
         int count = static_cast<int>(VestrelApp::GetAvailableLanguages().size());
         float room = shape.Height() - top - 100 - spacing - t.metrics.spacingLarge
-            - (shape.IsLandscape() ? 0 : 160 + t.metrics.spacing);
+            - (shape.IsLandscape() ? 0 : 160 + t.metrics.spacing + ENTRY_HEIGHT + t.metrics.spacing);
         int columns = count * (ENTRY_HEIGHT + spacing) - spacing > room ? 2 : 1;
         // 2. Upright, the list is centred over About; on a wide window it is
         //    on the left, two columns taking what About leaves them.
@@ -146,6 +187,10 @@ void SettingsScene::Build(Node& sceneRoot)
         about.GetNode().SetAnchors({ aboutAnchor, 0 }, { aboutAnchor, 0 });
         about.GetNode().SetPivot({ 0.5f, 0 });
         about.GetNode().SetAnchoredPosition({ aboutX, t.metrics.spacingLarge });
+        motion.SetSize(aboutWidth, ENTRY_HEIGHT);
+        motion.SetAnchors({ aboutAnchor, 0 }, { aboutAnchor, 0 });
+        motion.SetPivot({ 0.5f, 0 });
+        motion.SetAnchoredPosition({ aboutX, t.metrics.spacingLarge + 160 + t.metrics.spacing });
     });
 }
 

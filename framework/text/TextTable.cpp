@@ -23,6 +23,7 @@ constexpr TextKeyDefinition KEYS[] = {
     // General texts.
     { "SettingsTitle", "Settings" },
     { "SettingsLanguage", "Language" },
+    { "SettingsReduceMotion", "Reduce motion" },
     { "AboutTitle", "About" },
     { "Yes", "Yes" },
     { "No", "No" },
@@ -127,6 +128,7 @@ constexpr TextKeyDefinition KEYS[] = {
 constexpr TextRow SPANISH[] = {
     { "SettingsTitle", "Configuración" },
     { "SettingsLanguage", "Idioma" },
+    { "SettingsReduceMotion", "Reducir el movimiento" },
     { "AboutTitle", "Acerca de" },
     { "Yes", "Sí" },
     { "No", "No" },
@@ -213,6 +215,7 @@ constexpr TextRow SPANISH[] = {
 constexpr TextRow FRENCH[] = {
     { "SettingsTitle", "Paramètres" },
     { "SettingsLanguage", "Langue" },
+    { "SettingsReduceMotion", "Réduire les animations" },
     { "AboutTitle", "À propos" },
     { "Yes", "Oui" },
     { "No", "Non" },
@@ -303,6 +306,7 @@ constexpr TextRow FRENCH[] = {
 constexpr TextRow SIMPLIFIED_CHINESE[] = {
     { "SettingsTitle", "设置" },
     { "SettingsLanguage", "语言" },
+    { "SettingsReduceMotion", "减少动态效果" },
     { "AboutTitle", "关于" },
     { "Yes", "是" },
     { "No", "否" },

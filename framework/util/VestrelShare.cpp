@@ -8,6 +8,8 @@
 #include "framework/text/TextProvider.h"
 #include "framework/util/VestrelToast.h"
 
+#include <cctype>
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
@@ -31,10 +33,32 @@ bool FileExists(const std::string& path)
 
 }
 
+std::string VestrelShare::PictureName()
+{
+    // The game's name as a file name: letters and digits kept, the rest a dash.
+    std::string name;
+    for (char c : TextProvider::GetText("AppName"))
+        name += (std::isalnum(static_cast<unsigned char>(c)) || (c & 0x80)) ? c : '-';
+    if (name.empty())
+        name = "picture";
+    engine::LocalDateTime now = engine::Services::Device().Now();
+    char date[16];
+    std::snprintf(date, sizeof date, "%04d-%02d-%02d", now.year, now.month, now.day);
+    return name + "-" + date + ".png";
+}
+
 std::string VestrelShare::GetScreenshotPath()
 {
     const std::string folder = engine::Services::Device().DataDirectory();
-    return folder.empty() ? ScreenshotName : (std::filesystem::path(folder) / ScreenshotName).string();
+    return folder.empty() ? PictureName() : (std::filesystem::path(folder) / PictureName()).string();
+}
+
+void VestrelShare::Fail(const std::string& why)
+{
+    sequenceRunning = false;
+    captureAsked = false;
+    engine::Log(engine::LogLevel::Warning, "VestrelShare. No picture to share: " + why);
+    ShowShareToast(TextProvider::GetText("SharePictureFailed"));
 }
 
 void VestrelShare::ShareScreenshot(const std::string& text)
@@ -64,12 +88,8 @@ void VestrelShare::CaptureNow()
         return;
     }
     std::string error;
-    if (!engine::SaveFramePng(path, error) && !captureFailureLogged) {
-        // The sequence goes on looking for the file, as it would for a slow
-        // capture; the reason is told once.
-        captureFailureLogged = true;
-        engine::Log(engine::LogLevel::Warning, "VestrelShare. No screenshot at " + path + ": " + error);
-    }
+    if (!engine::SaveFramePng(path, error))
+        Fail(path + ": " + error);
 }
 
 void VestrelShare::Update()
@@ -81,15 +101,19 @@ void VestrelShare::Update()
             return;
         CaptureNow();
     }
-    // 2. + 3. Every 0.1 s until the timeout, then every frame: never given up,
-    // the sequence ends with its screen.
+    if (!sequenceRunning)
+        return;
+    // 2. + 3. Every 0.1 s until the timeout; a picture not there by then is
+    // not coming.
     double now = Now();
-    bool beforeTimeout = now - startedAt < SCREENSHOT_TIMEOUT_SECONDS;
-    if (beforeTimeout && now < nextPollAt)
+    if (now < nextPollAt)
         return;
     nextPollAt = now + POLL_SECONDS;
-    if (!FileExists(path))
+    if (!FileExists(path)) {
+        if (now - startedAt >= SCREENSHOT_TIMEOUT_SECONDS)
+            Fail("nothing written to " + path);
         return;
+    }
     sequenceRunning = false;
     InternalShareFile(path, shareText, appName, false);
 }
@@ -103,13 +127,12 @@ void VestrelShare::OfferCapture(engine::Device& device)
     std::string error = "this backend draws no pixels";
     engine::FrameCapture* capture = engine::Services::Capture();
     if (!capture || !capture->CapturePng(png, error)) {
-        engine::Log(engine::LogLevel::Warning, "VestrelShare. No picture to share: " + error);
-        ShowShareToast(TextProvider::GetText("SharePictureFailed"));
+        Fail(error);
         return;
     }
     ++sharedCount;
     engine::OfferedFile file;
-    file.name = ScreenshotName;
+    file.name = PictureName();
     file.mimeType = "image/png";
     file.bytes = std::string_view(reinterpret_cast<const char*>(png.data()), png.size());
     file.share = true;

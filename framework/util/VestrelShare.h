@@ -4,7 +4,9 @@
 // folder, its path and the share text go to the clipboard, and a toast says
 // where it is. Where the device keeps no files (the browser), the picture's
 // bytes go straight to the device's share sheet with the share text, or to a
-// download with the text on the clipboard, and a toast says which. Put the
+// download with the text on the clipboard, and a toast says which. A picture
+// that cannot be made or written ends the sequence with a toast saying so
+// (the screen's backdrop comes back as for any end). Put the
 // component on a node of the screen that shares; the screenshot sequence runs
 // over frames and ends with that screen.
 //
@@ -18,7 +20,9 @@
 
 class VestrelShare : public engine::ComponentOf<VestrelShare> {
 public:
-    static inline const std::string ScreenshotName = "screenshot.png";
+    // The picture's name: the game's and the day's ("Halcyra-2027-01-03.png"),
+    // so the player's pictures of different days keep apart.
+    static std::string PictureName();
     static constexpr double SCREENSHOT_TIMEOUT_SECONDS = 5.0;
     // How often the file is looked for until the timeout.
     static constexpr double POLL_SECONDS = 0.1;
@@ -49,6 +53,8 @@ public:
 
 private:
     void CaptureNow();
+    // The sequence ends without a picture, the player told.
+    void Fail(const std::string& why);
     // The capture handed to the device, which keeps no files.
     void OfferCapture(engine::Device& device);
 
@@ -63,5 +69,4 @@ private:
     std::string shareText;
     std::string appName;
     int sharedCount = 0;
-    bool captureFailureLogged = false;
 };

@@ -69,6 +69,20 @@ TEST_F(AnimationTest, PlaysEasedKeysAndReportsTheEndOnce)
     EXPECT_EQ(ends.size(), 2u);
 }
 
+TEST_F(AnimationTest, ReducedMotionPlaysEveryClipFourTimesFasterToTheSameEnd)
+{
+    BuildCard();
+    Animator::SetReducedMotion(true);
+    animator->SetTrigger("Minimize");
+    std::uint64_t start = Time::FrameCount();
+    driver.AdvanceFrames(8); // 0.5 s of clip in an eighth of a second (7.5 frames)
+    Animator::SetReducedMotion(false);
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(ends[0], "Minimize@" + std::to_string(start + 8));
+    EXPECT_FLOAT_EQ(card->GetLocalScale().x, 0.5f) << "the same last keys";
+    EXPECT_TRUE(card->Find("Back")->IsActiveSelf());
+}
+
 TEST_F(AnimationTest, InterruptedClipNeverReportsItsEnd)
 {
     BuildCard();

@@ -11,6 +11,7 @@
 #include "framework/app/ScreensGallerySection.h"
 #include "framework/legal/AboutBlockManager.h"
 #include "framework/legal/Gdpr.h"
+#include "engine/anim/Animator.h"
 #include "framework/text/LanguageGroupController.h"
 #include "framework/text/LanguageToggleController.h"
 #include "framework/text/TextProvider.h"
@@ -59,6 +60,29 @@ protected:
     }
     AboutBlockManager& About() { return *backend.Scenes().FindComponent<AboutBlockManager>(); }
 };
+
+TEST_F(FrameworkScreensTest, TheReduceMotionSwitchIsStoredAndShortensTheAnimations)
+{
+    prefs.SetString("settings/language", "en");
+    Launch();
+    EXPECT_FALSE(engine::Animator::IsReducedMotion());
+    Tap(SETTINGS_BUTTON);
+    EXPECT_EQ(TextAt("Canvas/ReduceMotion/Label"), "Reduce motion");
+    Tap("Canvas/ReduceMotion");
+    EXPECT_EQ(prefs.GetString("settings/reducedmotion"), "yes");
+    EXPECT_TRUE(engine::Animator::IsReducedMotion());
+    Tap("Canvas/ReduceMotion");
+    EXPECT_EQ(prefs.GetString("settings/reducedmotion"), "no");
+    EXPECT_FALSE(engine::Animator::IsReducedMotion());
+    // A system that asks for less motion has it with the switch off.
+    backend.Device().reducedMotion = true;
+    Tap("Canvas/ReduceMotion");
+    Tap("Canvas/ReduceMotion");
+    EXPECT_EQ(prefs.GetString("settings/reducedmotion"), "no");
+    EXPECT_TRUE(engine::Animator::IsReducedMotion()) << "the system's wish holds with the switch off";
+    backend.Device().reducedMotion = false;
+    engine::Animator::SetReducedMotion(false);
+}
 
 TEST_F(FrameworkScreensTest, ChoosingFrenchChangesEveryLabelAtOnceAndTheNextMatchDealsFrenchCards)
 {

@@ -13,6 +13,7 @@
 #include "engine/sdl/SdlBackend.h"
 #include "framework/app/AppHost.h"
 #include "framework/app/VestrelApp.h"
+#include "framework/util/VestrelShare.h"
 #include "framework/util/VestrelToast.h"
 #include "game/HalcyraApp.h"
 #include "game/Scenes.h"
@@ -46,7 +47,8 @@ TEST(ShareResultTest, TheShareButtonLeavesAPictureOfTheFinalTable)
     fs::path dir = fs::path(HALCYRA_BINARY_DIR) / "share_result_test";
     fs::remove_all(dir);
     fs::create_directories(dir);
-    fs::path picture = dir / "screenshot.png";
+    // Named after the game and the day, once the game's device tells the day.
+    fs::path picture;
 
     engine::MemoryPreferences prefs;
     prefs.SetString("settings/language", "en");
@@ -89,6 +91,7 @@ TEST(ShareResultTest, TheShareButtonLeavesAPictureOfTheFinalTable)
         run.script = engine::InputScript::Parse(script, error);
         ASSERT_TRUE(run.script) << error;
         ASSERT_EQ(backend.Run(engine, std::move(run)), 0);
+        picture = dir / VestrelShare::PictureName();
 
         // The place and the words are on the clipboard; a toast says where.
         std::string clipboard = backend.Device().GetClipboardText();

@@ -117,11 +117,11 @@ TEST_F(ShareResultTest, TheFinalSoloTableSharesAPictureOfItselfWithTheScore)
     EXPECT_GT(capture.yearsDrawn, 0) << "the timeline is there, behind";
     EXPECT_EQ(capture.yearsShowing, 0) << "no year drawn over the last opaque layer";
     EXPECT_NE(std::find(capture.texts.begin(), capture.texts.end(), "2"), capture.texts.end()) << "the score";
-    EXPECT_TRUE(fs::exists(dir / VestrelShare::ScreenshotName));
+    EXPECT_TRUE(fs::exists(dir / VestrelShare::PictureName()));
     EXPECT_EQ(table.GetShareResult(), "I scored 2 points in a solo match.");
     std::string clip = engine::Services::Device().GetClipboardText();
     EXPECT_NE(clip.find("I scored 2 points in a solo match."), std::string::npos) << clip;
-    EXPECT_NE(clip.find(VestrelShare::ScreenshotName), std::string::npos) << clip;
+    EXPECT_NE(clip.find(VestrelShare::PictureName()), std::string::npos) << clip;
     ASSERT_NE(VestrelToast::Instance(), nullptr);
     EXPECT_TRUE(VestrelToast::Instance()->IsShowing());
     // Handed over: the table looks as it did.

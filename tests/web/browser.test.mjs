@@ -691,10 +691,12 @@ describe('files for the player', () => {
       await page.waitForFunction(() => window.__shared.length > 0, { timeout: 5000 });
       const shared = await page.evaluate(() => window.__shared);
       assert.equal(shared.length, 1, 'one picture per press');
-      assert.equal(shared[0].name, 'screenshot.png');
+      assert.match(shared[0].name, /^Halcyra-\d{4}-\d{2}-\d{2}\.png$/, 'named after the game and the day');
       assert.equal(shared[0].type, 'image/png');
       assert.equal(shared[0].title, 'Halcyra');
       assert.ok(shared[0].text.includes(`${score} point`), `the result in the text: ${shared[0].text}`);
+      assert.ok(shared[0].text.includes(origin() + BASE) && !shared[0].text.includes('play.google'),
+        `the text links to the page the game was loaded from: ${shared[0].text}`);
       assertCanvasPicture(await pictureVariety(page, shared[0].png));
       await toastSaid(game, 'Picture shared');
       assert.ok(!game.logs.some((l) => /draws no pixels/.test(l)), 'the browser captures its canvas');
@@ -710,7 +712,7 @@ describe('files for the player', () => {
         await game.page.evaluate(withoutWebShare);
         await playToScoreTable(game);
         await press(game, SHARE);
-        const [file] = await downloaded(dir, /^screenshot.*\.png$/);
+        const [file] = await downloaded(dir, /^Halcyra-\d{4}-\d{2}-\d{2}.*\.png$/);
         await toastSaid(game, 'Picture downloaded, share text copied');
         const clip = await game.page.evaluate(() => window.__clipboard);
         assert.match(clip, /solo match/);

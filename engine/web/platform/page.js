@@ -31,5 +31,12 @@
 
   hw.hasTouch = function () { return (navigator.maxTouchPoints || 0) > 0 || matches('(any-pointer: coarse)'); };
 
+  // The page's own address, without its query or its index file's name.
+  hw.pageAddress = function () {
+    const path = location.pathname;
+    const index = '/index.html';
+    return location.origin + (path.slice(-index.length) === index ? path.slice(0, 1 - index.length) : path);
+  };
+
   hw.prefersReducedMotion = function () { return matches('(prefers-reduced-motion: reduce)'); };
 })(Module.hw);

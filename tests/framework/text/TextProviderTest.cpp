@@ -104,8 +104,8 @@ TEST_F(TextTest, EveryKeyComposesInEveryLanguage)
     // the opening of the share text, the two lines that tell the player
     // whether changes are being saved, where a shared picture was kept, and
     // the four outcomes of a picture shared where no file is kept, and the
-    // two toasts for a link nothing could open.
-    EXPECT_EQ(keys.size(), 69u);
+    // two toasts for a link nothing could open, and the settings' reduce-motion switch.
+    EXPECT_EQ(keys.size(), 70u);
     for (int value = 0; value <= static_cast<int>(VestrelLanguage::Unknown); ++value) {
         VestrelLanguage language = static_cast<VestrelLanguage>(value);
         Use(language);

@@ -1,7 +1,7 @@
 // The screenshot sequence: the old picture goes first, the capture is taken
-// after the frame, the file is looked for every 0.1 s and after the timeout on
-// every frame, and the new file alone is handed over (path and text to the
-// clipboard, a toast saying where it is). Where the device keeps no files the
+// after the frame, the file is looked for every 0.1 s until the timeout, and
+// the new file alone is handed over (path and text to the clipboard, a toast
+// saying where it is); a picture that cannot be written ends it with a toast. Where the device keeps no files the
 // picture's bytes go to the device at once and its answer becomes the toast.
 #include "engine/Services.h"
 #include "engine/headless/HeadlessBackend.h"
@@ -9,6 +9,7 @@
 #include "engine/render/FrameCapture.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Widgets.h"
+#include "framework/text/TextProvider.h"
 #include "framework/util/VestrelShare.h"
 #include "framework/util/VestrelToast.h"
 
@@ -79,7 +80,7 @@ protected:
 
 TEST_F(VestrelShareTest, TheOldPictureGoesAndOnlyTheNewOneIsShared)
 {
-    const fs::path file = dir / VestrelShare::ScreenshotName;
+    const fs::path file = dir / VestrelShare::PictureName();
     std::ofstream(file) << "old picture";
     share->ShareScreenshot("12");
     EXPECT_FALSE(fs::exists(file)) << "deleted before the capture";
@@ -96,18 +97,23 @@ TEST_F(VestrelShareTest, TheOldPictureGoesAndOnlyTheNewOneIsShared)
     EXPECT_NE(VestrelToast::Instance()->GetToastString().find(absolute), std::string::npos);
 }
 
-TEST_F(VestrelShareTest, KeepsLookingAfterTheTimeoutOnEveryFrame)
+TEST_F(VestrelShareTest, APictureThatCannotBeWrittenEndsTheSequenceAndTellsThePlayer)
 {
     capture.fail = true;
     share->ShareScreenshot("12");
-    driver.AdvanceTime(float(VestrelShare::SCREENSHOT_TIMEOUT_SECONDS) + 1);
-    EXPECT_TRUE(share->IsSequenceRunning()) << "never gives up by itself";
+    driver.AdvanceTime(0.3f);
+    EXPECT_FALSE(share->IsSequenceRunning()) << "over, so the screen behind it comes back";
     EXPECT_EQ(share->GetSharedCount(), 0);
-    // A slow capture lands at last: found on the very next frame.
-    std::ofstream(dir / VestrelShare::ScreenshotName, std::ios::binary) << "late";
-    backend.Frame();
-    EXPECT_EQ(share->GetSharedCount(), 1);
-    EXPECT_FALSE(share->IsSequenceRunning());
+    ASSERT_NE(VestrelToast::Instance(), nullptr);
+    EXPECT_EQ(VestrelToast::Instance()->GetToastString(), TextProvider::GetText("SharePictureFailed"));
+}
+
+TEST_F(VestrelShareTest, APictureNamedAfterTheGameAndTheDay)
+{
+    backend.Device().now = { 2027, 1, 3, 21, 5, 0 };
+    // (No application here: the name's part is a stand-in.)
+    EXPECT_EQ(VestrelShare::PictureName(), "picture-2027-01-03.png");
+    EXPECT_EQ(fs::path(VestrelShare::GetScreenshotPath()).filename().string(), VestrelShare::PictureName());
 }
 
 TEST_F(VestrelShareTest, SharingAMissingFileIsLoggedAndChangesNothing)
@@ -125,11 +131,11 @@ TEST_F(VestrelShareTest, WhereTheDeviceKeepsNoFilesThePictureGoesOverAsBytesAndI
     driver.AdvanceTime(0.3f);
     auto& offers = backend.Device().offers;
     ASSERT_EQ(offers.size(), 1u);
-    EXPECT_EQ(offers[0].file.name, VestrelShare::ScreenshotName);
+    EXPECT_EQ(offers[0].file.name, VestrelShare::PictureName());
     EXPECT_EQ(offers[0].file.mimeType, "image/png");
     EXPECT_TRUE(offers[0].file.share) << "the share sheet first";
     EXPECT_EQ(offers[0].bytes, std::string("\x89PNGnew"));
-    EXPECT_FALSE(fs::exists(dir / VestrelShare::ScreenshotName)) << "no file is written";
+    EXPECT_FALSE(fs::exists(dir / VestrelShare::PictureName())) << "no file is written";
     EXPECT_FALSE(share->IsSequenceRunning());
     EXPECT_EQ(share->GetSharedCount(), 1);
 
