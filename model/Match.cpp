@@ -8,6 +8,7 @@
 #include "model/Player.h"
 #include "model/Tools.h"
 
+#include <algorithm>
 #include <cassert>
 
 namespace {
@@ -41,7 +42,7 @@ void Match::Deal()
     if (InTutorial())
         deck = bagManager.CreateTutorialDeck();
     else if (matchConfig.IsDaily())
-        deck = bagManager.CreateDailyDeck(matchConfig.GetDailyDate());
+        deck = dealt = bagManager.CreateDailyDeck(matchConfig.GetDailyDate());
     else
         deck = bagManager.CreateMatchDeck(matchConfig);
 }
@@ -112,8 +113,14 @@ bool Match::Restore(const SavedMatch& saved)
     // 2. Every card, from the same bags the deck was dealt from.
     const BagList& bags = Bags().GetBagListGame();
     BagManager& bagManager = Bags();
+    if (matchConfig.IsDaily())
+        dealt = bagManager.CreateDailyDeck(matchConfig.GetDailyDate());
     auto resolve = [&](SavedMatch::CardRef ref) {
-        std::shared_ptr<Card> card = SavedMatch::Resolve(bags, ref);
+        std::shared_ptr<Card> card;
+        if (!matchConfig.IsDaily())
+            card = SavedMatch::Resolve(bags, ref);
+        else if (ref.index >= 0 && ref.index < static_cast<int>(dealt.size()) && dealt[size_t(ref.index)]->GetYear() == ref.year)
+            card = dealt[size_t(ref.index)];
         if (card)
             card->InitializeCard(bagManager);
         return card;
@@ -175,9 +182,15 @@ std::optional<SavedMatch> Match::Capture() const
     saved.roundIndex = currentRoundIndex;
     saved.lastWasInitial = lastWasInitial;
     const BagList& bags = Bags().GetBagListGame();
-    auto ref = [&](const std::shared_ptr<Card>& card) {
-        std::optional<SavedMatch::CardRef> r = card ? SavedMatch::Find(bags, *card) : std::nullopt;
-        return r;
+    auto ref = [&](const std::shared_ptr<Card>& card) -> std::optional<SavedMatch::CardRef> {
+        if (!card)
+            return std::nullopt;
+        if (!matchConfig.IsDaily())
+            return SavedMatch::Find(bags, *card);
+        auto at = std::find(dealt.begin(), dealt.end(), card);
+        if (at == dealt.end())
+            return std::nullopt;
+        return SavedMatch::CardRef { card->GetYear(), static_cast<int>(at - dealt.begin()) };
     };
     for (const std::shared_ptr<Card>& card : deck) {
         std::optional<SavedMatch::CardRef> r = ref(card);

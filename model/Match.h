@@ -130,6 +130,9 @@ private:
     MatchListener& interfaceGame;
     std::vector<Placement> timeline;
     CardList misses;
+    // A daily match's whole deck as the day deals it: its cards are no bag's,
+    // so the stored match names them by their place in it.
+    CardList dealt;
     bool lastWasInitial = true;
     bool waitingToResume = false;
 };

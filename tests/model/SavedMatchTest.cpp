@@ -94,6 +94,37 @@ TEST_F(SavedMatchTest, AResumedMatchGoesOnExactlyAsTheInterruptedOneWould)
     EXPECT_EQ(resumed.GetCurrentRoundIndex(), 1);
 }
 
+TEST_F(SavedMatchTest, ADailyMatchIsTakenUpAsThatDaysMatchWithItsHistory)
+{
+    StartApp();
+    Config().SetDailyMode("2027-01-03");
+    Match played(Config(), screen);
+    LayInitialCard(played);
+    modeltest::PlayTurn(played, true);
+    modeltest::PlayTurn(played, false);
+    std::optional<SavedMatch> saved = SavedMatch::Load();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->kind, SavedMatch::KIND_DAILY);
+    EXPECT_EQ(saved->date, "2027-01-03");
+    EXPECT_EQ(saved->verdicts, (std::vector<bool> { true, false }));
+
+    Config().SetSinglePlayerMode();
+    Match resumed(Config(), screen, *saved);
+    EXPECT_TRUE(Config().IsDaily());
+    EXPECT_EQ(Config().GetDailyDate(), "2027-01-03");
+    EXPECT_EQ(resumed.GetOutcomes(), played.GetOutcomes()) << "the history gets the same cards in the same order";
+    // The day's cards are dealt anew (no bag holds them): the same years, in the same order.
+    resumed.ResumeTurn();
+    auto years = [](const CardList& cards) {
+        std::vector<int> out;
+        for (const auto& card : cards)
+            out.push_back(card->GetYear());
+        return out;
+    };
+    EXPECT_EQ(resumed.GetCurrentCard()->GetYear(), played.GetCurrentCard()->GetYear());
+    EXPECT_EQ(years(resumed.GetDeck()), years(played.GetDeck()));
+}
+
 TEST_F(SavedMatchTest, AMatchWithNothingPlacedStartsOverWithTheStoredDeck)
 {
     StartApp();
@@ -157,7 +188,8 @@ TEST_F(SavedMatchTest, AnUnreadableStoredMatchIsDroppedWhole)
                     Case { "match/rounds", nullptr }, Case { "match/categories", "0,99" },
                     Case { "match/deck", "12:" }, Case { "match/timeline", "1969:0" },
                     Case { "match/misses", "a:b" }, Case { "match/turn", "3,0,0" }, Case { "match/turn", "0,0" },
-                    Case { "match/players", "1" } }) {
+                    Case { "match/players", "1" }, Case { "match/verdicts", "1,x" },
+                    Case { "match/mode", "solodaily" } }) {
         SCOPED_TRACE(std::string(c.key) + " = " + (c.value ? c.value : "(missing)"));
         for (const auto& [key, value] : good)
             prefs.SetString(key, value);
