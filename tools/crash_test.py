@@ -490,7 +490,11 @@ def one_run(number, game, work, env, durations, seed_value):
         problems.append("the restart resumed a match the store does not hold: %r" % resumed)
     try:
         verdict, after = read_store(store)
-        if match_rows(after) != stored_match:
+        # A match stored after its last placement ends as it is taken up
+        # (its scores show, and a finished match leaves nothing); any other
+        # is kept as it was until the next placement.
+        finished_at_once = bool(stored_match) and not refs(stored_match.get("match/deck", ""))
+        if match_rows(after) != ({} if finished_at_once else stored_match):
             problems.append("the restart changed the stored match")
         if verdict != "ok":
             problems.append("integrity_check after the restart: " + verdict)
