@@ -96,8 +96,10 @@ engine::Toggle& CreateMotionToggle(Node& page)
     auto* label = labelNode.GetComponent<engine::Text>();
     label->SetFontSize(theme.text.body.size);
     label->SetColor(theme.text.body.color);
-    label->SetWrap(false);
-    label->SetBestFit(true, theme.text.body.minSize);
+    // Two lines rather than small print where the switch is narrow (beside
+    // a two-column language list on a wide window).
+    label->SetWrap(true);
+    label->SetBestFit(true, theme.metrics.MinReadableSize());
     labelNode.AddComponent<TextProvider>("SettingsReduceMotion");
     if (VestrelApp* app = VestrelApp::Instance())
         toggle.SetIsOn(app->GetReducedMotion(), false);

@@ -10,6 +10,7 @@ namespace {
 
 constexpr TextRow GERMAN[] = {
     { "SettingsTitle", "Einstellungen" },
+    { "SettingsReduceMotion", "Bewegung reduzieren" },
     { "SettingsLanguage", "Sprache" },
     { "AboutTitle", "Über" },
     { "Yes", "Ja" },
@@ -75,6 +76,7 @@ constexpr TextRow GERMAN[] = {
 
 constexpr TextRow ITALIAN[] = {
     { "SettingsTitle", "Impostazioni" },
+    { "SettingsReduceMotion", "Riduci le animazioni" },
     { "SettingsLanguage", "Lingua" },
     { "AboutTitle", "Informazioni" },
     { "Yes", "Sì" },
@@ -140,6 +142,7 @@ constexpr TextRow ITALIAN[] = {
 
 constexpr TextRow PORTUGUESE[] = {
     { "SettingsTitle", "Configurações" },
+    { "SettingsReduceMotion", "Reduzir animações" },
     { "SettingsLanguage", "Idioma" },
     { "AboutTitle", "Sobre" },
     { "Yes", "Sim" },
@@ -279,6 +282,7 @@ constexpr TextRow RUSSIAN[] = {
 
 constexpr TextRow JAPANESE[] = {
     { "SettingsTitle", "設定" },
+    { "SettingsReduceMotion", "動きを減らす" },
     { "SettingsLanguage", "言語" },
     { "AboutTitle", "アプリ情報" },
     { "Yes", "はい" },
