@@ -22,21 +22,11 @@
 #include "model/Player.h"
 #include "model/catalogue/AppTextProvider.h"
 
+#include "model/Tools.h"
 #include <string>
 
 namespace {
 
-// The text with "{0}", "{1}"... replaced by the values, each once.
-std::string Fill(std::string text, const std::vector<std::string>& values)
-{
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        std::string mark = "{" + std::to_string(i) + "}";
-        std::size_t at = text.find(mark);
-        if (at != std::string::npos)
-            text.replace(at, mark.size(), values[i]);
-    }
-    return text;
-}
 
 // Gives the label `name` under `panel` the text of another key, kept over a
 // language change as its own key would be.
@@ -212,7 +202,7 @@ std::string OverlayScoreController::ShareResultOf(const Match& match)
     if (config.GetGameMode() != GameMode::Id::MultiStandard) {
         int score = match.GetSinglePlayerScore();
         bool singular = VestrelLanguageTools::TakesSingular(score, language);
-        return Fill(AppTextProvider::GetAppSpecificText(singular ? "ShareResultSoloOne" : "ShareResultSolo"),
+        return Tools::Fill(AppTextProvider::GetAppSpecificText(singular ? "ShareResultSoloOne" : "ShareResultSolo"),
                     { std::to_string(score) });
     }
     // Every top scorer, ties included, as the table's trophies show them,
@@ -225,7 +215,7 @@ std::string OverlayScoreController::ShareResultOf(const Match& match)
             winners.push_back(Player::ShownName(players[i].GetName(), static_cast<int>(i)));
     }
     bool singular = VestrelLanguageTools::TakesSingular(maximum, language);
-    return Fill(AppTextProvider::GetAppSpecificText(singular ? "ShareResultMultiOne" : "ShareResultMulti"),
+    return Tools::Fill(AppTextProvider::GetAppSpecificText(singular ? "ShareResultMultiOne" : "ShareResultMulti"),
                 { JoinNames(winners), std::to_string(players.size()), std::to_string(maximum) });
 }
 

@@ -8,6 +8,7 @@
 
 namespace {
 
+
 constexpr std::string_view RECORD_ROOT = "history/";
 constexpr std::string_view NEXT_KEY = "history/next";
 constexpr std::string_view SUMMARY_KEY = "history/summary";
@@ -15,34 +16,16 @@ constexpr std::string_view UNREADABLE_ROOT = "history/unreadable/";
 constexpr std::string_view DAILY_ROOT = "daily/";
 constexpr std::string_view DAILY_LAST_KEY = "daily/last";
 
-bool ToInt(std::string_view text, int& out) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return error == std::errc() && end == text.data() + text.size() && !text.empty();
-}
-
 // The sequence number of a record key ("history/17" -> 17); -1 for other keys.
 int SequenceOf(std::string_view key) {
     if (key.substr(0, RECORD_ROOT.size()) != RECORD_ROOT) {
         return -1;
     }
     int n = -1;
-    return ToInt(key.substr(RECORD_ROOT.size()), n) && n >= 0 ? n : -1;
+    return MatchRecord::ToInt(key.substr(RECORD_ROOT.size()), n) && n >= 0 ? n : -1;
 }
 
 int CenturyOf(int year) { return year >= 0 ? year / 100 : -((-year + 99) / 100); }
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    size_t from = 0;
-    while (true) {
-        const size_t at = text.find(separator, from);
-        parts.push_back(text.substr(from, at == std::string_view::npos ? std::string_view::npos : at - from));
-        if (at == std::string_view::npos) {
-            return parts;
-        }
-        from = at + 1;
-    }
-}
 
 }
 
@@ -82,20 +65,20 @@ std::string HistorySummary::Encode() const {
 }
 
 std::optional<HistorySummary> HistorySummary::Decode(std::string_view text) {
-    const auto f = Split(text, '|');
+    const auto f = MatchRecord::Split(text, '|');
     HistorySummary s;
-    if (f.size() != 7 || f[0] != "1" || !ToInt(f[1], s.matches) || !ToInt(f[2], s.soloMatches) ||
-        !ToInt(f[3], s.soloScoreSum) || !ToInt(f[4], s.soloBest)) {
+    if (f.size() != 7 || f[0] != "1" || !MatchRecord::ToInt(f[1], s.matches) || !MatchRecord::ToInt(f[2], s.soloMatches) ||
+        !MatchRecord::ToInt(f[3], s.soloScoreSum) || !MatchRecord::ToInt(f[4], s.soloBest)) {
         return std::nullopt;
     }
     for (int part : {5, 6}) {
         if (f[size_t(part)].empty()) {
             continue;
         }
-        for (std::string_view entry : Split(f[size_t(part)], ';')) {
-            const auto e = Split(entry, ':');
+        for (std::string_view entry : MatchRecord::Split(f[size_t(part)], ';')) {
+            const auto e = MatchRecord::Split(entry, ':');
             std::pair<int, int> rw;
-            if (e.size() != 3 || !ToInt(e[1], rw.first) || !ToInt(e[2], rw.second)) {
+            if (e.size() != 3 || !MatchRecord::ToInt(e[1], rw.first) || !MatchRecord::ToInt(e[2], rw.second)) {
                 return std::nullopt;
             }
             if (part == 5) {
@@ -106,7 +89,7 @@ std::optional<HistorySummary> HistorySummary::Decode(std::string_view text) {
                 s.byCategory[*id] = rw;
             } else {
                 int century = 0;
-                if (!ToInt(e[0], century)) {
+                if (!MatchRecord::ToInt(e[0], century)) {
                     return std::nullopt;
                 }
                 s.byCentury[century] = rw;
@@ -212,10 +195,10 @@ std::optional<DailyResult> MatchHistory::Daily(const std::string& date) const {
         return std::nullopt;
     }
     const std::string line = store.GetString(key);
-    const auto f = Split(line, '|');
+    const auto f = MatchRecord::Split(line, '|');
     DailyResult result;
     result.date = date;
-    if (f.size() != 3 || !ToInt(f[0], result.score) ||
+    if (f.size() != 3 || !MatchRecord::ToInt(f[0], result.score) ||
         std::any_of(f[1].begin(), f[1].end(), [](char c) { return c != 'R' && c != 'W'; })) {
         // A day that was played stays played, whatever its line says.
         engine::Log("Match history: the daily result of " + date + " cannot be read");

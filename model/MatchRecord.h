@@ -40,4 +40,9 @@ struct MatchRecord {
     static std::optional<Mode> ModeFromName(std::string_view name);
 
     bool operator==(const MatchRecord&) const = default;
+
+    // The pieces of the stored lines: a text cut at every separator (views
+    // into it), and a whole text read as an integer.
+    static std::vector<std::string_view> Split(std::string_view text, char separator);
+    static bool ToInt(std::string_view text, int& out);
 };

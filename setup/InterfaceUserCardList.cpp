@@ -24,17 +24,6 @@
 
 namespace {
 
-// The text with "{0}", "{1}", … replaced by the arguments.
-std::string Fill(std::string text, const std::vector<std::string>& arguments)
-{
-    for (size_t i = 0; i < arguments.size(); ++i) {
-        std::string mark = "{" + std::to_string(i) + "}";
-        size_t at = text.find(mark);
-        if (at != std::string::npos)
-            text.replace(at, mark.size(), arguments[i]);
-    }
-    return text;
-}
 
 // The text of `key` for a number of cards: its "One" form where the language
 // puts the count in the singular.
@@ -57,7 +46,7 @@ std::string ImportedText(int added, int kept)
         key += "One";
     if (kept > 0)
         key += kept == 1 ? "KeptOne" : "Kept";
-    return Fill(TextProvider::GetText(key), { std::to_string(added), std::to_string(kept) });
+    return Tools::Fill(TextProvider::GetText(key), { std::to_string(added), std::to_string(kept) });
 }
 
 }
@@ -122,7 +111,7 @@ void InterfaceUserCardList::ShowUndo(std::vector<std::pair<int, UserCardStore::S
     std::string count = std::to_string(deletedCards.size());
     if (textUndo)
         textUndo->SetText(deletedCards.size() == 1 ? TextProvider::GetText("UserCardDeleted")
-                                                   : Fill(TextProvider::GetText("UserCardsDeleted"), { count }));
+                                                   : Tools::Fill(TextProvider::GetText("UserCardsDeleted"), { count }));
     undoBar->SetActive(true);
     engine::Sequences::Stop(undoTimer);
     undoTimer = engine::Sequences::Start(
@@ -162,7 +151,7 @@ void InterfaceUserCardList::OnCardChosen(int index, bool on)
             chosen.erase(index);
     }
     if (textDeleteChosen)
-        textDeleteChosen->SetText(Fill(TextProvider::GetText("UserCardsDeleteChosen"), { std::to_string(chosen.size()) }));
+        textDeleteChosen->SetText(Tools::Fill(TextProvider::GetText("UserCardsDeleteChosen"), { std::to_string(chosen.size()) }));
     if (buttonDeleteChosen)
         buttonDeleteChosen->SetActive(choosing && !chosen.empty());
 }
@@ -252,7 +241,7 @@ void InterfaceUserCardList::OnClickExport()
             engine::Device& answered = engine::Services::Device();
             if (outcome == engine::FileOffer::Downloaded || outcome == engine::FileOffer::DownloadedCopied) {
                 engine::Log("User cards: " + count + " offered as the download " + name);
-                answered.ShowToast(Fill(CountedText("UserCardsDownloaded", count), { count, name }));
+                answered.ShowToast(Tools::Fill(CountedText("UserCardsDownloaded", count), { count, name }));
             } else {
                 engine::Log("User cards: the download of " + name + " failed");
                 answered.ShowToast(TextProvider::GetText("UserCardsExportFailed"));
@@ -274,7 +263,7 @@ void InterfaceUserCardList::OnClickExport()
         return;
     }
     engine::Log("User cards: " + std::to_string(*written) + " written to " + path);
-    device.ShowToast(Fill(CountedText("UserCardsExported", std::to_string(*written)), { std::to_string(*written), path }));
+    device.ShowToast(Tools::Fill(CountedText("UserCardsExported", std::to_string(*written)), { std::to_string(*written), path }));
 }
 
 void InterfaceUserCardList::OnClickChooseFile()
@@ -312,7 +301,7 @@ void InterfaceUserCardList::ReportImport(const std::string& path, const UserCard
     if (!result.Ok()) {
         engine::Log("User cards: " + path + (result.line > 0 ? ":" + std::to_string(result.line) : "") + ": "
                     + result.message + "; nothing was imported");
-        device.ShowToast(result.line > 1 ? Fill(TextProvider::GetText("UserCardsImportFailed"),
+        device.ShowToast(result.line > 1 ? Tools::Fill(TextProvider::GetText("UserCardsImportFailed"),
                                                 { std::to_string(result.line) })
                                          : TextProvider::GetText("UserCardsImportNotADeck"));
         return;
