@@ -123,12 +123,12 @@ TEST_F(AppTextProviderTest, EveryKeyHasATextInEachLanguageUnlessMeantEmpty)
             EXPECT_EQ(entry.texts.In(language).empty(), empty) << entry.key << " in " << language.code;
         }
     }
-    EXPECT_EQ(GetAppTextEntries().size(), 138u)
+    EXPECT_EQ(GetAppTextEntries().size(), 139u)
         << "64 interface keys, 3 of the misses list, the high score line and the best before it, the thanks, 5 words "
            "for the about screen's credits, 29 of the user card screens (hints, marks, deck file messages with the forms for one card and for "
            "cards already there, the file chooser, the download, deleting chosen cards and undoing a deletion, the "
            "hint to create some), 5 of sharing a result, 7 of today's timeline, 10 of the statistics screen, the 2 "
-           "verdicts a screen reader hears and the 10 \"click\" forms of the texts that name the gesture";
+           "verdicts a screen reader hears and the 11 \"click\" forms of the texts that name the gesture";
 }
 
 // Texts that name the gesture: "touch" on a touch screen, "click" without
@@ -147,10 +147,14 @@ TEST_F(AppTextProviderTest, TextsNamingTheGestureSayClickOnADeviceWithoutTouch)
             ch = char(std::tolower(static_cast<unsigned char>(ch)));
         return std::any_of(words.begin(), words.end(), [&](const std::string& w) { return text.find(w) != std::string::npos; });
     };
-    for (const Case& c : { Case { EN, { "touch" }, "click" }, Case { ES, { "toca", "toque", "tócala" }, "clic" },
-                           Case { FR, { "appuyez" }, "cliquez" }, Case { ZH, { "触碰" }, "点击" } }) {
+    for (const Case& c : { Case { EN, { "touch", "tap" }, "click" }, Case { ES, { "toca", "toque", "tócala" }, "clic" },
+                           Case { FR, { "appuyez", "touchez" }, "cliquez" }, Case { ZH, { "触碰", "点按" }, "点击" },
+                           Case { VestrelLanguage::German, { "tipp" }, "klick" },
+                           Case { VestrelLanguage::Italian, { "tocca", "tocchi" }, "clic" },
+                           Case { VestrelLanguage::Portuguese, { "toque" }, "clique" },
+                           Case { VestrelLanguage::Japanese, { "タップ" }, "クリック" } }) {
         Use(c.language);
-        for (const char* key : { "TutorialPlace", "TutorialFirstCard", "TutorialMinimize" }) {
+        for (const char* key : { "TutorialPlace", "TutorialFirstCard", "TutorialMinimize", "UserCardsNoneYet" }) {
             device.hasTouch = true;
             std::string touch = AppTextProvider::GetAppSpecificText(key);
             device.hasTouch = false;
@@ -161,9 +165,13 @@ TEST_F(AppTextProviderTest, TextsNamingTheGestureSayClickOnADeviceWithoutTouch)
         }
         EXPECT_EQ(AppTextProvider::GetAppSpecificText("GameNew"), AppTextProvider::GetAppSpecificText("GameNew", c.language));
     }
-    // Every click form belongs to a text of its own.
+    // Every click form belongs to a text of its own, and every text that says
+    // "touch" or "tap" has a click form.
+    Use(EN);
     for (const AppTextEntry& entry : GetAppTextEntries()) {
         std::string_view key = entry.key;
+        device.hasTouch = false;
+        EXPECT_FALSE(has(AppTextProvider::GetAppSpecificText(std::string(key)), { "touch", "tap " })) << key;
         if (key.size() > 5 && key.substr(key.size() - 5) == "Click") {
             device.hasTouch = true;
             EXPECT_FALSE(AppTextProvider::GetAppSpecificText(std::string(key.substr(0, key.size() - 5))).empty()) << key;
