@@ -11,6 +11,14 @@ namespace engine {
 
 HorizontalLayoutGroup::HorizontalLayoutGroup() { SetAxisHorizontal(); }
 
+void BoxLayoutGroup::SetAxis(Axis value)
+{
+    if (axis == value)
+        return;
+    axis = value;
+    Node::MarkLayoutChanged();
+}
+
 void BoxLayoutGroup::SetSpacing(float s)
 {
     spacing = s;

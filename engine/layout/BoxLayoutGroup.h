@@ -16,6 +16,8 @@ public:
     explicit BoxLayoutGroup(Axis axis = Axis::Vertical) : axis(axis) { }
 
     Axis GetAxis() const { return axis; }
+    // Turns the stack (a list that runs across a wide window and down a tall one).
+    void SetAxis(Axis value);
     float GetSpacing() const { return spacing; }
     void SetSpacing(float s);
     // Width/height controlled: the child gets its preferred size on that axis.

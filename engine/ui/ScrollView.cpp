@@ -23,11 +23,13 @@ void ScrollView::SetInertia(bool on)
         velocity = 0;
 }
 
-float ScrollView::HiddenLength() const
+void ScrollView::SetAxis(Axis value)
 {
-    if (!content)
-        return 0;
-    return content->GetWorldRect().height - GetViewport()->GetWorldRect().height;
+    if (axis == value)
+        return;
+    axis = value;
+    velocity = 0;
+    dragging = false;
 }
 
 float ScrollView::GetVerticalNormalizedPosition() const
@@ -42,6 +44,18 @@ float ScrollView::GetVerticalNormalizedPosition() const
     return (v.y - c.y) / hidden;
 }
 
+float ScrollView::GetHorizontalNormalizedPosition() const
+{
+    if (!content)
+        return 0;
+    Rect c = content->GetWorldRect();
+    Rect v = GetViewport()->GetWorldRect();
+    float hidden = c.width - v.width;
+    if (hidden <= 0)
+        return v.x > c.x + 0.001f ? 1.0f : 0.0f;
+    return (v.x - c.x) / hidden;
+}
+
 void ScrollView::SetVerticalNormalizedPosition(float position)
 {
     if (!content)
@@ -50,7 +64,37 @@ void ScrollView::SetVerticalNormalizedPosition(float position)
     Rect v = GetViewport()->GetWorldRect();
     float hidden = c.height - v.height;
     float wantedBottom = v.y - position * hidden;
+    Axis saved = axis;
+    axis = Axis::Vertical;
     MoveContent(wantedBottom - c.y, false);
+    axis = saved;
+}
+
+void ScrollView::SetHorizontalNormalizedPosition(float position)
+{
+    if (!content)
+        return;
+    Rect c = content->GetWorldRect();
+    Rect v = GetViewport()->GetWorldRect();
+    float hidden = c.width - v.width;
+    float wantedLeft = v.x - position * hidden;
+    Axis saved = axis;
+    axis = Axis::Horizontal;
+    MoveContent(wantedLeft - c.x, false);
+    axis = saved;
+}
+
+float ScrollView::GetNormalizedPosition() const
+{
+    return IsHorizontal() ? GetHorizontalNormalizedPosition() : GetVerticalNormalizedPosition();
+}
+
+void ScrollView::SetNormalizedPosition(float position)
+{
+    if (IsHorizontal())
+        SetHorizontalNormalizedPosition(position);
+    else
+        SetVerticalNormalizedPosition(position);
 }
 
 void ScrollView::ScrollIntoView(const Node& descendant)
@@ -59,49 +103,67 @@ void ScrollView::ScrollIntoView(const Node& descendant)
         return;
     Rect r = descendant.GetWorldRect();
     Rect v = GetViewport()->GetWorldRect();
-    float dy = 0;
-    if (r.YMax() > v.YMax() || r.height > v.height)
-        dy = v.YMax() - r.YMax(); // above the top, or too tall: its top to the top
-    else if (r.y < v.y)
-        dy = v.y - r.y; // below the bottom: its bottom to the bottom
-    if (dy != 0) {
+    float d = 0;
+    if (IsHorizontal()) {
+        if (r.x < v.x || r.width > v.width)
+            d = v.x - r.x; // left of the view, or too wide: its left to the left
+        else if (r.XMax() > v.XMax())
+            d = v.XMax() - r.XMax(); // right of the view: its right to the right
+    } else if (r.YMax() > v.YMax() || r.height > v.height) {
+        d = v.YMax() - r.YMax(); // above the top, or too tall: its top to the top
+    } else if (r.y < v.y) {
+        d = v.y - r.y; // below the bottom: its bottom to the bottom
+    }
+    if (d != 0) {
         StopMovement();
-        MoveContent(dy, true);
+        MoveContent(d, true);
     }
 }
 
-bool ScrollView::MoveContent(float dy, bool clamp)
+bool ScrollView::MoveContent(float d, bool clamp)
 {
-    if (!content || dy == 0)
+    if (!content || d == 0)
         return true;
+    bool horizontal = IsHorizontal();
     bool free = true;
     if (clamp) {
         Rect c = content->GetWorldRect();
         Rect v = GetViewport()->GetWorldRect();
-        float hidden = c.height - v.height;
-        // The content's bottom may go from v.y - hidden (top shown) to v.y (bottom shown).
-        float lowest = hidden > 0 ? v.y - hidden : v.YMax() - c.height;
-        float highest = hidden > 0 ? v.y : lowest;
-        float bottom = c.y + dy;
-        if (bottom < lowest || bottom > highest) {
-            bottom = std::clamp(bottom, lowest, highest);
+        float start, lowest, highest;
+        if (horizontal) {
+            // The content's left may go from v.x - hidden (right end shown)
+            // to v.x (left end shown); a short list keeps its left at v.x.
+            float hidden = c.width - v.width;
+            lowest = hidden > 0 ? v.x - hidden : v.x;
+            highest = v.x;
+            start = c.x;
+        } else {
+            // The content's bottom may go from v.y - hidden (top shown) to v.y
+            // (bottom shown); a short list keeps its top at the view's top.
+            float hidden = c.height - v.height;
+            lowest = hidden > 0 ? v.y - hidden : v.YMax() - c.height;
+            highest = hidden > 0 ? v.y : lowest;
+            start = c.y;
+        }
+        float moved = start + d;
+        if (moved < lowest || moved > highest) {
+            moved = std::clamp(moved, lowest, highest);
             free = false;
         }
-        dy = bottom - c.y;
-        if (dy == 0)
+        d = moved - start;
+        if (d == 0)
             return free;
     }
     // Canvas units to the content's parent frame.
-    Node* parent = content->GetParent();
-    float localDy = dy;
-    if (parent) {
+    Vec2 world = horizontal ? Vec2 { d, 0 } : Vec2 { 0, d };
+    Vec2 local = world;
+    if (Node* parent = content->GetParent()) {
         Vec2 a = parent->WorldToLocal({ 0, 0 });
-        Vec2 b = parent->WorldToLocal({ 0, dy });
-        localDy = b.y - a.y;
+        local = parent->WorldToLocal(world) - a;
     }
     Vec2 p = content->GetAnchoredPosition();
-    content->SetAnchoredPosition({ p.x, p.y + localDy });
-    onValueChanged.Invoke(GetVerticalNormalizedPosition());
+    content->SetAnchoredPosition(horizontal ? Vec2 { p.x + local.x, p.y } : Vec2 { p.x, p.y + local.y });
+    onValueChanged.Invoke(GetNormalizedPosition());
     return free;
 }
 
@@ -121,7 +183,7 @@ bool ScrollView::OnBeginDrag(const PointerEvent& e)
     dragging = true;
     velocity = 0;
     lastDragTime = Time::RealtimeSinceStartup();
-    MoveContent(e.delta.y, true);
+    MoveContent(Along(e.delta), true);
     return true;
 }
 
@@ -129,7 +191,7 @@ void ScrollView::OnDrag(const PointerEvent& e)
 {
     if (!dragging)
         return;
-    MoveContent(e.delta.y, true);
+    MoveContent(Along(e.delta), true);
     double now = Time::RealtimeSinceStartup();
     float dt = float(now - lastDragTime);
     if (dt <= 0)
@@ -137,7 +199,7 @@ void ScrollView::OnDrag(const PointerEvent& e)
     lastDragTime = now;
     if (dt > 0) {
         // Smoothed like a finger: recent movement counts most.
-        float instant = e.delta.y / dt;
+        float instant = Along(e.delta) / dt;
         velocity = velocity * 0.2f + instant * 0.8f;
     }
 }
@@ -154,7 +216,8 @@ bool ScrollView::OnScroll(float notches)
     if (!vertical || !content)
         return false;
     velocity = 0;
-    MoveContent(-notches * WHEEL_STEP, true);
+    // The wheel turned up shows the list's start: its top, or its left end.
+    MoveContent((IsHorizontal() ? notches : -notches) * WHEEL_STEP, true);
     return true;
 }
 

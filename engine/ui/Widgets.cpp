@@ -164,4 +164,23 @@ ScrollView& CreateScrollView(Node& parent, const std::string& name, float width,
     return scroll;
 }
 
+void SetScrollAxis(ScrollView& scroll, ScrollView::Axis axis)
+{
+    scroll.SetAxis(axis);
+    Node* content = scroll.GetContent();
+    if (!content)
+        return;
+    bool horizontal = axis == ScrollView::Axis::Horizontal;
+    content->SetAnchors(horizontal ? Vec2 { 0, 0 } : Vec2 { 0, 1 }, horizontal ? Vec2 { 0, 1 } : Vec2 { 1, 1 });
+    content->SetPivot(horizontal ? Vec2 { 0, 0.5f } : Vec2 { 0.5f, 1 });
+    content->SetSizeDelta({ 0, 0 });
+    content->SetAnchoredPosition({ 0, 0 });
+    if (auto* group = content->GetComponent<BoxLayoutGroup>()) {
+        group->SetAxis(horizontal ? BoxLayoutGroup::Axis::Horizontal : BoxLayoutGroup::Axis::Vertical);
+        group->SetChildForceExpand(!horizontal, horizontal);
+    }
+    if (auto* fitter = content->GetComponent<ContentSizeFitter>())
+        fitter->SetFit(horizontal, !horizontal);
+}
+
 }

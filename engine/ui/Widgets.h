@@ -47,6 +47,10 @@ TextInput& CreateTextInput(Node& parent, const std::string& name, const std::str
     float width = 600, float height = 110);
 // A vertical scroll view; add items to GetContent().
 ScrollView& CreateScrollView(Node& parent, const std::string& name, float width = 800, float height = 800, float spacing = 10);
+// Turns a scroll view made by CreateScrollView: its axis, and its content
+// stacked along it (children across the whole height of a horizontal list,
+// the whole width of a vertical one), shown from its start (top or left).
+void SetScrollAxis(ScrollView& scroll, ScrollView::Axis axis);
 
 }
 

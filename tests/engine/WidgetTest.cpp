@@ -348,6 +348,108 @@ TEST_F(ScrollTest, FlingGlidesAndStopsWithinTheEnds)
     EXPECT_EQ(clicks, 1);
 }
 
+namespace {
+
+// A 1000-wide viewport over 30 columns of 100, turned from the vertical list
+// CreateScrollView makes: 2000 units hidden to the right.
+class HorizontalScrollTest : public SceneFixture {
+protected:
+    void BuildRow(bool inertia)
+    {
+        build = [this, inertia](Node& c) {
+            scroll = &Widgets::CreateScrollView(c, "Scroll", 1000, 800, 0);
+            scroll->SetInertia(inertia);
+            Widgets::SetScrollAxis(*scroll, ScrollView::Axis::Horizontal);
+            for (int i = 0; i < 30; ++i)
+                Widgets::CreateButton(*scroll->GetContent(), "Column" + std::to_string(i), "C", [this] { ++clicks; }, 100, 300);
+        };
+        Load();
+    }
+    float ContentLeftOfViewportLeft()
+    {
+        return scroll->GetViewport()->GetWorldRect().x - scroll->GetContent()->GetWorldRect().x;
+    }
+    void Wheel(float notches)
+    {
+        InputState wheel;
+        wheel.wheelY = notches;
+        wheel.wheelPosition = { 540, 960 };
+        backend.Frame(wheel);
+    }
+    ScrollView* scroll = nullptr;
+    int clicks = 0;
+};
+
+}
+
+TEST_F(HorizontalScrollTest, PositionDragAndWheelRunAlongX)
+{
+    BuildRow(false);
+    Rect content = scroll->GetContent()->GetWorldRect();
+    Rect view = scroll->GetViewport()->GetWorldRect();
+    EXPECT_NEAR(content.width, 3000, 0.01f) << "the content fits its columns' width";
+    EXPECT_NEAR(content.height, view.height, 0.01f) << "and the viewport's height";
+    EXPECT_NEAR(scroll->GetNormalizedPosition(), 0, 1e-4f) << "starts at the left end";
+    struct Case {
+        float position, contentLeftOf;
+    } cases[] = { { 0, 0 }, { 1, 2000 }, { 0.5f, 1000 }, { 0.25f, 500 } };
+    for (const Case& c : cases) {
+        scroll->SetNormalizedPosition(c.position);
+        EXPECT_NEAR(ContentLeftOfViewportLeft(), c.contentLeftOf, 0.01f) << c.position;
+        EXPECT_NEAR(scroll->GetHorizontalNormalizedPosition(), c.position, 1e-4f);
+        EXPECT_NEAR(scroll->GetContent()->GetWorldRect().y, content.y, 0.01f) << "never moves up or down";
+    }
+
+    // A finger moving left 500 pulls the content left 500; one moving up does nothing.
+    scroll->SetNormalizedPosition(0);
+    driver.Drag({ 300, 960 }, { 300, 1300 }, 10);
+    EXPECT_NEAR(scroll->GetNormalizedPosition(), 0, 1e-4f);
+    driver.Drag({ 800, 960 }, { 300, 960 }, 10);
+    EXPECT_NEAR(scroll->GetNormalizedPosition(), 0.25f, 1e-3f);
+    EXPECT_EQ(clicks, 0);
+    driver.Drag({ 100, 960 }, { 5000, 960 }, 10);
+    EXPECT_NEAR(scroll->GetNormalizedPosition(), 0, 1e-4f) << "stops at the left end";
+
+    // The wheel turned towards the user shows more to the right; away, back to the start.
+    Wheel(-3);
+    EXPECT_NEAR(ContentLeftOfViewportLeft(), 3 * ScrollView::WHEEL_STEP, 0.01f);
+    Wheel(10);
+    EXPECT_NEAR(ContentLeftOfViewportLeft(), 0, 0.01f);
+
+    // Columns scrolled out of view come into it along x.
+    scroll->ScrollIntoView(*scroll->GetContent()->FindByName("Column20"));
+    Rect shown = scroll->GetContent()->FindByName("Column20")->GetWorldRect();
+    EXPECT_NEAR(shown.XMax(), view.XMax(), 0.01f);
+    EXPECT_FALSE(driver.Tap("Canvas/Scroll/Viewport/Content/Column0"));
+    EXPECT_TRUE(driver.Tap("Canvas/Scroll/Viewport/Content/Column20"));
+}
+
+TEST_F(HorizontalScrollTest, FlingGlidesAlongXAndTurningBackRestoresTheColumn)
+{
+    BuildRow(true);
+    driver.Drag({ 900, 960 }, { 600, 960 }, 3);
+    float afterDrag = scroll->GetNormalizedPosition();
+    EXPECT_LT(scroll->GetVelocity(), 0) << "moving the content left";
+    driver.AdvanceTime(0.5f);
+    EXPECT_GT(scroll->GetNormalizedPosition(), afterDrag);
+    driver.AdvanceTime(10);
+    EXPECT_EQ(scroll->GetVelocity(), 0);
+    EXPECT_LE(scroll->GetNormalizedPosition(), 1 + 1e-4f);
+
+    // Turned back, it stacks down again from its top.
+    Widgets::SetScrollAxis(*scroll, ScrollView::Axis::Vertical);
+    driver.AdvanceFrames(1);
+    // (The columns keep the full height the horizontal list gave them.)
+    float stacked = 0;
+    for (int i = 0; i < scroll->GetContent()->GetChildCount(); ++i)
+        stacked += scroll->GetContent()->GetChild(i).GetRectSize().y;
+    EXPECT_NEAR(scroll->GetContent()->GetRectSize().y, stacked, 0.01f);
+    EXPECT_NEAR(scroll->GetContent()->GetChild(0).GetWorldRect().x, scroll->GetViewport()->GetWorldRect().x, 0.01f);
+    EXPECT_NEAR(scroll->GetVerticalNormalizedPosition(), 1, 1e-4f);
+    driver.Drag({ 540, 1200 }, { 540, 900 }, 10);
+    EXPECT_GT(scroll->GetContent()->GetWorldRect().YMax(), scroll->GetViewport()->GetWorldRect().YMax() + 250);
+}
+
 TEST_F(WidgetTest, TwoFingersPressTwoButtonsIndependently)
 {
     int left = 0, right = 0;
