@@ -15,6 +15,10 @@ namespace {
 constexpr float EPSILON = 0.001f;
 // Katakana words up to this length never break; longer ones may.
 constexpr std::size_t LONG_KATAKANA_WORD = 5;
+// What a break that cuts a Japanese word costs, in squared line widths: a
+// word stays whole where that leaves the lines a few characters less even.
+constexpr double FIRM_WORD_CUT = 0.3;
+constexpr double LIGHT_WORD_CUT = 0.1;
 
 bool IsSpace(char32_t c)
 {
@@ -40,11 +44,41 @@ bool IsHyphen(char32_t c)
 
 // Units a number is written with in Chinese and Japanese: the number and its
 // unit are read as one ("4.5亿", "24小时") and never split over two lines.
-constexpr std::u32string_view SINGLE_UNITS = U"亿億万千百十元円年月日号時时分秒岁歳度次届人米个個张枚位名倍周天点级场部集季回件本台番代%％‰℃";
+constexpr std::u32string_view SINGLE_UNITS = U"亿億万千百十元円年月日号時时分秒岁歳度次届人米个個张枚位名倍周天点级场部集季回件本台番代話世作%％‰℃";
 constexpr std::u32string_view DOUBLE_UNITS[] = { U"小时", U"分钟", U"世纪", U"世紀", U"公里", U"周年", U"美元", U"欧元",
-                                                 U"英镑", U"光年", U"時間", U"年代" };
+                                                 U"英镑", U"光年", U"時間", U"年代", U"度目", U"部門", U"ドル" };
+// Kanji a foreign word takes as one word with it ("アカデミー賞", "アップル社").
+constexpr std::u32string_view FOREIGN_WORD_SUFFIXES = U"賞社号語人家版型式系派的化性島州市国軍戦杯曲店館場線機者風製産党";
+// The units a longer number goes on after ("4億5000万").
+constexpr std::u32string_view MYRIADS = U"亿億万萬";
+// Hiragana that end a phrase where a new word follows: the particles and the
+// "て" of a verb ("オスカーを|受け取る", "初めて|映画を").
+constexpr std::u32string_view PHRASE_ENDS = U"はがをにでとのへもやかて";
 // Words that lead into a number ("第5届", "约3000").
 constexpr std::u32string_view NUMBER_LEADS = U"第约約";
+
+// The scripts a Japanese word is written in, as far as where it ends goes.
+enum class Script { Other, Hiragana, Katakana, Kanji, Latin };
+
+Script ScriptOf(char32_t c)
+{
+    // "ヶ" is written between kanji ("関ヶ原"), as one of them.
+    if ((c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3400 && c <= 0x4DBF) || (c >= 0xF900 && c <= 0xFAFF) || c == U'々'
+        || c == U'〆' || c == U'ヶ')
+        return Script::Kanji;
+    if (c >= 0x3041 && c <= 0x309F)
+        return Script::Hiragana;
+    if (IsKatakana(c))
+        return Script::Katakana;
+    if (IsLatinLetter(c) || IsDigit(c))
+        return Script::Latin;
+    return Script::Other;
+}
+
+bool IsClosingBracket(char32_t c)
+{
+    return c == U'」' || c == U'』' || c == U'》' || c == U'）' || c == U'”' || c == U'〉' || c == U'】' || c == U')';
+}
 
 // The length of the unit that starts at `at`: 2, 1, or 0 for none.
 std::size_t UnitLength(std::span<const char32_t> text, std::size_t at)
@@ -133,7 +167,8 @@ std::vector<bool> Opportunities(std::span<const char32_t> text, bool hyphens)
             glued[i] = true;
         if (i + 1 < n && IsDigit(text[i + 1]))
             continue;
-        // The number ends here: up to two units follow ("45亿年").
+        // The number ends here: up to two units follow ("45亿年"), and a
+        // number written in myriads goes on after its unit ("4億5000万").
         std::size_t at = i + 1;
         for (int units = 0; units < 2; ++units) {
             std::size_t length = UnitLength(text, at);
@@ -142,6 +177,10 @@ std::vector<bool> Opportunities(std::span<const char32_t> text, bool hyphens)
             for (std::size_t k = at; k < at + length; ++k)
                 glued[k] = true;
             at += length;
+            if (at < n && IsDigit(text[at]) && MYRIADS.find(text[at - 1]) != std::u32string_view::npos) {
+                glued[at] = true;
+                break;
+            }
         }
     }
     // 2. Katakana words: the length of the run each character belongs to.
@@ -214,6 +253,41 @@ std::vector<bool> InsideBrackets(std::span<const char32_t> text)
     return inside;
 }
 
+std::vector<WordCut> JapaneseWordCuts(std::span<const char32_t> text)
+{
+    std::vector<WordCut> cuts(text.size(), WordCut::None);
+    bool japanese = std::any_of(text.begin(), text.end(), [](char32_t c) {
+        Script script = ScriptOf(c);
+        return script == Script::Hiragana || script == Script::Katakana;
+    });
+    if (!japanese)
+        return cuts;
+    for (std::size_t i = 1; i < text.size(); ++i) {
+        Script a = ScriptOf(text[i - 1]), b = ScriptOf(text[i]);
+        WordCut cut = WordCut::None;
+        if (IsClosingBracket(text[i - 1]) && b == Script::Hiragana)
+            cut = WordCut::Firm; // a title keeps its particle: "『タイタニック』が"
+        else if (a == Script::Other || b == Script::Other)
+            cut = WordCut::None; // punctuation, brackets, spaces and middle dots part words
+        else if (a == Script::Hiragana && b == Script::Hiragana)
+            // Inside the kana that end a word, but a phrase ends after "を".
+            cut = text[i - 1] == U'を' ? WordCut::None : WordCut::Firm;
+        else if (a == Script::Hiragana)
+            // A phrase ends after its particle or a verb's "て"; other kana
+            // may lead into the second half of a compound verb ("乗り|越える").
+            cut = PHRASE_ENDS.find(text[i - 1]) != std::u32string_view::npos ? WordCut::None : WordCut::Light;
+        else if (a == b || b == Script::Hiragana)
+            // A word goes on in its own script and into the kana that end it.
+            cut = WordCut::Firm;
+        else if (b == Script::Kanji)
+            cut = FOREIGN_WORD_SUFFIXES.find(text[i]) != std::u32string_view::npos ? WordCut::Firm : WordCut::None;
+        else
+            cut = WordCut::Light; // kanji into katakana or Latin, katakana and Latin
+        cuts[i] = cut;
+    }
+    return cuts;
+}
+
 std::vector<std::size_t> Greedy(std::span<const Item> items, float limit)
 {
     std::vector<std::size_t> starts;
@@ -249,6 +323,17 @@ std::vector<std::size_t> Balanced(std::span<const Item> items, float limit)
     const std::size_t lines = greedy.size() + 1;
     const double lonely = 2.0 * double(limit) * double(limit);
     const double bracket = 0.5 * double(limit) * double(limit);
+    const double lightCut = LIGHT_WORD_CUT * double(limit) * double(limit);
+    const double firmCut = FIRM_WORD_CUT * double(limit) * double(limit);
+    // What a break just before an item costs besides the evenness it buys.
+    auto breakCost = [&](const Item& item) {
+        double cost = item.discouraged ? bracket : 0;
+        if (item.cut == WordCut::Firm)
+            cost += firmCut;
+        else if (item.cut == WordCut::Light)
+            cost += lightCut;
+        return cost;
+    };
     std::vector<double> before(n + 1, 0);
     std::vector<std::size_t> charactersBefore(n + 1, 0);
     for (std::size_t i = 0; i < n; ++i) {
@@ -270,8 +355,7 @@ std::vector<std::size_t> Balanced(std::span<const Item> items, float limit)
                 if (cost[k - 1][i] == NONE)
                     continue;
                 bool alone = several && charactersBefore[j] - charactersBefore[i] == 1;
-                double line = width * width + (alone ? lonely : 0)
-                    + (i > 0 && items[i].discouraged ? bracket : 0);
+                double line = width * width + (alone ? lonely : 0) + (i > 0 ? breakCost(items[i]) : 0);
                 if (cost[k - 1][i] + line < cost[k][j]) {
                     cost[k][j] = cost[k - 1][i] + line;
                     from[k][j] = i;

@@ -53,6 +53,7 @@ struct Unit {
     bool newlineAfter = false;
     bool wide = false; // holds a Chinese or Japanese character
     bool discouraged = false; // a break before it splits a bracketed title
+    LineBreak::WordCut cut = LineBreak::WordCut::None; // how much a break before it cuts a Japanese word
     std::size_t characters = 0; // spaces aside
 };
 
@@ -167,6 +168,7 @@ TextBlock Build(std::string_view text, const TextSettings& settings, const TextM
     const std::vector<char32_t> points = CodePointsOf(segments);
     const std::vector<bool> breakBefore = LineBreak::Opportunities(points, settings.breakAtHyphens);
     const std::vector<bool> inBrackets = LineBreak::InsideBrackets(points);
+    const std::vector<LineBreak::WordCut> wordCuts = LineBreak::JapaneseWordCuts(points);
     std::size_t index = 0;
     std::vector<Unit> units;
     Unit unit;
@@ -197,6 +199,7 @@ TextBlock Build(std::string_view text, const TextSettings& settings, const TextM
             std::string_view bytes = s.substr(start, pos - start);
             bool mayBreak = breakBefore[index];
             bool bracketed = inBrackets[index];
+            LineBreak::WordCut cut = wordCuts[index];
             ++index;
             if (cp == '\n') {
                 unit.newlineAfter = true;
@@ -214,6 +217,7 @@ TextBlock Build(std::string_view text, const TextSettings& settings, const TextM
             if (inSpaces || (!unit.pieces.empty() && mayBreak)) {
                 finishUnit();
                 unit.discouraged = bracketed;
+                unit.cut = cut;
             }
             addChar(bytes, seg.color, false);
             unit.wide = unit.wide || Utf8::IsWide(cp);
@@ -258,7 +262,8 @@ TextBlock Build(std::string_view text, const TextSettings& settings, const TextM
         std::vector<LineBreak::Item> items;
         bool wide = false;
         for (std::size_t i = begin; i < end; ++i) {
-            items.push_back({ units[i].width, units[i].trailingSpace, units[i].discouraged, units[i].characters });
+            items.push_back(
+                { units[i].width, units[i].trailingSpace, units[i].discouraged, units[i].characters, units[i].cut });
             wide = wide || units[i].wide;
         }
         bool fits = std::all_of(items.begin(), items.end(),

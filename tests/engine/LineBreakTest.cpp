@@ -56,7 +56,7 @@ TEST(LineBreakTest, TextsBreakIntoEvenLinesThatKeepTheLineRules)
         { "katakana word", "スーパーマリオブラザーズが発売される", 12, "スーパーマリオブラザーズ|が発売される" },
         { "small kana", "ちょっと待ってください", 5, "ちょっと|待ってく|ださい" },
         { "long vowel", "コーヒーを飲む", 4, "コーヒー|を飲む" },
-        { "Japanese punctuation", "任天堂が、ファミコンを発売。", 8, "任天堂が、|ファミコン|を発売。" },
+        { "Japanese punctuation", "任天堂が、ファミコンを発売。", 8, "任天堂が、|ファミコンを|発売。" },
         // Latin text fills its lines and breaks at the hyphen inside a word.
         { "hyphen", "the first computer-animated feature", 6, "the first|computer-|animated|feature" },
         { "hyphen before a digit", "Gulf War-1 ends", 3, "Gulf|War-1|ends" },
@@ -73,6 +73,80 @@ std::vector<char32_t> Points(std::string_view text)
     for (std::size_t at = 0; at < text.size();)
         points.push_back(Utf8::Next(text, at));
     return points;
+}
+
+// Japanese card texts of the catalogue at a card's width: a word stays whole
+// (a kanji compound, a katakana name, a word with the kana that end it, a
+// title with its particle, a number with its units) where the lines stay
+// nearly even, and lines break after the particle that ends a phrase.
+TEST(LineBreakTest, JapaneseLinesKeepWordsWhole)
+{
+    const LinesCase cases[] = {
+        // Not "アメリカ独立宣|言が採択される": the compound stays whole.
+        { "kanji compound", "アメリカ独立宣言が採択される", 12, "アメリカ独立宣言が|採択される" },
+        { "after the particle", "エジソンが白熱電球を披露する", 12, "エジソンが|白熱電球を披露する" },
+        // Not "ロベルト・ベニーニが座|席を乗り越えてオスカー|を受け取りに行く".
+        { "three phrases", "ロベルト・ベニーニが座席を乗り越えてオスカーを受け取りに行く", 12,
+          "ロベルト・ベニーニが|座席を乗り越えて|オスカーを受け取りに行く" },
+        // Not "マイケル・ジャクソン|が…": no line starts with the particle.
+        { "name and particle", "マイケル・ジャクソンが生まれる", 12, "マイケル・|ジャクソンが生まれる" },
+        { "kanji into katakana", "マーク・スピッツがミュンヘンで金メダル7個を獲得する", 12,
+          "マーク・スピッツが|ミュンヘンで|金メダル7個を獲得する" },
+        { "katakana and its kanji suffix", "ハティ・マクダニエルが黒人初のアカデミー賞受賞者となる", 12,
+          "ハティ・マクダニエルが|黒人初の|アカデミー賞受賞者となる" },
+        { "katakana and Latin", "ジェンソン・バトンがブラウンGPで世界王者に輝く", 12, "ジェンソン・バトンが|ブラウンGPで|世界王者に輝く" },
+        { "title and its particle", "ジェームズ・キャメロンの『タイタニック』が公開される", 12,
+          "ジェームズ・キャメロンの|『タイタニック』が|公開される" },
+        // Not "史上最高額の4億|5000万ドルで": the number is read whole.
+        { "number in myriads", "『サルバトール・ムンディ』が史上最高額の4億5000万ドルで落札される", 12,
+          "『サルバトール・|ムンディ』が史上最高額の|4億5000万ドルで|落札される" },
+        { "counted ordinal", "ミハエル・シューマッハが7度目のワールドチャンピオンに輝く", 12,
+          "ミハエル・シューマッハが|7度目のワールド|チャンピオンに輝く" },
+        // A word too long to keep whole breaks where the lines stay even.
+        { "only cuts", "原子力発電所事故", 5, "原子力発|電所事故" },
+        // The tutorial's and the interface's texts at their widths.
+        { "tutorial", "カードをもう一度大きくして詳しく見られます。タップしてください", 15,
+          "カードをもう一度大きくして|詳しく見られます。|タップしてください" },
+        { "interface", "2人以上のプレイヤーを追加してください", 8, "2人以上の|プレイヤーを|追加してください" },
+    };
+    for (const LinesCase& c : cases)
+        EXPECT_EQ(Joined(TextLayout::BreakAtColumns(c.text, c.columns)), c.expected) << c.name;
+}
+
+// How much a break before each character cuts a Japanese word: "=" firmly,
+// "~" lightly, nothing where the break is free.
+std::string MarkedCuts(std::string_view text)
+{
+    std::vector<char32_t> points;
+    for (std::size_t at = 0; at < text.size();)
+        points.push_back(Utf8::Next(text, at));
+    std::vector<LineBreak::WordCut> cuts = LineBreak::JapaneseWordCuts(points);
+    std::string out;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (cuts[i] == LineBreak::WordCut::Firm)
+            out += '=';
+        else if (cuts[i] == LineBreak::WordCut::Light)
+            out += '~';
+        Utf8::Append(out, points[i]);
+    }
+    return out;
+}
+
+TEST(LineBreakTest, JapaneseWordCuts)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        { "任天堂が発売する", "任=天=堂=が発=売=す=る" },
+        { "ケーキを食べる", "ケ=ー=キ=を食=べ=る" },
+        { "金メダルとソニー本社", "金~メ=ダ=ル=とソ=ニ=ー本=社" },
+        { "アカデミー賞", "ア=カ=デ=ミ=ー=賞" },
+        { "ブラウンGP、iPod", "ブ=ラ=ウ=ン~G=P、i=P=o=d" },
+        { "『白雪姫』が「ハロー」", "『白=雪=姫』=が「ハ=ロ=ー」" },
+        // Chinese has no kana: nothing is marked, its lines stay as they were.
+        { "比萨斜塔开始动工", "比萨斜塔开始动工" },
+        { "", "" },
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(MarkedCuts(text), expected) << text;
 }
 
 // Where the rules allow a break, marked "|" before the character.
@@ -96,6 +170,7 @@ TEST(LineBreakTest, OpportunitiesFollowTheLineRules)
         { "《书》好", "《书》|好" },
         { "约1.2亿元", "约1.2亿元" },
         { "是1.2亿美元", "是|1.2亿美元" },
+        { "約4億5000万ドルで", "約4億5000万ドル|で" },
         { "iPod touch发布", "iPod |touch|发|布" },
         { "ラーメンを食べる", "ラーメン|を|食|べ|る" },
         { "きゃっ", "きゃっ" },
