@@ -1,9 +1,14 @@
-// The game with 100,000 of the player's own cards in a real store file, on
-// the headless backend: the start to rest beside the same start with none,
-// the screens that list or count the cards opening (categories, the list,
-// the editor; each must fit in one 60 Hz frame), and an import of 100,000
-// cards with its peak memory over the idle game (counter peakOverIdleMiB).
-// Each benchmark opens and closes its own store and game.
+// The game with up to 100,000 of the player's own cards in a real store
+// file, on the headless backend: the start to rest beside the same start with
+// none, the screens that list or count the cards opening (categories, the
+// list, the editor, the match that deals from them; each must fit in one
+// 60 Hz frame), deleting a card near the start of the list, and an import of
+// 100,000 cards with its peak memory over the idle game (counter
+// peakOverIdleMiB). The argument is the number of own cards: compare each
+// size with /0, measured in the same run. Each benchmark opens and closes its
+// own store and game; the store files live in one folder per process, removed
+// when the process ends (and a folder an earlier, killed run left behind is
+// removed at the next run).
 #include "engine/Services.h"
 #include "engine/sqlite/SqlitePreferences.h"
 #include "engine/headless/HeadlessBackend.h"
@@ -12,6 +17,7 @@
 #include "game/HalcyraApp.h"
 #include "game/Scenes.h"
 #include "model/BagManager.h"
+#include "model/MatchConfig.h"
 #include "model/UserCardDeckFile.h"
 #include "model/UserCardStore.h"
 #include "match/GameScene.h"
@@ -21,6 +27,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -31,10 +38,57 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int MANY = 100000;
+constexpr std::string_view WORK_PREFIX = "halcyra-own-cards-bench-";
+
+fs::path WorkDirPath()
+{
+    return fs::temp_directory_path() / (std::string(WORK_PREFIX) + std::to_string(getpid()));
+}
+
+// Removes this process's folder on every way out: a normal end (also after a
+// benchmark skipped with an error), exit(), and the signals a failing or
+// interrupted run ends with.
+void RemoveWorkDir()
+{
+    std::error_code ignored;
+    fs::remove_all(WorkDirPath(), ignored);
+}
+
+extern "C" void RemoveWorkDirAndDie(int signal)
+{
+    RemoveWorkDir();
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+// The folders of earlier runs whose process is gone (killed before it could
+// clean up).
+void RemoveStaleWorkDirs()
+{
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(fs::temp_directory_path(), error)) {
+        std::string name = entry.path().filename().string();
+        if (!name.starts_with(WORK_PREFIX))
+            continue;
+        std::string pid = name.substr(WORK_PREFIX.size());
+        if (pid.empty() || pid.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        if (!fs::exists(fs::path("/proc") / pid))
+            fs::remove_all(entry.path(), error);
+    }
+}
 
 fs::path WorkDir()
 {
-    fs::path dir = fs::temp_directory_path() / ("halcyra-own-cards-bench-" + std::to_string(getpid()));
+    static const bool ready = [] {
+        RemoveStaleWorkDirs();
+        std::atexit(RemoveWorkDir);
+        for (int signal : { SIGINT, SIGTERM, SIGHUP, SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL })
+            std::signal(signal, RemoveWorkDirAndDie);
+        return true;
+    }();
+    (void)ready;
+    fs::path dir = WorkDirPath();
     fs::create_directories(dir);
     return dir;
 }
@@ -128,8 +182,7 @@ struct Game {
     }
 };
 
-// From opening the store to the start screen at rest; the argument is the
-// number of own cards (compare /100000 with /0).
+// From opening the store to the start screen at rest.
 void BM_StartToRestWithOwnCards(benchmark::State& state)
 {
     fs::path path = CopyOf(TemplateStore(static_cast<int>(state.range(0))), "start");
@@ -143,12 +196,12 @@ void BM_StartToRestWithOwnCards(benchmark::State& state)
     }
     state.counters["ownCards"] = static_cast<double>(state.range(0));
 }
-BENCHMARK(BM_StartToRestWithOwnCards)->Arg(0)->Arg(MANY)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartToRestWithOwnCards)->Arg(0)->Arg(1000)->Arg(10000)->Arg(MANY)->Unit(benchmark::kMillisecond);
 
-// The frame that opens a screen, with 100,000 own cards.
+// The frame that opens a screen, with state.range(0) own cards.
 void OpenScreen(benchmark::State& state, const std::string& scene, int lastSelected)
 {
-    fs::path path = CopyOf(TemplateStore(MANY), "screen");
+    fs::path path = CopyOf(TemplateStore(static_cast<int>(state.range(0))), "screen");
     Game game(path);
     for (auto _ : state) {
         HalcyraApp::Instance()->SetLastSelectedUserCardIndex(lastSelected);
@@ -157,19 +210,23 @@ void OpenScreen(benchmark::State& state, const std::string& scene, int lastSelec
     }
 }
 
-void BM_CategoriesOpen100k(benchmark::State& state) { OpenScreen(state, Scenes::CATEGORIES, 0); }
-BENCHMARK(BM_CategoriesOpen100k)->Unit(benchmark::kMillisecond);
+void BM_CategoriesOpenWithOwnCards(benchmark::State& state) { OpenScreen(state, Scenes::CATEGORIES, 0); }
+BENCHMARK(BM_CategoriesOpenWithOwnCards)->Arg(0)->Arg(1000)->Arg(10000)->Arg(MANY)->Unit(benchmark::kMillisecond);
 
-void BM_UserCardListOpen100k(benchmark::State& state) { OpenScreen(state, Scenes::USERCARDLIST, 0); }
-BENCHMARK(BM_UserCardListOpen100k)->Unit(benchmark::kMillisecond);
+void BM_UserCardListOpenWithOwnCards(benchmark::State& state) { OpenScreen(state, Scenes::USERCARDLIST, 0); }
+BENCHMARK(BM_UserCardListOpenWithOwnCards)->Arg(0)->Arg(1000)->Arg(10000)->Arg(MANY)->Unit(benchmark::kMillisecond);
 
 // The match screen as the categories screen leads to it (their catalogue
-// rebuilt, the own cards not read yet): its deck reads every own card into
-// the bags, in one pass over the store (the one screen that reads them all).
-void BM_MatchOpen100k(benchmark::State& state)
+// rebuilt, nothing of the own cards read yet), every category chosen, the
+// own cards among them: the deck is dealt from the own cards too.
+void BM_MatchOpenWithOwnCards(benchmark::State& state)
 {
-    fs::path path = CopyOf(TemplateStore(MANY), "match");
+    fs::path path = CopyOf(TemplateStore(static_cast<int>(state.range(0))), "match");
     Game game(path);
+    std::vector<Category::Id> every;
+    for (const std::shared_ptr<Category>& category : HalcyraApp::Instance()->GetBagManager()->GetCategories())
+        every.push_back(category->GetId());
+    HalcyraApp::Instance()->GetMatchConfig()->SetCategories(every);
     for (auto _ : state) {
         state.PauseTiming();
         HalcyraApp::Instance()->GetBagManager()->Initialize();
@@ -178,12 +235,16 @@ void BM_MatchOpen100k(benchmark::State& state)
         benchmark::DoNotOptimize(game.backend->Scenes().GetActiveSceneName());
     }
 }
-BENCHMARK(BM_MatchOpen100k)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MatchOpenWithOwnCards)->Arg(0)->Arg(1000)->Arg(10000)->Arg(MANY)->Unit(benchmark::kMillisecond);
 
-// The editor of the last card; the other cards' descriptions are read a part
-// a frame afterwards (BM_EditUserCardEventFrame100k).
-void BM_EditUserCardOpen100k(benchmark::State& state) { OpenScreen(state, Scenes::EDITUSERCARD, MANY - 1); }
-BENCHMARK(BM_EditUserCardOpen100k)->Unit(benchmark::kMillisecond);
+// The editor of the last card (a new card with none); the other cards'
+// descriptions are read a part a frame afterwards
+// (BM_EditUserCardEventFrame100k).
+void BM_EditUserCardOpenWithOwnCards(benchmark::State& state)
+{
+    OpenScreen(state, Scenes::EDITUSERCARD, std::max(0, static_cast<int>(state.range(0)) - 1));
+}
+BENCHMARK(BM_EditUserCardOpenWithOwnCards)->Arg(0)->Arg(1000)->Arg(10000)->Arg(MANY)->Unit(benchmark::kMillisecond);
 
 // One of the frames after the editor opened that read a part of the other
 // cards' descriptions for the same-event hint.
@@ -205,6 +266,27 @@ void BM_EditUserCardEventFrame100k(benchmark::State& state)
     }
 }
 BENCHMARK(BM_EditUserCardEventFrame100k)->Unit(benchmark::kMillisecond);
+
+// Deleting the second card of the list (the tap on its delete button, as the
+// list does it): every later card moves down one place.
+void BM_DeleteSecondOwnCard(benchmark::State& state)
+{
+    const int cards = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        fs::path path = CopyOf(TemplateStore(cards), "delete");
+        auto game = std::make_unique<Game>(path);
+        std::optional<UserCardStore::Stored> second = UserCardStore::Read(1);
+        state.ResumeTiming();
+        auto removed = UserCardStore::Remove({ { 1, *second } });
+        state.PauseTiming();
+        if (removed.size() != 1 || UserCardStore::GetNumCards() != cards - 1)
+            state.SkipWithError("the card was not deleted");
+        game.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_DeleteSecondOwnCard)->Arg(1000)->Arg(10000)->Arg(MANY)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // The first start on a store of 100,000 cards written before the kept
 // numbers: they are counted once, in one transaction.

@@ -273,7 +273,7 @@ std::unique_ptr<SqlitePreferences> SqlitePreferences::Open(const std::string& pa
         new SqlitePreferences(path, attempt.db, attempt.writable));
     std::error_code ec;
     if (attempt.checkLater)
-        store->StartCheck();
+        store->checkState = CHECK_WAITING;
     else
         std::filesystem::remove(DamageMark(path), ec);
     if (!store->PrepareStatements()) {
@@ -580,6 +580,9 @@ void SqlitePreferences::RetryPendingWrites()
     if (depth > 0)
         return;
     NoticeOtherWriters();
+    if (checkState.load() == CHECK_WAITING
+        && std::chrono::steady_clock::now() - openedAt >= std::chrono::milliseconds(CHECK_DELAY_MS))
+        StartCheck();
     NoticeCheck();
     if (saving && cache.Pending().empty())
         return;

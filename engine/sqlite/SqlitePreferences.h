@@ -58,8 +58,11 @@ public:
     // Files up to this size get the full integrity check at open (which also
     // compares every index with its table); larger ones the quick check,
     // beside the game after the start (damage it finds stops this run's
-    // writes to the file and has the next open keep the file aside).
-    static constexpr long long FULL_CHECK_MAX_BYTES = 8LL * 1024 * 1024;
+    // writes to the file and has the next open keep the file aside). A store
+    // of settings, players and a long match history stays below it; one with
+    // the player's own cards passes it at some hundreds of cards, so the
+    // start does not grow with them (checking 4 MB took 11 ms of a 1 ms start).
+    static constexpr long long FULL_CHECK_MAX_BYTES = 256LL * 1024;
 
     // Opens (creating it when missing) the database at path. A file that is
     // not a readable preferences database is renamed to
@@ -116,7 +119,11 @@ private:
     SqlitePreferences(std::string path, sqlite3* db, bool saving);
 
     bool PrepareStatements();
-    // The quick check of a large file, on a connection and thread of its own.
+    // The quick check of a large file, on a connection and thread of its own,
+    // started by the first RetryPendingWrites once CHECK_DELAY_MS have passed
+    // since the open: a thread reading the whole file beside the start slowed
+    // the start itself (2 ms of a 1 ms start, whatever the file's size).
+    static constexpr int CHECK_DELAY_MS = 500;
     void StartCheck();
     void NoticeCheck();
     // The key's state, from memory or else from the file (and then kept).
@@ -150,7 +157,8 @@ private:
     mutable unsigned outsideChanges = 0;
     // Open transaction levels.
     int depth = 0;
-    enum { CHECK_NONE, CHECK_RUNNING, CHECK_DONE, CHECK_DAMAGED };
+    enum { CHECK_NONE, CHECK_WAITING, CHECK_RUNNING, CHECK_DONE, CHECK_DAMAGED };
+    std::chrono::steady_clock::time_point openedAt = std::chrono::steady_clock::now();
     std::atomic<int> checkState { CHECK_NONE };
     std::thread checker;
     std::mutex checkerMutex;
