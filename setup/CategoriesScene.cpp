@@ -28,6 +28,19 @@ constexpr float TILE_WIDTH = 490;
 constexpr float TILE_HEIGHT = 250;
 constexpr float SPACING = 30;
 constexpr float COUNT_WIDTH = 150;
+// A tile's inner room: the marks' row from the top, the name from the foot,
+// the gap between them; the tick's full and least size, the edit button's.
+constexpr float TOP = 18;
+constexpr float FOOT = 12;
+constexpr float GAP = 4;
+constexpr float NAME_HEIGHT = 104;
+constexpr float TICK = 84;
+constexpr float MIN_MARK = 56;
+constexpr float EDIT = 120;
+// Rows lower than this take smaller marks; the user's row is this much
+// higher than the others then.
+constexpr float LOW_TILE = TOP + TICK + GAP + NAME_HEIGHT + FOOT;
+constexpr float USER_ROW_EXTRA = 40;
 
 void CreateRounds(Node& page, InterfaceCategories& screen)
 {
@@ -83,9 +96,16 @@ void ArrangeForShape(Node& page, engine::GridLayoutGroup& grid, const engine::Ca
     if ((wide && gridRoom >= 3 * 380 + 2 * SPACING) || (!wide && tall < 4 * 200 + 4 * SPACING))
         columns = 3;
     float width = std::min(TILE_WIDTH, (gridRoom - (columns - 1) * SPACING) / columns);
-    // The built-in rows and the user's own row under them.
+    // The built-in rows and the user's own row under them. Rows too low
+    // for a name of two lines under full-size marks give the user's row a
+    // little more: its name carries the hint to make cards while it has none.
     int rows = (BUILT_IN + columns - 1) / columns + 1;
     float height = std::min(TILE_HEIGHT, (tall - rows * SPACING) / rows);
+    float userHeight = height;
+    if (height < LOW_TILE) {
+        height = (tall - rows * SPACING - USER_ROW_EXTRA) / rows;
+        userHeight = height + USER_ROW_EXTRA;
+    }
     grid.SetCellSize({ width, height });
     grid.SetFixedColumnCount(columns);
     float gridWidth = columns * width + (columns - 1) * SPACING;
@@ -98,48 +118,59 @@ void ArrangeForShape(Node& page, engine::GridLayoutGroup& grid, const engine::Ca
         Place(container, 0, 1, lead, -top);
     else
         Place(container, 0.5f, 1, 0, -top);
-    // The tiles already made: the user's row follows the grid's width, and a
-    // low tile a smaller picture so it stays clear of the name.
+    // The tiles already made: the user's row follows the grid's width. A
+    // tile holds a row of marks along its top (picture, count, tick) and its
+    // name along the foot, in two lines at most: a low tile takes smaller
+    // marks so the name keeps its lines readable under them.
     Node* user = nullptr;
     for (int i = 0; i < container.GetChildCount(); ++i) {
         Node& tile = container.GetChild(i);
         float tileWidth = width;
+        float tileHeight = height;
         if (auto* element = tile.GetComponent<engine::LayoutElement>(); element && element->GetIgnoreLayout()) {
             user = &tile;
             tileWidth = gridWidth;
-            tile.SetSize(gridWidth, height);
+            tileHeight = userHeight;
+            tile.SetSize(gridWidth, userHeight);
         }
-        // A narrow tile takes a narrower count (its short form fits) and a
-        // name box that stops under it, and the user's low row
-        // its edit button beside the tick instead of under it.
-        constexpr float EDIT_UNDER_TICK = 18 + 84 + 12 + 120 + 5;
+        float mark = std::clamp(height - FOOT - NAME_HEIGHT - GAP - TOP, MIN_MARK, TICK);
+        // The user's higher row lets its name take a third line (the hint).
+        float nameRoom = tileHeight - FOOT - GAP - TOP - mark;
+        float nameHeight = &tile == user && userHeight > height ? nameRoom : std::min(NAME_HEIGHT, nameRoom);
+        if (Node* tick = tile.Find("Tick"))
+            tick->SetLocalScale(mark / TICK);
+        // The user's edit button sits in the row of marks, beside the tick,
+        // and the name stops short of it where it comes down that far.
+        float tickRoom = TOP + mark + 16;
+        bool editBeside = &tile == user;
         Node* count = tile.Find("NumCards");
+        // A narrow tile takes a narrower count (its short form fits).
         bool longCount = count && count->GetSizeDelta().x > COUNT_WIDTH + 1;
-        if (count && !longCount)
-            count->SetSize(tileWidth < 400 ? 110 : COUNT_WIDTH, count->GetSizeDelta().y);
-        float countWidth = count ? count->GetSizeDelta().x : COUNT_WIDTH;
-        bool editBeside = &tile == user && height < EDIT_UNDER_TICK;
-        float countRight = (editBeside ? 118 + 120 + 16 : 118) + (longCount ? 20 : 0);
+        float countHeight = std::min(64.0f, mark - 8);
         if (count)
-            count->SetAnchoredPosition({ -countRight, -28 });
-        if (Node* edit = tile.Find("Edit")) {
-            if (editBeside)
-                Place(*edit, 1, 1, -118, -12);
-            else
-                Place(*edit, 1, 0, -20, 12);
+            count->SetSize(longCount ? count->GetSizeDelta().x : tileWidth < 400 ? 110 : COUNT_WIDTH, countHeight);
+        float countWidth = count ? count->GetSizeDelta().x : COUNT_WIDTH;
+        float countRight = (editBeside ? tickRoom + EDIT + 16 : tickRoom) + (longCount ? 20 : 0);
+        if (count)
+            count->SetAnchoredPosition({ -countRight, -(TOP + (mark - countHeight) / 2) });
+        if (Node* edit = tile.Find("Edit"))
+            Place(*edit, 1, 1, -tickRoom, -12);
+        if (Node* name = tile.Find("Name")) {
+            float right = editBeside && tileHeight - FOOT - nameHeight < 12 + EDIT ? tickRoom + EDIT + 10 : 24;
+            name->SetSizeDelta({ -24 - right, nameHeight });
+            name->SetAnchoredPosition({ (24 - right) / 2, FOOT });
         }
-        if (Node* name = tile.Find("Name"))
-            name->SetSizeDelta({ -48, tileWidth < 360 ? std::min(104.0f, height - 12 - 98) : 104.0f });
         if (Node* icon = tile.Find("Icon")) {
-            // Clear of the count too, which sits left of the tick.
-            float picture = std::max(40.0f, std::min({ 120.0f, height - 110, tileWidth - countRight - countWidth - 24 - 10 }));
+            // Clear of the name under it and of the count beside it.
+            float picture = std::max(40.0f, std::min({ 120.0f, tileHeight - FOOT - nameHeight - GAP - TOP,
+                                                         tileWidth - countRight - countWidth - 24 - 10 }));
             icon->SetSize(picture, picture);
         }
     }
-    grid.SetPadding({ 0, 0, 0, SPACING + (user ? height : 0) });
+    grid.SetPadding({ 0, 0, 0, SPACING + (user ? userHeight : 0) });
 
     // The rounds (or the warning in their place) and Next.
-    float gridHeight = rows * height + rows * SPACING;
+    float gridHeight = (rows - 1) * height + userHeight + rows * SPACING;
     float panelWidth = wide ? side : 1010;
     for (const char* name : { "Rounds", "Warning" }) {
         Node& panel = *page.Find(name);
@@ -181,9 +212,9 @@ CategoryItemController& CategoriesScene::CreateCategoryTile(Node& parent)
     controller.rectTransform = &tile;
     controller.layoutElement = &tile.AddComponent<engine::LayoutElement>();
 
-    // Picture top left, tick top right, count between them, the name along
-    // the foot (two lines at most), and on the user's tile the edit button
-    // at the bottom right.
+    // Picture top left, tick top right, count between them (and on the
+    // user's tile the edit button beside the tick), the name along the foot
+    // (two lines at most).
     engine::Image& icon = Panel(tile, "Icon", ThemeWidgets::UNTINTED, 120, 120, 0);
     icon.SetPreserveAspect(true);
     Place(icon.GetNode(), 0, 1, 24, -18);
@@ -223,7 +254,7 @@ CategoryItemController& CategoriesScene::CreateCategoryTile(Node& parent)
 
     engine::Button& edit = RoundButton(tile, "Edit", "✏️", Palette().surface, 120,
                                              [&controller] { controller.OnClickEdit(); });
-    Place(edit.GetNode(), 1, 0, -20, 12);
+    Place(edit.GetNode(), 1, 1, -118, -12);
     controller.buttonEdit = &edit.GetNode();
 
     // The whole tile is the tick's touch area.

@@ -36,6 +36,8 @@ struct Screen {
     const char* scene;
     // Taps after the scene opened (a pop-up, a panel).
     std::vector<std::string> taps;
+    // The player has cards of their own (without, the user's tile says how to make some).
+    bool ownCards = true;
 };
 
 const Screen SCREENS[] = {
@@ -43,6 +45,7 @@ const Screen SCREENS[] = {
     { "Players", "Players", {} },
     { "PlayerPopUp", "Players", { "Canvas/Players/Player0" } },
     { "Categories", "Categories", {} },
+    { "CategoriesNoOwnCards", "Categories", {}, false },
     { "UserCards", "UserCardList", {} },
     { "CardEditor", "EditUserCard", {} },
     { "IconChooser", "EditUserCard", { "Canvas/Icon" } },
@@ -105,7 +108,7 @@ TEST_P(LayoutInvariantTest, NothingCoveredClippedUnreadableOrTooSmallToTouch)
         prefs.SetString(HalcyraApp::GetPlayerNameKey(i), names[i]);
         prefs.SetString(HalcyraApp::GetPlayerColorKey(i), std::string(Player::AVAILABLE_COLORS[i]));
     }
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < (c.screen->ownCards ? 5 : 0); ++i)
         UserCardStore::SetCardInPreferences(i, "A card of my own with a long description", 1900 + i, "basketball", "Mine", i < 3);
     Launch();
     if (std::string(c.screen->name) != "Start")

@@ -4,7 +4,9 @@
 // wide and high, nothing drawn leaves the window (outside a scroll view, which
 // clips on purpose), and nothing in front is covered: no two buttons overlap,
 // no two texts run into each other, and only a full-window dimming layer (an
-// open pop-up) may lie over a button. Returns one line per fault.
+// open pop-up) may lie over a button; the texts and pictures drawn on one
+// button keep clear of each other too, but for a badge on a round button.
+// Returns one line per fault.
 #pragma once
 
 #include "engine/layout/LayoutMath.h"
@@ -48,6 +50,13 @@ inline bool Overlap(const engine::Rect& a, const engine::Rect& b, float margin =
     return w > margin && h > margin;
 }
 
+// Whether `outer` holds all of `inner` (a surface behind a text).
+inline bool Contains(const engine::Rect& outer, const engine::Rect& inner, float margin = 1)
+{
+    return inner.x >= outer.x - margin && inner.y >= outer.y - margin && inner.XMax() <= outer.XMax() + margin
+        && inner.YMax() <= outer.YMax() + margin;
+}
+
 inline bool Related(const engine::Node& a, const engine::Node& b)
 {
     return &a == &b || a.IsDescendantOf(b) || b.IsDescendantOf(a);
@@ -88,6 +97,27 @@ inline const engine::Node* OwningPressable(const engine::Node& node)
     return nullptr;
 }
 
+// The button a node is drawn on: the nearest one above it (a button inside a
+// tile is one of the tile's parts), or nullptr.
+inline const engine::Node* Holder(const engine::Node& node)
+{
+    return node.GetParent() ? OwningPressable(*node.GetParent()) : nullptr;
+}
+
+// A badge on a round button (a count on a round icon) covers a corner of
+// the button's symbol on purpose.
+inline bool BadgeOnRoundButton(const engine::Node& holder, const engine::Node& a, const engine::Node& b)
+{
+    engine::Rect r = holder.GetWorldRect();
+    if (r.width <= 0 || std::abs(r.width - r.height) > 0.05f * r.width)
+        return false;
+    auto small = [&](const engine::Node& n) {
+        engine::Rect p = n.GetWorldRect();
+        return p.width <= 0.5f * r.width && p.height <= 0.5f * r.height;
+    };
+    return small(a) || small(b);
+}
+
 }
 
 inline std::vector<std::string> Check(engine::SceneManager& scenes, const Limits& limits = {})
@@ -124,7 +154,15 @@ inline std::vector<std::string> Check(engine::SceneManager& scenes, const Limits
         return true;
     };
 
+    // The texts and pictures drawn on a button, each with the button.
+    struct Part {
+        const Item* item;
+        const engine::Node* holder;
+        engine::Rect rect;
+        bool text;
+    };
     std::vector<const Item*> texts, presses;
+    std::vector<Part> parts;
     for (const Item& item : items) {
         engine::Node& node = *item.node;
         std::string path = node.GetPath();
@@ -152,6 +190,9 @@ inline std::vector<std::string> Check(engine::SceneManager& scenes, const Limits
             if (inFront(item) && !item.clipped)
                 presses.push_back(&item);
         }
+        if (drawn && inFront(item) && !item.clipped && size.x > 0 && size.y > 0)
+            if (const engine::Node* holder = Holder(node))
+                parts.push_back({ &item, holder, text && !text->GetText().empty() ? TextExtent(*text) : r, text && !text->GetText().empty() });
         // 4. On the window, unless a scroll view clips it.
         if (drawn && !item.clipped && size.x > 0 && size.y > 0) {
             engine::Rect shown = r;
@@ -176,6 +217,25 @@ inline std::vector<std::string> Check(engine::SceneManager& scenes, const Limits
     };
     pairs(presses, "buttons", [](engine::Node& n) { return n.GetWorldRect(); });
     pairs(texts, "texts", [](engine::Node& n) { return TextExtent(*n.GetComponent<engine::Text>()); });
+    // 6. Nor does a text drawn on a button run into another text or picture
+    // on it (a tile's name into its count), unless one holds the other (a
+    // label on its chip, a surface behind the text).
+    for (size_t i = 0; i < parts.size(); ++i)
+        for (size_t j = i + 1; j < parts.size(); ++j) {
+            const Part& a = parts[i];
+            const Part& b = parts[j];
+            engine::Node& na = *a.item->node;
+            engine::Node& nb = *b.item->node;
+            if (!a.text && !b.text)
+                continue;
+            if (a.holder != b.holder || Related(na, nb) || BadgeOnRoundButton(*a.holder, na, nb))
+                continue;
+            if (Contains(a.rect, b.rect) || Contains(b.rect, a.rect))
+                continue;
+            if (Overlap(a.rect, b.rect))
+                faults.push_back("parts of one button overlap: " + na.GetPath() + " " + Describe(a.rect) + " and " + nb.GetPath() + " "
+                    + Describe(b.rect));
+        }
     return faults;
 }
 
