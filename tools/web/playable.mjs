@@ -19,18 +19,19 @@
 // only their ratios to the blank page mean much on a shared one.
 //   node tools/web/playable.mjs [RUNS] [ONLY]   (RUNS 7 after one warm-up; ONLY picks
 //                                               the configurations whose name holds it)
+// PLAYABLE_BEFORE=DIR also measures the bundle in DIR (another build, say the
+// one before a change) in the same run, interleaved with the two pages, and
+// reports it as "before".
 import { cpSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { BUNDLE, DEVICES, launchBrowser, serve } from '../../tests/web/harness.mjs';
+import { PLAYER } from './flow.mjs';
 
 const runs = Number(process.argv[2] || 7);
 const median = (v) => { const s = [...v].sort((a, b) => a - b); return s[Math.floor(s.length / 2)]; };
 const fmt = (v) => v.toFixed(1);
 
-const SINGLE = 'Canvas/Buttons/SinglePlayer';
-const FRONT = 'Canvas/CardOverlay/Card/Flipper/CardFront';
-const TIMELINE = 'Canvas/TimelineArea/Timeline/Scroll/Viewport/Content';
 
 const BLANK = `<!doctype html>
 <html><head><meta charset="utf-8"><meta name="viewport" content="width=device-width, initial-scale=1">
@@ -60,6 +61,9 @@ cpSync(BUNDLE, dir, { recursive: true });
 // The control page must not be taken over by the game's service worker:
 // every page opens in a fresh profile, so none is installed.
 writeFileSync(join(dir, 'blank.html'), BLANK);
+const BEFORE = process.env.PLAYABLE_BEFORE || '';
+if (BEFORE) cpSync(BEFORE, join(dir, 'before'), { recursive: true });
+const GAMES = BEFORE ? ['game', 'before'] : ['game'];
 const server = await serve(dir, 0);
 const origin = `http://127.0.0.1:${server.address().port}`;
 const browser = await launchBrowser();
@@ -82,90 +86,10 @@ async function blankRun(config) {
   return first;
 }
 
-// The flow, played inside the page so each tap goes in the moment its node
-// shows (pointer events on the canvas, handled by the page's own listeners):
-// each step taps its node when it shows (the gap once the screen is still),
-// again when the tap was not taken (the screen stayed still a quarter of a
-// second after it without the step's condition), and is over when its
-// condition holds. Answers the page's clock at each step's taken tap and end.
-function playInPage(steps) {
-  const hw = Module.hw;
-  const canvas = document.getElementById('game');
-  const find = (p) => {
-    const s = hw.newString(p); const at = Module._hw_find_node(s) >> 2; Module._free(s);
-    return Array.from(HEAPF32.subarray(at, at + 5));
-  };
-  const texts = (p) => {
-    const s = hw.newString(p); const out = UTF8ToString(Module._hw_texts_under(s)); Module._free(s);
-    return out.split('\n').filter(Boolean);
-  };
-  const scene = () => UTF8ToString(Module._hw_scene_name());
-  const conditions = {
-    scene: (arg) => scene() === arg,
-    texts: (arg) => texts(arg).length > 0,
-    shows: (arg) => find(arg)[0] === 0,
-  };
-  const tap = (n) => {
-    const rect = canvas.getBoundingClientRect();
-    const k = rect.width / canvas.width;
-    const init = { pointerId: 1, pointerType: 'mouse', isPrimary: true, bubbles: true, cancelable: true,
-      clientX: rect.left + (n[1] + n[3] / 2) * k, clientY: rect.top + (n[2] + n[4] / 2) * k };
-    // Down, and up a frame later, as a finger's quick tap.
-    canvas.dispatchEvent(new PointerEvent('pointerdown', { ...init, buttons: 1 }));
-    requestAnimationFrame(() => canvas.dispatchEvent(new PointerEvent('pointerup', { ...init, buttons: 0 })));
-  };
-  return new Promise((resolve, reject) => {
-    const out = [];
-    let index = 0;
-    let tappedAt = 0;
-    let stillSince = 0;
-    const give = performance.now() + 30000;
-    const check = () => {
-      const now = performance.now();
-      if (now > give) {
-        return reject(new Error(`step ${index} (${steps[index].tap}) never ends: ${steps[index].tap} ${find(steps[index].tap)}, `
-          + `${steps[index].arg} ${find(steps[index].arg)}, resting ${Module._hw_is_resting()}, still since ${stillSince}`));
-      }
-      if (!hw.frames) return requestAnimationFrame(check);
-      const s = steps[index];
-      if (!Module._hw_is_resting()) stillSince = 0;
-      else if (!stillSince) stillSince = now;
-      if (tappedAt && (!s.untilStill || Module._hw_is_resting()) && conditions[s.until](s.arg)) {
-        out.push({ tappedAt, doneAt: now });
-        tappedAt = 0;
-        if (++index === steps.length) return resolve(out);
-      } else {
-        const n = find(s.tap);
-        // Still for a quarter of a second after the tap: it was not taken.
-        const resting = stillSince && now - stillSince > 250;
-        const untaken = tappedAt && resting && stillSince > tappedAt;
-        if (n[0] === 0 && (!tappedAt || untaken) && (!s.atRest || resting)) {
-          tappedAt = performance.now();
-          tap(n);
-        }
-      }
-      requestAnimationFrame(check);
-    };
-    check();
-  });
-}
-
-// A first visit: Single player opens the tutorial's match, whose first card
-// the player lays into the timeline.
-const STEPS = [
-  { tap: SINGLE, until: 'scene', arg: 'Game' },
-  { tap: FRONT, until: 'texts', arg: TIMELINE },
-];
-
-async function gameRun(config) {
+async function gameRun(config, path = '/') {
   const { context, page } = await openPage(config);
-  // The player is in the page from its first script on, so the first tap
-  // waits for nothing but the game.
-  await page.evaluateOnNewDocument(`(function wait() {
-    if (!(window.Module && Module.hw && Module.hw.frames > 0)) return requestAnimationFrame(wait);
-    (${playInPage})(${JSON.stringify(STEPS)}).then((r) => { window.played = r; }, (e) => { window.played = String(e); });
-  })();`);
-  await page.goto(`${origin}/`, { waitUntil: 'load' });
+  await page.evaluateOnNewDocument(PLAYER);
+  await page.goto(`${origin}${path}`, { waitUntil: 'load' });
   await page.waitForFunction(() => window.played, { timeout: 40000 });
   const steps = await page.evaluate(() => window.played);
   if (typeof steps === 'string') throw new Error(steps);
@@ -188,22 +112,23 @@ async function idleCpu(page) {
   return { cpu, frames: await page.evaluate(() => Module.hw.frames) - framesBefore };
 }
 
-const results = Object.fromEntries(CONFIGS.map((c) => [c.name, { blank: [], first: [], start: [], card: [], playable: [] }]));
+const empty = () => ({ first: [], start: [], card: [], playable: [] });
+const results = Object.fromEntries(CONFIGS.map((c) => [c.name, { blank: [], game: empty(), before: empty() }]));
 let idle = null;
 try {
   for (let run = -1; run < runs; run++) {
     for (const config of CONFIGS) {
-      // The two pages in turn, the order swapped every run.
-      const order = run % 2 === 0 ? ['blank', 'game'] : ['game', 'blank'];
+      // The pages in turn, the order turned round every run.
+      const order = run % 2 === 0 ? ['blank', ...GAMES] : [...GAMES].reverse().concat(['blank']);
       for (const which of order) {
         if (which === 'blank') {
           const t = await blankRun(config);
           if (run >= 0) results[config.name].blank.push(t);
           continue;
         }
-        const r = await gameRun(config);
-        if (run >= 0) for (const k of ['first', 'start', 'card', 'playable']) results[config.name][k].push(r[k]);
-        if (run === runs - 1 && config === CONFIGS[CONFIGS.length - 1]) idle = await idleCpu(r.page);
+        const r = await gameRun(config, which === 'before' ? '/before/' : '/');
+        if (run >= 0) for (const k of ['first', 'start', 'card', 'playable']) results[config.name][which][k].push(r[k]);
+        if (which === 'game' && run === runs - 1 && config === CONFIGS[CONFIGS.length - 1]) idle = await idleCpu(r.page);
         await r.context.close();
       }
     }
@@ -216,10 +141,13 @@ try {
 
 console.log(`medians of ${runs} interleaved runs (ms from navigation), ratios to the blank page's first frame:`);
 for (const config of CONFIGS) {
-  const r = results[config.name];
-  const blank = median(r.blank);
-  const ratio = (k) => `${fmt(median(r[k]))} (${(median(r[k]) / blank).toFixed(2)}x)`;
-  console.log(`  ${config.name.padEnd(10)}  blank ${fmt(blank)}  first frame ${ratio('first')}  Start takes a tap ${ratio('start')}`
-    + `  first card ${ratio('card')}  playable ${ratio('playable')}`);
+  const blank = median(results[config.name].blank);
+  for (const which of GAMES) {
+    const r = results[config.name][which];
+    const ratio = (k) => `${fmt(median(r[k]))} (${(median(r[k]) / blank).toFixed(2)}x)`;
+    const name = which === 'game' ? config.name : `  ${which}`;
+    console.log(`  ${name.padEnd(10)}  blank ${fmt(blank)}  first frame ${ratio('first')}  Start takes a tap ${ratio('start')}`
+      + `  first card ${ratio('card')}  playable ${ratio('playable')}`);
+  }
 }
 if (idle !== null) console.log(`  idle CPU of the tutorial waiting for the player (${CONFIGS[CONFIGS.length - 1].name}): ${fmt(idle.cpu)} ms in 5 s, ${idle.frames} frames`);
