@@ -154,11 +154,7 @@ bool WebBackend::Frame(double nowSeconds)
         if (draws == 1 && afterFirstFrame)
             // When the page is idle (the first screen taking its first taps
             // comes first), or at the latest after two seconds.
-            EM_ASM({
-                var run = function() { Module._hw_after_first_frame(); };
-                if (window.requestIdleCallback) requestIdleCallback(run, { timeout: 2000 });
-                else setTimeout(run, 200);
-            });
+            ScheduleIdle();
         if (StartupTrace::Enabled()) {
             StartupTrace::Phase("first canvas drawing");
             Log(StartupTrace::Finish());
@@ -316,6 +312,37 @@ void WebBackend::RunAfterFirstFrame()
         work();
 }
 
+void WebBackend::WhenIdle(std::function<bool()> step)
+{
+    idleStep = std::move(step);
+    if (idleStep && draws > 0)
+        ScheduleIdle();
+}
+
+void WebBackend::ScheduleIdle()
+{
+    if (idleScheduled)
+        return;
+    idleScheduled = true;
+    EM_ASM({
+        var run = function() { Module._hw_idle(); };
+        if (window.requestIdleCallback) requestIdleCallback(run, { timeout: 2000 });
+        else setTimeout(run, 200);
+    });
+}
+
+void WebBackend::RunIdle()
+{
+    idleScheduled = false;
+    // One piece of work a call: the page's next frame never waits on more.
+    if (afterFirstFrame)
+        RunAfterFirstFrame();
+    else if (idleStep && !idleStep())
+        idleStep = nullptr;
+    if (afterFirstFrame || idleStep)
+        ScheduleIdle();
+}
+
 bool WebBackend::IsResting() const
 {
     return engine && !engine->NeedsRedraw() && !input.HasPending() && !textPending && !forceDraw
@@ -335,10 +362,10 @@ EMSCRIPTEN_KEEPALIVE void hw_resize(int width, int height, float pixelRatio)
         b->Resize(width, height, pixelRatio);
 }
 
-EMSCRIPTEN_KEEPALIVE void hw_after_first_frame()
+EMSCRIPTEN_KEEPALIVE void hw_idle()
 {
     if (WebBackend* b = WebBackend::Instance())
-        b->RunAfterFirstFrame();
+        b->RunIdle();
 }
 
 EMSCRIPTEN_KEEPALIVE int hw_frame(double nowSeconds)
@@ -353,8 +380,9 @@ EMSCRIPTEN_KEEPALIVE void hw_pointer(int change, int id, float x, float y)
     WebBackend* b = WebBackend::Instance();
     if (!b || change < engine::WebContract::POINTER::DOWN || change > engine::WebContract::POINTER::CANCEL)
         return;
-    // A touch before the page was idle: the work waiting for idle time
-    // (the sounds) is done first, so the touch's own sound plays.
+    // A touch before the page was idle: the work waiting for idle time is
+    // done first (the sound manager, whose clips are made as they play), so
+    // the sounds the touch makes play.
     if (change == 0)
         b->RunAfterFirstFrame();
     b->Input().QueuePointer(engine::WebInput::Change(change), id, { x, y });

@@ -57,6 +57,11 @@ public:
     // before the first touch's input when that comes sooner.
     void AfterFirstFrame(std::function<void()> work) { afterFirstFrame = std::move(work); }
     void RunAfterFirstFrame();
+    // Work done a step at a time when the page is idle (at the latest two
+    // seconds on) from the first frame on, until a step answers false.
+    void WhenIdle(std::function<bool()> step);
+    // The page is idle: the work after the first frame, else one idle step.
+    void RunIdle();
 
     // FrameCapture: draws the engine's current list and encodes the canvas.
     bool CapturePng(std::vector<unsigned char>& png, std::string& error) override;
@@ -85,6 +90,7 @@ public:
 private:
     void Draw();
     void UpdateTextInput();
+    void ScheduleIdle();
 
     WebTextMeasurer measurer;
     WebPictureSource pictures;
@@ -107,6 +113,8 @@ private:
     int frames = 0;
     int draws = 0;
     std::function<void()> afterFirstFrame;
+    std::function<bool()> idleStep;
+    bool idleScheduled = false;
 };
 
 }

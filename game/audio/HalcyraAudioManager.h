@@ -25,13 +25,27 @@ public:
     // Shared effect channels: a flip, its result and a tap can overlap.
     static constexpr int NUM_COMMON_AUDIO_CHANNELS = 4;
 
-    // Synthesises the eight clips and registers them at "Sounds\" + sound name.
-    explicit HalcyraAudioManager(engine::Mixer* mixer = nullptr);
+    static constexpr int NUM_CLIPS = 8;
+
+    // When the clips are synthesised: all at construction, or each when it
+    // is first played or asked for (SynthesiseNextClip), so that a page
+    // never spends a touch's frame on all eight at once.
+    enum class Synthesis { Now, Later };
+
+    // Synthesises the eight clips (now or later) and registers them at
+    // "Sounds\" + sound name.
+    explicit HalcyraAudioManager(engine::Mixer* mixer = nullptr, Synthesis synthesis = Synthesis::Now);
+    ~HalcyraAudioManager() override;
 
     // Installs a game manager as the single instance when there is none yet,
     // and returns the instance. Its set-up runs at the app's first start; a
     // manager installed after that start is set up here at once.
-    static VestrelAudioManager* CreateInstance(engine::Mixer* mixer = nullptr);
+    static VestrelAudioManager* CreateInstance(engine::Mixer* mixer = nullptr, Synthesis synthesis = Synthesis::Now);
+
+    // Synthesises the first clip not made yet; false when every clip is made.
+    bool SynthesiseNextClip();
+    // The same for the installed game manager; false when there is none.
+    static bool SynthesiseNextClipOfInstance();
 
     // The base initialisation, then the game's sound set in order.
     void InitializeAudio() override;
@@ -57,6 +71,10 @@ public:
 
 private:
     static void Play(const char* id, float volume);
+    // Makes the clip at `index` in the sound table when it is not made yet
+    // (registered at its resource path unless the registry's loader asks).
+    std::shared_ptr<engine::AudioClip> MakeClip(int index, bool registerPath = true);
+    std::shared_ptr<engine::AudioClip>& ClipAt(int index);
 
     std::shared_ptr<engine::AudioClip> clipCardFlip;
     std::shared_ptr<engine::AudioClip> clipCardEnter;

@@ -34,11 +34,15 @@ int main()
     }
     static engine::WebBackend backend;
     GameStart::PrepareBackend(backend);
-    // The sounds are synthesised once the start screen is on screen and the
-    // page is idle, not before it (the page has no helper thread to do it
-    // beside the start, and the start screen's first taps come first); a
-    // touch before then makes them first, and nothing plays before a touch.
-    backend.AfterFirstFrame([] { HalcyraAudioManager::CreateInstance(&engine::Mixer::Default()); });
+    // The sounds are synthesised once the start screen is on screen, one
+    // clip at a time when the page is idle, not before it (the page has no
+    // helper thread to do it beside the start, and the start screen's first
+    // taps come first); a clip played before then is made as it plays, and
+    // nothing plays before a touch.
+    backend.AfterFirstFrame([] {
+        HalcyraAudioManager::CreateInstance(&engine::Mixer::Default(), HalcyraAudioManager::Synthesis::Later);
+        backend.WhenIdle([] { return HalcyraAudioManager::SynthesiseNextClipOfInstance(); });
+    });
 
     engine::StartupTrace::Phase("engine and app object");
     static engine::Engine engine(backend.Measurer(), backend.Pictures());

@@ -197,3 +197,56 @@ TEST_F(HalcyraAudioManagerTest, CreateInstanceKeepsTheFirstAndSetsUpOnlyOnce) {
 }
 
 }
+
+namespace {
+
+TEST_F(HalcyraAudioManagerTest, ClipsMadeLaterAreMadeAtTheirFirstPlayOrStepByStep) {
+    auto* manager = new HalcyraAudioManager(&mixer, HalcyraAudioManager::Synthesis::Later);
+    VestrelAudioManager::Install(std::unique_ptr<VestrelAudioManager>(manager));
+    manager->InitializeAudio();
+    // Nothing is made up front, yet the whole sound set is registered.
+    ASSERT_EQ(manager->GetAudioCollection().size(), size_t(HalcyraAudioManager::NUM_CLIPS));
+    EXPECT_EQ(manager->GetClipCardEnter(), nullptr);
+    EXPECT_EQ(manager->GetClipHighScore(), nullptr);
+
+    // A sound played before its clip was made plays, made as it is played,
+    // the same clip the eager manager makes.
+    HalcyraAudioManager::PlayCardEnter();
+    ASSERT_NE(manager->GetClipCardEnter(), nullptr);
+    EXPECT_EQ(manager->GetClipCardEnter()->GetSamples(), HalcyraSoundSynth::CardEnter()->GetSamples());
+    const engine::AudioSource& source = manager->GetCommonAudioChannels()[0]->GetSource();
+    EXPECT_TRUE(source.IsPlaying());
+    EXPECT_EQ(source.GetClip(), manager->GetClipCardEnter());
+    EXPECT_EQ(manager->FindAudioElementById("CardEnter")->GetClip(), manager->GetClipCardEnter());
+    EXPECT_EQ(manager->GetClipCardFlip(), nullptr);
+
+    // By resource path too.
+    EXPECT_EQ(engine::AudioClipRegistry::LoadClip("Sounds\\Correct"), manager->GetClipCorrect());
+    ASSERT_NE(manager->GetClipCorrect(), nullptr);
+
+    // The rest one step at a time, then nothing more to make.
+    int steps = 0;
+    while (HalcyraAudioManager::SynthesiseNextClipOfInstance())
+        ++steps;
+    EXPECT_EQ(steps, HalcyraAudioManager::NUM_CLIPS - 2);
+    for (const auto& element : manager->GetAudioCollection()) {
+        ASSERT_NE(element->GetClip(), nullptr) << element->GetId();
+        EXPECT_EQ(engine::AudioClipRegistry::LoadClip("Sounds\\" + element->GetId()), element->GetClip());
+    }
+    EXPECT_EQ(manager->GetClipHighScore()->GetSamples(), HalcyraSoundSynth::HighScore()->GetSamples());
+    EXPECT_FALSE(manager->SynthesiseNextClip());
+}
+
+TEST_F(HalcyraAudioManagerTest, AManagerGoneLeavesNoLoaderBehind) {
+    {
+        HalcyraAudioManager manager(&mixer, HalcyraAudioManager::Synthesis::Later);
+        EXPECT_TRUE(engine::AudioClipRegistry::Contains("Sounds\\CardFlip"));
+        EXPECT_NE(engine::AudioClipRegistry::LoadClip("Sounds\\CardExit"), nullptr);
+    }
+    EXPECT_FALSE(engine::AudioClipRegistry::Contains("Sounds\\CardFlip"));
+    // A clip made stays, without its loader.
+    EXPECT_NE(engine::AudioClipRegistry::LoadClip("Sounds\\CardExit"), nullptr);
+    EXPECT_FALSE(HalcyraAudioManager::SynthesiseNextClipOfInstance());
+}
+
+}
