@@ -48,25 +48,73 @@ void ScrollController::PrecalculateScrollPositions()
             else
                 slotManager->CreateCard(index, nullptr, nullptr, true);
         }
-        // 3. Sample the level in steps; the first (lowest) level wins ties.
-        for (int i = 0; i < n; ++i) {
-            float best = 1;
-            float bestDistance = FLT_MAX;
-            for (float e = 0; e <= 1; e += SCROLL_CALCULATION_PRECISION) {
-                ForceTimelineLayout();
-                scrollRect->SetVerticalNormalizedPosition(e);
-                engine::Vec2 d = middleLine->GetWorldPosition() - slotContainer->GetChild(i).GetWorldPosition();
-                float distance = std::sqrt(d.x * d.x + d.y * d.y);
-                if (distance < bestDistance) {
-                    bestDistance = distance;
-                    best = e;
-                }
-            }
-            levels[i] = best;
-        }
+        // 3. The level in steps of SCROLL_CALCULATION_PRECISION nearest to
+        // putting the slot on the line; the first (lowest) level wins ties.
+        for (int i = 0; i < n; ++i)
+            levels[i] = BestSampledLevel(i);
         // 4.
         DestroyAllSlots();
     }
+}
+
+namespace {
+
+// The levels sampled: 0, then steps of SCROLL_CALCULATION_PRECISION up to 1,
+// each added to the last as a float.
+const std::vector<float>& SampledLevels()
+{
+    static const std::vector<float> levels = [] {
+        std::vector<float> l;
+        for (float e = 0; e <= 1; e += ScrollController::SCROLL_CALCULATION_PRECISION)
+            l.push_back(e);
+        return l;
+    }();
+    return levels;
+}
+
+}
+
+float ScrollController::DistanceToLineAt(int slotIndex, float level, float* dy)
+{
+    ForceTimelineLayout();
+    scrollRect->SetVerticalNormalizedPosition(level);
+    engine::Vec2 d = middleLine->GetWorldPosition() - slotContainer->GetChild(slotIndex).GetWorldPosition();
+    if (dy)
+        *dy = d.y;
+    return std::sqrt(d.x * d.x + d.y * d.y);
+}
+
+float ScrollController::BestSampledLevel(int slotIndex)
+{
+    // The content moves straight up and down with the level, so the slot's
+    // distance to the line has one lowest point: where the line through its
+    // two ends crosses it. Only the samples around that point are compared,
+    // lowest first, as a scan of every sample would compare them.
+    const std::vector<float>& samples = SampledLevels();
+    const int last = int(samples.size()) - 1;
+    float dyLow = 0, dyHigh = 0;
+    DistanceToLineAt(slotIndex, samples[0], &dyLow);
+    DistanceToLineAt(slotIndex, samples[last], &dyHigh);
+    int from = 0, to = 0;
+    if (dyHigh != dyLow) {
+        float crossing = dyLow / (dyLow - dyHigh) * float(last);
+        int nearest = int(std::lround(std::clamp(crossing, 0.0f, float(last))));
+        from = std::max(0, nearest - 2);
+        to = std::min(last, nearest + 2);
+    }
+    float best = 1;
+    float bestDistance = FLT_MAX;
+    for (int k = from; k <= to; ++k) {
+        float distance = DistanceToLineAt(slotIndex, samples[k], nullptr);
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = samples[k];
+        }
+    }
+    // The content is left where a full scan leaves it.
+    if (to != last)
+        DistanceToLineAt(slotIndex, samples[last], nullptr);
+    return best;
 }
 
 float ScrollController::GetBestScrollLevel(int numSlots, int slotIndex) const

@@ -68,6 +68,12 @@ public:
 private:
     // The layout pass the measuring loop forces for each sample.
     void ForceTimelineLayout();
+    // The content at `level`: how far slot `slotIndex` is from the centre
+    // line (and its vertical part in `dy`).
+    float DistanceToLineAt(int slotIndex, float level, float* dy);
+    // Of the sampled levels, the one that brings slot `slotIndex` of the
+    // mock timeline nearest to the centre line.
+    float BestSampledLevel(int slotIndex);
     // The content's normalised position, also when it is shorter than the
     // view (the scroll view then reports only 0 or 1).
     bool ReadScrollLevel(float& level) const;
