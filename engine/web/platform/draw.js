@@ -45,16 +45,20 @@
     return { image: tint, w: tw, h: th };
   }
 
-  // When the first frame was drawn, in ms since the navigation started.
+  // When the first frame had been drawn, in ms since the navigation started.
   hw.firstFrameAt = 0;
   hw.drawFrame = function (ptr, count) {
-    const f = HEAPF32, n = HEAP32;
+    drawCommands(ptr, count);
     if (!hw.firstFrameAt) {
       hw.firstFrameAt = performance.now();
       // The page's own name and progress bar give way to the game.
       const splash = document.getElementById('splash');
       if (splash) splash.remove();
     }
+  };
+
+  function drawCommands(ptr, count) {
+    const f = HEAPF32, n = HEAP32;
     hw.lastCount = count;
     const c = hw.ctx;
     c.setTransform(1, 0, 0, 1, 0, 0);
@@ -137,7 +141,7 @@
       if (rotation !== 0) c.restore();
     }
     while (depth-- > 0) c.restore();
-  };
+  }
 
   hw.createEmoji = function (handle, emoji) {
     const side = Math.min(PICTURE_MAX_SIDE, Math.max(PICTURE_SIDE, Math.round(PICTURE_SIDE * hw.pixelRatio() / 2)));
