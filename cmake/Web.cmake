@@ -73,4 +73,28 @@ target_link_options(halcyra PRIVATE
   ${halcyra_pre_js})
 set_target_properties(halcyra PROPERTIES SUFFIX ".js"
   LINK_DEPENDS "${halcyra_platform_scripts}")
+
+# Only English is built into the page's code: the framework's and the game's
+# tables keep their other columns empty, and each other language's texts are
+# a file of their own (model/catalogue/TextPack.h), fetched when the language
+# is first shown and kept offline by the service worker.
+target_compile_definitions(halcyra_framework PRIVATE HALCYRA_ENGLISH_TEXTS_ONLY=1)
+target_compile_definitions(halcyra_model PRIVATE HALCYRA_ENGLISH_TEXTS_ONLY=1)
+# The program that writes those files from the full tables, run under node
+# by tools/web.sh: `node halcyra_text_packs.js DIR`.
+add_executable(halcyra_text_packs
+  ${CMAKE_SOURCE_DIR}/main/web/TextPacksMain.cpp
+  ${CMAKE_SOURCE_DIR}/model/catalogue/TextPackWriter.cpp
+  ${CMAKE_SOURCE_DIR}/model/catalogue/AppTexts.cpp
+  ${CMAKE_SOURCE_DIR}/model/catalogue/CatalogueData.cpp
+  ${CMAKE_SOURCE_DIR}/model/catalogue/GameLanguages.cpp
+  ${CMAKE_SOURCE_DIR}/framework/text/TextTable.cpp
+  ${CMAKE_SOURCE_DIR}/framework/text/TextTableOtherLanguages.cpp
+  ${CMAKE_SOURCE_DIR}/engine/Log.cpp
+  ${HALCYRA_CATALOGUE_FULL_SOURCE})
+target_include_directories(halcyra_text_packs PRIVATE ${CMAKE_SOURCE_DIR})
+# (Compiled at once: this emscripten would fetch() the code, which node
+# cannot do from a file.)
+target_link_options(halcyra_text_packs PRIVATE -sENVIRONMENT=node -sEXIT_RUNTIME=1 -sWASM_ASYNC_COMPILATION=0)
+set_target_properties(halcyra_text_packs PROPERTIES SUFFIX ".js")
 endfunction()

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -88,6 +89,16 @@ public:
     // for any); what the player chooses arrives as received files
     // (InputState::receivedFiles) in a later frame.
     virtual void ChooseFiles(const std::string& extension) { (void)extension; }
+    // Fetches a file served beside the game (the browser build's language
+    // texts): `done` gets its bytes, or nothing when it cannot be had. It
+    // runs at once when the page holds the file already (fetched while the
+    // game's code loaded), else at the start of a later frame. Where nothing
+    // is served beside the game, done(nothing) at once.
+    virtual void FetchPageFile(const std::string& name, std::function<void(std::optional<std::string>)> done)
+    {
+        (void)name;
+        done(std::nullopt);
+    }
     virtual void Quit() = 0;
 
     // --- What the system around the game is told, or tells ---

@@ -4,9 +4,12 @@
 #include "engine/Services.h"
 #include "engine/StartupTrace.h"
 #include "engine/text/TextScript.h"
-#include "game/AppSettings.h"
+#include "framework/app/ShellPlatform.h"
 #include "framework/text/TextProvider.h"
+#include "framework/text/VestrelLanguage.h"
+#include "framework/util/VestrelToast.h"
 #include "framework/util/VestrelTools.h"
+#include "game/AppSettings.h"
 #include "game/HalcyraAppFeatures.h"
 #include "game/HalcyraCredits.h"
 #include "game/HalcyraTheme.h"
@@ -18,6 +21,8 @@
 #include "model/UserCardStore.h"
 #include "model/catalogue/AppTextProvider.h"
 #include "model/catalogue/GameLanguages.h"
+#include "model/catalogue/TextPack.h"
+#include "model/Tools.h"
 
 #include <algorithm>
 #include <vector>
@@ -156,10 +161,47 @@ std::vector<AboutBlock> HalcyraApp::GetAppAboutBlocks()
 
 void HalcyraApp::OnLanguageChanged()
 {
+    ApplyLanguage();
+    RequestLanguageTexts();
+}
+
+void HalcyraApp::ApplyLanguage()
+{
     // Japanese and Chinese draw the same characters in different shapes.
     engine::SetTextScript(GetGameLanguage(GetLanguage()).script);
     if (bagManager)
         bagManager->Initialize();
+}
+
+void HalcyraApp::RequestLanguageTexts()
+{
+    VestrelLanguage wanted = GetLanguage();
+    auto asking = std::make_shared<bool>(true);
+    TextPack::Request(wanted, [asking, wanted](bool ready) {
+        HalcyraApp* app = HalcyraApp::Instance();
+        if (!app || app->GetLanguage() != wanted)
+            return;
+        if (!ready) {
+            // A long toast: it may come with the first screen. (At the start
+            // the toast may not be there yet.)
+            VestrelToast::GetOrCreate();
+            engine::Services::ShowToast(
+                Tools::Fill(TextProvider::GetText("LanguageTextsMissing"), { std::string(GetGameLanguage(wanted).ownName) }),
+                false);
+            return;
+        }
+        // Answered during the call: the caller goes on in the language.
+        if (*asking)
+            return;
+        app->ApplyLanguage();
+        std::vector<TextProvider*> labels;
+        for (engine::Node* root : ShellPlatform::Get().GetSceneRoots()) {
+            std::vector<TextProvider*> found = TextProvider::FindAll(*root);
+            labels.insert(labels.end(), found.begin(), found.end());
+        }
+        VestrelLanguageTools::ReloadSceneTexts(labels);
+    });
+    *asking = false;
 }
 
 std::string HalcyraApp::GetLanguageLabel(VestrelLanguage language)
@@ -195,6 +237,7 @@ void HalcyraApp::FirstTimeSpecificInitialization()
     // 2. + 3. The configuration, then the catalogue of the language chosen
     // already, whose script the backends draw with.
     engine::SetTextScript(GetGameLanguage(GetLanguage()).script);
+    RequestLanguageTexts();
     engine::StartupTrace::Span span("catalogue and bags");
     matchConfig = std::make_unique<MatchConfig>();
     bagManager = std::make_unique<BagManager>();

@@ -130,6 +130,8 @@ public:
     std::vector<AboutBlock> GetFontCredits() override;
     // Rebuilds the categories and the catalogue in the new language; the match
     // configuration keeps its categories, roster and rounds.
+    // Asks for the language's texts first where they are not built in (the
+    // browser build): English shows until they come.
     void OnLanguageChanged() override;
     std::string GetLanguageLabel(VestrelLanguage language) override;
     std::string GetSceneToReturnFromAbout() override { return Scenes::SETTINGS; }
@@ -147,6 +149,13 @@ public:
     const Theme& GetTheme() const override;
 
 private:
+    // The shown language's texts, fetched when not in hand: once they come
+    // later, every label and the catalogue show them; when they cannot be
+    // had, the game stays in English for this run and says so.
+    void RequestLanguageTexts();
+    // The catalogue and the script of the language shown now.
+    void ApplyLanguage();
+
     bool tutorialDone = false;
     TutorialType tutorialMode = TutorialType::None;
     std::unique_ptr<MatchConfig> matchConfig;

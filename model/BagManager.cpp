@@ -91,7 +91,7 @@ void BagManager::AddCatalogueRecords(BagList& bagList, std::span<const Catalogue
                            + std::string(record.subcategory) + "\"");
                 continue;
             }
-            group.push_back(std::make_shared<Card>(std::string(record.description[languageColumn]),
+            group.push_back(std::make_shared<Card>(std::string(record.In(languageColumn)),
                                                    std::string(record.icon), *category, *subcategory, true));
         }
         bagList.AddCards(year, group);
@@ -109,7 +109,7 @@ CardList BagManager::CreateDailyDeck(const std::string& date) const
         std::optional<Subcategory::Id> subcategory = Subcategory::NameToId(record.subcategory);
         if (!category || !subcategory)
             continue; // logged when the catalogue was read
-        auto card = std::make_shared<Card>(std::string(record.description[column]), std::string(record.icon), *category,
+        auto card = std::make_shared<Card>(std::string(record.In(column)), std::string(record.icon), *category,
                                            *subcategory, true);
         card->SetYear(record.year);
         deck.push_back(std::move(card));

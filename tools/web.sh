@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the browser version of the game into build/web/ (the page, halcyra.js,
-# halcyra.wasm, the manifest, the icons, the font, the sound worklet and the
-# service worker side by side) and serves it on http://127.0.0.1:8765/.
+# halcyra.wasm, the texts of every language but English, the manifest, the
+# icons, the font, the sound worklet and the service worker side by side) and serves it on http://127.0.0.1:8765/.
 #   bash tools/web.sh               build and serve (Ctrl+C stops)
 #   bash tools/web.sh --build-only  build and exit
 #   PORT=9000 bash tools/web.sh     serve on another port
@@ -26,10 +26,13 @@ export EM_FROZEN_CACHE=1
 OBJ=build/web-objects
 OUT=build/web
 emcmake cmake -S . -B "$OBJ" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DHALCYRA_TESTS=OFF -DHALCYRA_BENCH=OFF >/dev/null
-cmake --build "$OBJ" --target halcyra -- -j"${WEB_JOBS:-4}"
+cmake --build "$OBJ" --target halcyra halcyra_text_packs -- -j"${WEB_JOBS:-4}"
 
 mkdir -p "$OUT"
 cp "$OBJ/halcyra.js" "$OBJ/halcyra.wasm" "$OUT/"
+# Each language but English (built into the code) as a file of its own.
+rm -f "$OUT"/texts-*.txt
+node "$OBJ/halcyra_text_packs.js" "$OUT"
 cp main/web/index.html engine/web/audio-worklet.js "$OUT/"
 
 # Open Sans for Latin text, cut to the Latin letters, punctuation and signs

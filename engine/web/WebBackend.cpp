@@ -450,6 +450,20 @@ EMSCRIPTEN_KEEPALIVE void hw_file_offered(int id, int outcome)
     engine::WebPlatform::RequestFrame();
 }
 
+// A file served beside the game that the game asked for (FetchPageFile):
+// its bytes, or a length below zero when the page could not fetch it.
+EMSCRIPTEN_KEEPALIVE void hw_page_file(int id, const unsigned char* data, int length)
+{
+    WebBackend* b = WebBackend::Instance();
+    if (!b)
+        return;
+    std::optional<std::string> bytes;
+    if (length >= 0)
+        bytes.emplace(reinterpret_cast<const char*>(data), data ? std::size_t(length) : 0);
+    b->Device().PageFileFetched(id, std::move(bytes));
+    engine::WebPlatform::RequestFrame();
+}
+
 // The most bytes of a dropped or chosen file the page reads (one more is
 // read, so a larger file still shows as larger than that).
 EMSCRIPTEN_KEEPALIVE int hw_received_file_limit() { return int(engine::ReceivedFile::MAX_BYTES); }

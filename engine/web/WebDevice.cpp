@@ -107,6 +107,13 @@ void WebDevice::FileOffered(int id, FileOffer outcome) { answers.emplace_back(id
 
 void WebDevice::DeliverFileOffers()
 {
+    std::vector<std::pair<int, std::optional<std::string>>> files = std::move(fetched);
+    fetched.clear();
+    for (auto& [id, bytes] : files) {
+        auto callback = fetches.extract(id);
+        if (!callback.empty() && callback.mapped())
+            callback.mapped()(std::move(bytes));
+    }
     std::vector<std::pair<int, FileOffer>> now = std::move(answers);
     answers.clear();
     for (auto [id, outcome] : now) {
@@ -123,6 +130,30 @@ void WebDevice::DeliverFileOffers()
 }
 
 void WebDevice::ChooseFiles(const std::string& extension) { WebPlatform::ChooseFiles(extension); }
+
+void WebDevice::FetchPageFile(const std::string& name, std::function<void(std::optional<std::string>)> done)
+{
+    int id = nextFetchId++;
+    fetches[id] = std::move(done);
+    WebPlatform::FetchPageFile(id, name);
+    // The page held it: answered during the call, delivered now.
+    for (auto it = fetched.begin(); it != fetched.end(); ++it) {
+        if (it->first != id)
+            continue;
+        std::optional<std::string> bytes = std::move(it->second);
+        fetched.erase(it);
+        auto callback = fetches.extract(id);
+        if (!callback.empty() && callback.mapped())
+            callback.mapped()(std::move(bytes));
+        return;
+    }
+}
+
+void WebDevice::PageFileFetched(int id, std::optional<std::string> bytes)
+{
+    if (fetches.contains(id))
+        fetched.emplace_back(id, std::move(bytes));
+}
 
 void WebDevice::Quit()
 {

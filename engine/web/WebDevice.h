@@ -42,7 +42,11 @@ public:
     // called once the frame's clock is set, so what they start (a toast)
     // times itself from now, not from the frame before an idle pause.
     void DeliverFileOffers();
-    bool HasFileOffersToDeliver() const { return !answers.empty(); }
+    bool HasFileOffersToDeliver() const { return !answers.empty() || !fetched.empty(); }
+    void FetchPageFile(const std::string& name, std::function<void(std::optional<std::string>)> done) override;
+    // The page's answer to a fetched file (hw_page_file): run at once while
+    // FetchPageFile asks (the page held it), else at the next frame.
+    void PageFileFetched(int id, std::optional<std::string> bytes);
     void Quit() override;
     void Announce(const std::string& text) override;
     void SetLanguage(const std::string& tag) override;
@@ -95,6 +99,10 @@ private:
     std::map<int, PendingOffer> offers;
     std::vector<std::pair<int, FileOffer>> answers;
     int nextOfferId = 1;
+    // Page files asked for and not delivered yet, by id, and those that came.
+    std::map<int, std::function<void(std::optional<std::string>)>> fetches;
+    std::vector<std::pair<int, std::optional<std::string>>> fetched;
+    int nextFetchId = 1;
 };
 
 }

@@ -18,6 +18,7 @@ EM_JS(void, hw_js_share_file, (int id, const char* name, const char* type, const
                         UTF8ToString(text), UTF8ToString(title));
 });
 EM_JS(void, hw_js_choose_files, (const char* extension), { Module.hw.chooseFiles(UTF8ToString(extension)); });
+EM_JS(void, hw_js_fetch_page_file, (int id, const char* name), { Module.hw.fetchPageFile(id, UTF8ToString(name)); });
 EM_JS(unsigned char*, hw_js_canvas_png, (int* length), { return Module.hw.canvasPng(length); });
 EM_JS(double, hw_js_measure_text, (const char* text, int length), { return Module.hw.measureText(text, length); });
 EM_JS(double, hw_js_line_height_ratio, (), { return Module.hw.lineHeightRatio; });
@@ -86,6 +87,8 @@ void ShareFile(int id, const std::string& fileName, const std::string& mimeType,
 }
 
 void ChooseFiles(const std::string& extension) { hw_js_choose_files(extension.c_str()); }
+
+void FetchPageFile(int id, const std::string& name) { hw_js_fetch_page_file(id, name.c_str()); }
 
 bool CanvasPng(std::vector<unsigned char>& png)
 {

@@ -23,6 +23,10 @@ void ShareFile(int id, const std::string& fileName, const std::string& mimeType,
 // Opens the browser's file chooser; the chosen files come back through
 // hw_file_received.
 void ChooseFiles(const std::string& extension);
+// Asks the page for a file served beside the game; the page answers through
+// hw_page_file with `id`, during this call when it holds the file already
+// (fetched early, Module.earlyFiles), else once its fetch ends.
+void FetchPageFile(int id, const std::string& name);
 // The canvas as it shows now, encoded as a PNG; false when the browser
 // cannot encode it.
 bool CanvasPng(std::vector<unsigned char>& png);

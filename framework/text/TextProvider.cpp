@@ -51,10 +51,10 @@ void AddLanguageTexts(TextTableMap& table, std::span<const LanguageTexts> langua
     }
 }
 
-// Built once; the table is constant for the whole run.
-const TextTableMap& Table()
+// Built once; only AddOwnTexts changes it afterwards.
+TextTableMap& Table()
 {
-    static const TextTableMap table = [] {
+    static TextTableMap table = [] {
         TextTableMap result;
         std::span<const TextKeyDefinition> definitions = GetTextKeyDefinitions();
         result.reserve(definitions.size());
@@ -264,6 +264,24 @@ std::string TextProvider::GetText(const std::string& idText, VestrelLanguage lan
 bool TextProvider::HasFrameworkText(const std::string& idText)
 {
     return Table().contains(std::string_view(idText));
+}
+
+bool TextProvider::AddOwnTexts(VestrelLanguage language, std::span<const TextRow> rows)
+{
+    size_t index = static_cast<size_t>(language);
+    TextTableMap& table = Table();
+    if (index >= LANGUAGE_COUNT || language == VestrelLanguage::English)
+        return false;
+    for (const TextRow& row : rows) {
+        if (!table.contains(row.key))
+            return false;
+    }
+    for (const TextRow& row : rows) {
+        TextEntry& entry = table.find(row.key)->second;
+        entry.own[index] = row.text;
+        entry.hasOwn[index] = true;
+    }
+    return true;
 }
 
 bool TextProvider::HasOwnText(const std::string& idText, VestrelLanguage language)

@@ -10,6 +10,7 @@
 
 #include "engine/scene/Component.h"
 #include "framework/legal/AboutBlock.h"
+#include "framework/text/TextTable.h"
 #include "framework/text/VestrelLanguage.h"
 
 namespace engine {
@@ -39,6 +40,12 @@ public:
     // The same in a given language; a key the framework lacks is still the
     // game's to answer, in the application's current language.
     static std::string GetText(const std::string& idText, VestrelLanguage language);
+    // Gives a language own texts of framework keys at run time (a text pack
+    // of the browser build, which carries English only); the views must live
+    // for the whole run (an empty one is the language's own, as in the
+    // tables). False, and nothing changed, for English or when a key is not
+    // the framework's.
+    static bool AddOwnTexts(VestrelLanguage language, std::span<const TextRow> rows);
     // Whether the framework's own table holds the key.
     static bool HasFrameworkText(const std::string& idText);
     // Whether the framework's table holds a text of the key's own in the

@@ -398,7 +398,7 @@ constexpr GdprConsentTexts GDPR_CONSENT_TEXTS[] = {
       "{link:ここ}をタップすると広告の同意を変更できます。変更は次回アプリを起動したときに反映されます" },
 };
 
-constexpr LanguageTexts GAME_LANGUAGE_TEXTS[] = {
+[[maybe_unused]] constexpr LanguageTexts GAME_LANGUAGE_TEXTS[] = {
     { VestrelLanguage::Spanish, SPANISH },
     { VestrelLanguage::French, FRENCH },
     { VestrelLanguage::SimplifiedChinese, SIMPLIFIED_CHINESE },
@@ -413,7 +413,11 @@ std::span<const TextKeyDefinition> GetTextKeyDefinitions()
 
 std::span<const LanguageTexts> GetGameLanguageTexts()
 {
+#if HALCYRA_ENGLISH_TEXTS_ONLY
+    return {};
+#else
     return GAME_LANGUAGE_TEXTS;
+#endif
 }
 
 std::span<const GdprConsentTexts> GetGdprConsentTexts()

@@ -43,6 +43,9 @@ struct GdprConsentTexts {
     std::string_view change; // a template, with {link:...}
 };
 
+// The browser build (HALCYRA_ENGLISH_TEXTS_ONLY) carries the keys and their
+// English texts only: both lists of own texts are empty there, and a game
+// adds its languages' texts at run time (TextProvider::AddOwnTexts).
 std::span<const TextKeyDefinition> GetTextKeyDefinitions();
 // Spanish, French and Simplified Chinese.
 std::span<const LanguageTexts> GetGameLanguageTexts();

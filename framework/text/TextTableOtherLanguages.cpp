@@ -681,7 +681,7 @@ constexpr TextRow THAI[] = {
     { "AboutThisAppUses", "แอปนี้ใช้:" },
     { "SoundUserAdd", "เพิ่มเสียงใหม่{SoundFormats}" },
 };
-constexpr LanguageTexts OTHER_LANGUAGE_TEXTS[] = {
+[[maybe_unused]] constexpr LanguageTexts OTHER_LANGUAGE_TEXTS[] = {
     { VestrelLanguage::German, GERMAN },
     { VestrelLanguage::Italian, ITALIAN },
     { VestrelLanguage::Portuguese, PORTUGUESE },
@@ -713,5 +713,9 @@ constexpr LanguageTexts OTHER_LANGUAGE_TEXTS[] = {
 
 std::span<const LanguageTexts> GetOtherLanguageTexts()
 {
+#if HALCYRA_ENGLISH_TEXTS_ONLY
+    return {};
+#else
     return OTHER_LANGUAGE_TEXTS;
+#endif
 }

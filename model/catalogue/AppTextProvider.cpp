@@ -8,14 +8,16 @@
 #include "model/ModelHost.h"
 #include "model/catalogue/AppTexts.h"
 #include "model/catalogue/GameLanguages.h"
+#include "model/catalogue/TextPack.h"
 
 namespace {
 
-// The row's own text in the language; nothing for a language the game's
-// tables do not hold.
+// The row's own text in the language (which may be meant empty); nothing
+// for a language the game's tables do not hold, or whose texts are not in
+// them yet (the browser build, before the language's text pack came).
 std::optional<std::string_view> OwnText(const AppTextRow& row, VestrelLanguage language)
 {
-    if (!IsGameLanguage(language))
+    if (!IsGameLanguage(language) || !TextPack::IsInstalled(language))
         return std::nullopt;
     return row.In(GetGameLanguage(language));
 }

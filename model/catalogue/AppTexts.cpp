@@ -5,6 +5,7 @@
 #include "model/catalogue/AppTexts.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -363,6 +364,12 @@ constexpr AppTextEntry APP_TEXTS[] = {
         "{0} gewinnen!", "Vincono {0}!", "{0} vencem!", "{0}の勝利！" } },
     { "GameWinnerOne", { "{0} wins!", "¡Gana {0}!", "{0} gagne\u00A0!", "{0}获胜！",
         "{0} gewinnt!", "Vince {0}!", "{0} vence!", "{0}の勝利！" } },
+    // The browser build could not fetch a language's texts (they are not built into it).
+    { "LanguageTextsMissing",
+      { "{0} could not be loaded. Showing English for now", "No se pudo cargar {0}. Por ahora se muestra en inglés",
+        "Impossible de charger {0}. Le jeu s’affiche en anglais pour l’instant", "无法加载{0}，暂时显示英语",
+        "{0} konnte nicht geladen werden. Vorerst wird Englisch angezeigt", "Impossibile caricare {0}. Per ora il gioco è in inglese",
+        "Não foi possível carregar {0}. Por enquanto, o jogo fica em inglês", "{0}を読み込めませんでした。当面は英語で表示します" } },
     { "NumberOfRoundsDesc", { "Number of rounds", "Número de rondas", "Nombre de manches", "回合数",
       "Anzahl der Runden", "Numero di round", "Número de rodadas", "ラウンド数" } },
     { "PlayerColor", { "Color", "Color", "Couleur", "颜色",
@@ -732,24 +739,49 @@ static_assert(std::is_sorted(std::begin(APP_TEXTS), std::end(APP_TEXTS),
                              [](const AppTextEntry& a, const AppTextEntry& b) { return a.key < b.key; }),
               "the interface texts must stay sorted by key");
 
+// The tables as the game reads them: the texts above, with the columns of a
+// language filled in when its text pack is installed.
+constinit std::array<AppTextRow, Category::COUNT> categoryNames = CATEGORY_NAMES;
+constinit std::array<AppTextRow, Category::COUNT> categoryDescriptions = CATEGORY_DESCRIPTIONS;
+constinit std::array<AppTextRow, Subcategory::COUNT> subcategoryNames = SUBCATEGORY_NAMES;
+constinit auto appTexts = std::to_array(APP_TEXTS);
+
 }
 
 std::span<const AppTextRow, Category::COUNT> GetCategoryNameRows()
 {
-    return CATEGORY_NAMES;
+    return categoryNames;
 }
 
 std::span<const AppTextRow, Category::COUNT> GetCategoryDescriptionRows()
 {
-    return CATEGORY_DESCRIPTIONS;
+    return categoryDescriptions;
 }
 
 std::span<const AppTextRow, Subcategory::COUNT> GetSubcategoryNameRows()
 {
-    return SUBCATEGORY_NAMES;
+    return subcategoryNames;
 }
 
 std::span<const AppTextEntry> GetAppTextEntries()
 {
-    return APP_TEXTS;
+    return appTexts;
+}
+
+bool SetAppTextColumn(int column, const AppTextColumn& texts)
+{
+    if (column < 0 || column >= GAME_LANGUAGE_COUNT || texts.categoryNames.size() != categoryNames.size()
+        || texts.categoryDescriptions.size() != categoryDescriptions.size()
+        || texts.subcategoryNames.size() != subcategoryNames.size() || texts.interfaceTexts.size() != appTexts.size())
+        return false;
+    size_t c = static_cast<size_t>(column);
+    for (size_t i = 0; i < categoryNames.size(); ++i) {
+        categoryNames[i].texts[c] = texts.categoryNames[i];
+        categoryDescriptions[i].texts[c] = texts.categoryDescriptions[i];
+    }
+    for (size_t i = 0; i < subcategoryNames.size(); ++i)
+        subcategoryNames[i].texts[c] = texts.subcategoryNames[i];
+    for (size_t i = 0; i < appTexts.size(); ++i)
+        appTexts[i].texts.texts[c] = texts.interfaceTexts[i];
+    return true;
 }

@@ -114,16 +114,44 @@ void ParseCatalogueText(std::string_view text, std::string_view sourceName,
     }
 }
 
-std::span<const CatalogueRecord> GetBuiltInCatalogue() {
-    static const std::vector<CatalogueRecord> records =
+namespace {
+
+std::vector<CatalogueRecord>& BuiltInRecords() {
+    static std::vector<CatalogueRecord> records =
         ParseEmbedded(CATALOGUE_CARDS_TSV, CATALOGUE_CARDS_TSV_SIZE, "cards.tsv");
     return records;
 }
 
-std::span<const CatalogueRecord> GetTutorialCatalogue() {
-    static const std::vector<CatalogueRecord> records =
+std::vector<CatalogueRecord>& TutorialRecords() {
+    static std::vector<CatalogueRecord> records =
         ParseEmbedded(CATALOGUE_TUTORIAL_TSV, CATALOGUE_TUTORIAL_TSV_SIZE, "tutorial.tsv");
     return records;
+}
+
+}  // namespace
+
+std::span<const CatalogueRecord> GetBuiltInCatalogue() {
+    return BuiltInRecords();
+}
+
+std::span<const CatalogueRecord> GetTutorialCatalogue() {
+    return TutorialRecords();
+}
+
+bool SetCatalogueColumn(int column, std::span<const std::string_view> cards, std::span<const std::string_view> tutorial) {
+    std::vector<CatalogueRecord>& built = BuiltInRecords();
+    std::vector<CatalogueRecord>& first = TutorialRecords();
+    if (column < 0 || column >= CATALOGUE_LANGUAGE_COUNT || cards.size() != built.size() ||
+        tutorial.size() != first.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        built[i].description[column] = cards[i];
+    }
+    for (std::size_t i = 0; i < tutorial.size(); ++i) {
+        first[i].description[column] = tutorial[i];
+    }
+    return true;
 }
 
 int CatalogueColumnOf(VestrelLanguage language)

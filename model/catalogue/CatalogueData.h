@@ -13,8 +13,14 @@ struct CatalogueRecord {
     std::string_view icon;        // CardIcon name
     std::string_view category;    // Category::Id identifier name
     std::string_view subcategory; // Subcategory::Id identifier name
-    // By GameLanguage::column; an empty text where a language has none.
+    // By GameLanguage::column; an empty text where a language has none (or
+    // none yet: the browser build carries English only, until the
+    // language's text pack is installed).
     std::string_view description[GAME_LANGUAGE_COUNT];
+
+    // The description in a column, English where that one is empty (no card
+    // is meant to be: a language's pack not installed yet).
+    std::string_view In(int column) const { return description[column].empty() ? description[0] : description[column]; }
 };
 
 // Number of description columns of a record: one per offered language, in
@@ -33,6 +39,11 @@ std::span<const CatalogueRecord> GetBuiltInCatalogue();
 
 // The 3 tutorial records (1980, 2007, 2011), in deal order.
 std::span<const CatalogueRecord> GetTutorialCatalogue();
+
+// Fills one language column of both catalogues (a text pack's), in catalogue
+// order; the views must live for the whole run. False, and nothing changed,
+// when a count differs from the catalogue's.
+bool SetCatalogueColumn(int column, std::span<const std::string_view> cards, std::span<const std::string_view> tutorial);
 
 // Parses tab-separated catalogue text (a header line, then one record per line:
 // year, icon, category, subcategory, then one text per language in column

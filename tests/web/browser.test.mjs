@@ -590,6 +590,87 @@ describe('Japanese', () => {
   });
 });
 
+// ---- The languages not built into the code ----
+
+const SETTINGS = 'Canvas/Settings';
+const texts = async (game) => (await game.textsUnder('Canvas')).join(' | ');
+const fetchedPacks = (game) => game.page.evaluate(() => performance.getEntriesByType('resource')
+  .map((e) => new URL(e.name).pathname.split('/').pop()).filter((n) => /^texts-/.test(n)));
+
+describe('languages fetched beside the code', () => {
+  test('the stored language, else the browser\'s, shows from the first screen; English fetches nothing', async () => {
+    const cases = [
+      { store: { ...PLAYED, 'settings/language': 'ja' }, languages: ['en-US'], pack: 'texts-ja.txt', shows: '設定' },
+      { store: PLAYED, languages: ['de-DE', 'en'], pack: 'texts-de.txt', shows: 'Einstellungen' },
+      { store: PLAYED, languages: ['en-GB'], pack: null, shows: 'Settings' },
+    ];
+    for (const c of cases) {
+      await withGame({ device: 'phone', store: c.store, languages: c.languages }, async (game) => {
+        await game.tap(SETTINGS);
+        const shown = await texts(game);
+        assert.ok(shown.includes(c.shows), `${c.pack}: ${shown}`);
+        assert.deepEqual(await fetchedPacks(game), c.pack ? [c.pack] : [], 'one pack, fetched once');
+      });
+    }
+  });
+
+  test('an installed game switches to a language it never showed with the network gone', async () => {
+    await withGame({ device: 'phone', store: PLAYED }, async (game) => {
+      await game.page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 10000 });
+      const cached = await game.page.evaluate(async () => {
+        const cache = await caches.open((await caches.keys()).find((k) => k.startsWith('halcyra-')));
+        return (await cache.keys()).map((r) => new URL(r.url).pathname.split('/').pop()).filter((n) => /^texts-/.test(n));
+      });
+      const packs = readdirSync(BUNDLE).filter((n) => /^texts-.+\.txt$/.test(n));
+      assert.ok(packs.length >= 7, `every language but English has a pack: ${packs}`);
+      assert.deepEqual(cached.sort(), packs.sort(), 'the worker keeps every pack');
+      await new Promise((resolve) => server.close(resolve));
+      try {
+        await game.page.setOfflineMode(true);
+        await game.tap(SETTINGS);
+        await game.tap('Canvas/Languages/Language_ja');
+        await game.rest();
+        assert.match(await texts(game), /設定/, 'the settings screen in Japanese');
+        await game.back();
+        await game.tap(SINGLE);
+        assert.equal(await game.scene(), 'Categories');
+        const categories = await texts(game);
+        assert.ok(categories.includes('芸術') && categories.includes('スポーツ'), `the catalogue in Japanese: ${categories}`);
+        assert.deepEqual(game.errors, []);
+      } finally {
+        await game.page.setOfflineMode(false);
+        server = await serveBundle();
+      }
+    });
+  });
+
+  test('a language whose texts cannot be had shows English, says so, and plays', async () => {
+    // A first visit (no worker in the way) with the French pack unreachable.
+    const context = await browser.createBrowserContext();
+    try {
+      const page = await context.newPage();
+      await page.setRequestInterception(true);
+      page.on('request', (r) => (/texts-fr\.txt$/.test(r.url()) ? r.abort() : r.continue()));
+      const game = new Game(page, 'phone');
+      await page.evaluateOnNewDocument((key, value) => localStorage.setItem(key, value), STORE_KEY,
+        encodeStore({ ...PLAYED, 'settings/language': 'fr' }));
+      await page.goto(origin() + BASE, { waitUntil: 'load' });
+      await page.waitForFunction(() => window.Module && Module.hw && Module.hw.frames > 0, { timeout: 20000 });
+      await toastSaid(game, 'Français could not be loaded. Showing English for now');
+      await game.rest();
+      const shown = await texts(game);
+      assert.ok(shown.includes('Single player'), `the start screen in English: ${shown}`);
+      await game.tap(SINGLE);
+      assert.equal(await game.scene(), 'Categories');
+      const categories = await texts(game);
+      assert.ok(categories.includes('Art') && categories.includes('Sport'), `English categories, none empty: ${categories}`);
+      assert.deepEqual(game.errors, [], 'the page threw');
+    } finally {
+      await context.close();
+    }
+  });
+});
+
 // ---- Files for the player ----
 
 const SHARE = 'Canvas/ScoreOverlay/Panel/Share';

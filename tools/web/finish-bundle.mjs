@@ -1,13 +1,15 @@
 // Completes a web bundle after the compiler: the web app manifest, the icons
 // and the service worker, whose cache is named after a hash of every file
 // of the bundle (so a new build replaces the old offline copy).
-//   node finish-bundle.mjs DIR [--no-icons]   (--no-icons keeps the icons already there)
+//   node finish-bundle.mjs DIR [--no-icons] [--check-budget]
+// (--no-icons keeps the icons already there; --check-budget fails when the
+// bundle is over its budget, see bundle-size.mjs)
 import { createHash } from 'node:crypto';
 import { readFile, writeFile, readdir } from 'node:fs/promises';
 import { join, dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { drawIcons } from './icons.mjs';
-import { BUNDLE_BUDGET_KIB, bundleSizes, kib } from './bundle-size.mjs';
+import { BUNDLE_BUDGET_KIB, bundleSizes, describeSizes, kib } from './bundle-size.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const dir = process.argv[2];
@@ -45,8 +47,11 @@ const worker = (await readFile(join(here, 'sw.js'), 'utf8'))
 await writeFile(join(dir, 'sw.js'), worker);
 console.log(`Service worker cache halcyra-${version}, ${files.length} files`);
 
-// The download's size against its budget: a report, never a failed build.
+// The download's size against its budget (bundle-size.mjs says what counts);
+// with --check-budget (the build's), over it fails.
 const sizes = await bundleSizes(dir);
-const parts = sizes.files.map((f) => `${f.name} ${kib(f.gzip)}`).join(', ');
-const verdict = sizes.total <= BUNDLE_BUDGET_KIB * 1024 ? 'within' : 'OVER';
-console.log(`Bundle ${kib(sizes.total)} KiB gzip, ${verdict} its ${BUNDLE_BUDGET_KIB} KiB budget (${parts}; font ${kib(sizes.font)} KiB aside)`);
+console.log(describeSizes(sizes));
+if (sizes.total > BUNDLE_BUDGET_KIB * 1024 && process.argv.includes('--check-budget')) {
+  console.error(`The bundle is over its ${BUNDLE_BUDGET_KIB} KiB gzip budget by ${kib(sizes.total - BUNDLE_BUDGET_KIB * 1024)} KiB`);
+  process.exit(1);
+}

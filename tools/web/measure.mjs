@@ -15,7 +15,7 @@ const fmt = (v) => v.toFixed(1);
 // Sizes.
 const sizes = await bundleSizes(BUNDLE);
 console.log(`gzip sizes (bytes): ${sizes.files.map((f) => `${f.name} ${f.gzip}`).join(', ')}`);
-console.log(`bundle without fonts: ${kib(sizes.total)} KiB gzip; font ${kib(sizes.font)} KiB`);
+console.log(`bundle (the code, the page and the largest text pack, without fonts): ${kib(sizes.total)} KiB gzip; font ${kib(sizes.font)} KiB`);
 
 const server = await serveBundle();
 const browser = await launchBrowser();

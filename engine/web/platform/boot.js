@@ -1,5 +1,5 @@
-// The start: the early-compiled game instantiated, the font and the store
-// read while it compiles, then main, then the first frame.
+// The start: the early-compiled game instantiated, the font, the store and
+// the early files read while it compiles, then main, then the first frame.
 
 // The page started compiling the game's code (Module.wasmFile) before this
 // script was read: the compiled module is instantiated here. Without it (an
@@ -32,6 +32,9 @@ Module.preRun.push(function () {
     Module.hw.init();
     removeRunDependency('fonts');
   });
+  // The files the page fetched beside the code (the player's language).
+  addRunDependency('early files');
+  Module.hw.earlyFilesReady.then(function () { removeRunDependency('early files'); });
 });
 Module.postRun = Module.postRun || [];
 Module.postRun.push(function () { Module.hw.start(); });

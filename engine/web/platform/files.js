@@ -1,4 +1,5 @@
-// Files from the player: dropped on the page or picked in the file chooser.
+// Files from the player (dropped on the page or picked in the file chooser),
+// and files served beside the game that it asks for.
 (function (hw) {
   'use strict';
 
@@ -44,6 +45,48 @@
       receive(e.dataTransfer.files);
     });
   });
+
+  // Files served beside the game, asked for by name (the language texts).
+  // The page may have started fetching some while the code loaded
+  // (Module.earlyFiles: name -> promise of an ArrayBuffer, or null when it
+  // could not); main waits for those (hw.earlyFilesReady), so they are
+  // answered at once.
+  const early = {};
+  const EARLY_WAIT_MS = 3000;
+  const earlyNames = Object.keys(Module.earlyFiles || {});
+  hw.earlyFilesReady = Promise.race([
+    Promise.all(earlyNames.map(function (name) {
+      return Promise.resolve(Module.earlyFiles[name]).then(function (buffer) {
+        early[name] = buffer ? new Uint8Array(buffer) : null;
+      }, function () { early[name] = null; });
+    })),
+    new Promise(function (resolve) { setTimeout(resolve, EARLY_WAIT_MS); }),
+  ]);
+
+  function answerPageFile(id, bytes) {
+    const data = bytes ? Module._malloc(Math.max(1, bytes.length)) : 0;
+    if (bytes) HEAPU8.set(bytes, data);
+    hw.exported('hw_page_file')(id, data, bytes ? bytes.length : -1);
+    if (data) Module._free(data);
+  }
+
+  hw.fetchPageFile = function (id, name) {
+    const held = early[name];
+    delete early[name];
+    if (held) {
+      answerPageFile(id, held);
+      return;
+    }
+    fetch(name, { credentials: 'same-origin' })
+      .then(function (response) {
+        if (!response.ok) throw new Error('HTTP ' + response.status);
+        return response.arrayBuffer();
+      })
+      .then(function (buffer) { answerPageFile(id, new Uint8Array(buffer)); }, function (e) {
+        console.warn('"' + name + '" could not be fetched: ' + e);
+        answerPageFile(id, null);
+      });
+  };
 
   let chooser = null;
   hw.chooseFiles = function (extension) {
