@@ -7,9 +7,44 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 
 namespace engine {
+
+bool IsSoftwareRasteriser(std::string_view glRenderer)
+{
+    // Mesa's llvmpipe, softpipe and swrast, Google's SwiftShader, Windows'
+    // GDI fallback and its Direct3D one (under WSL). A graphics chip's name
+    // may mention LLVM (AMD's shader compiler), never these.
+    static constexpr std::string_view NAMES[] = { "llvmpipe", "softpipe", "software rasterizer", "swiftshader",
+                                                  "swrast", "gdi generic", "basic render driver" };
+    std::string lower(glRenderer);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    return std::any_of(std::begin(NAMES), std::end(NAMES),
+                       [&](std::string_view name) { return lower.find(name) != std::string::npos; });
+}
+
+namespace {
+
+// What the GL driver behind a GL renderer calls itself ("llvmpipe (LLVM
+// 15.0.6, 256 bits)", "Mesa Intel(R) UHD Graphics 620"); empty for any other
+// renderer. The renderer's context is the current one once it is made.
+std::string GlRendererName(SDL_Renderer* renderer)
+{
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0
+        || !SDL_GL_GetCurrentContext())
+        return {};
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int GL_RENDERER_NAME = 0x1F01;
+    const unsigned char* name = getString ? getString(GL_RENDERER_NAME) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : std::string();
+}
+
+}
 
 SdlWindow::~SdlWindow()
 {
@@ -38,6 +73,21 @@ bool SdlWindow::Create(const Options& options)
             SDL_SetWindowMinimumSize(window, 200, 200);
             Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
             renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | vsync);
+            std::string rasteriser = renderer ? GlRendererName(renderer) : std::string();
+            if (!rasteriser.empty() && IsSoftwareRasteriser(rasteriser) && !SDL_GetHint(SDL_HINT_RENDER_DRIVER)) {
+                // A GL driver that draws on the processor compiles a shader
+                // for every new way of drawing (megabytes of compiler pages)
+                // and copies each frame out: SDL's own software renderer
+                // draws the same picture with less of both.
+                SDL_DestroyRenderer(renderer);
+                // Its window surface then goes straight to the window, not
+                // through yet another GL context.
+                SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+                renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+                Log("The GL driver (" + rasteriser + ") draws in software; so does the game, with SDL's renderer");
+                if (!renderer)
+                    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | vsync);
+            }
             if (!renderer) {
                 Log(std::string("No hardware renderer (") + SDL_GetError() + "); using the software renderer");
                 renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);

@@ -1,5 +1,6 @@
 // The game's window and renderer: a resizable, HiDPI-aware portrait window
-// with a hardware renderer (software when there is none) and vsync, or, on a
+// with a hardware renderer and vsync (SDL's software renderer when there is
+// none, or when the GL driver itself draws on the processor), or, on a
 // machine without a display, an off-screen surface with the software
 // renderer. The canvas takes the whole drawable area, whatever its shape.
 #pragma once
@@ -9,9 +10,14 @@
 #include <SDL.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
+
+// Whether a GL driver, by the name it gives (GL_RENDERER), draws on the
+// processor rather than on a graphics chip.
+bool IsSoftwareRasteriser(std::string_view glRenderer);
 
 class SdlWindow {
 public:

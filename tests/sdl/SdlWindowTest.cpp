@@ -57,4 +57,30 @@ TEST(SdlWindowTest, WithoutDisplayDrawsOffScreen)
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+// A GL driver that draws on the processor gives way to SDL's software
+// renderer; one on a graphics chip keeps drawing, whatever it mentions.
+TEST(SdlWindowTest, TellsSoftwareGlDriversFromGraphicsChips)
+{
+    struct Case {
+        const char* glRenderer;
+        bool software;
+    };
+    for (const Case& c : {
+             Case { "llvmpipe (LLVM 15.0.6, 256 bits)", true },
+             Case { "softpipe", true },
+             Case { "Software Rasterizer", true },
+             Case { "Google SwiftShader", true },
+             Case { "GDI Generic", true },
+             Case { "D3D12 (Microsoft Basic Render Driver)", true },
+             Case { "zink (llvmpipe (LLVM 15.0.6, 256 bits))", true },
+             Case { "Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false },
+             Case { "AMD Radeon RX 580 Series (polaris10, LLVM 15.0.6, DRM 3.49, 6.1.0-13-amd64)", false },
+             Case { "NVIDIA GeForce GTX 1060 6GB/PCIe/SSE2", false },
+             Case { "virgl (ANGLE (Intel, Mesa Intel(R) Xe Graphics (TGL GT2), OpenGL 4.6))", false },
+             Case { "Apple M1", false },
+             Case { "", false },
+         })
+        EXPECT_EQ(engine::IsSoftwareRasteriser(c.glRenderer), c.software) << '"' << c.glRenderer << '"';
+}
+
 }
