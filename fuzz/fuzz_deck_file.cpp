@@ -12,6 +12,7 @@
 #include "model/CardIcon.h"
 #include "model/UserCardDeckFile.h"
 #include "model/UserCardStore.h"
+#include "model/UserCardYears.h"
 
 #include <algorithm>
 
@@ -55,7 +56,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(Card::GetNumUserCardsFromPreferences() == static_cast<int>(distinct.size()));
     FUZZ_CHECK(UserCardDeckFile::ReadFromPreferences() == distinct);
     FUZZ_CHECK(prefs.KeysWithPrefix("usercards/").size() == 5 * distinct.size());
-    FUZZ_CHECK(prefs.Entries().size() == 5 * distinct.size() + (distinct.empty() ? 0 : 2));
+    // The kept years list every card of a year a match deals, in order, with its switch.
+    std::optional<UserCardYears::Years> years = UserCardYears::Read();
+    FUZZ_CHECK(years.has_value());
+    std::size_t listed = 0, yearKeys = 0;
+    for (std::size_t y = 0; y < years->size(); ++y) {
+        yearKeys += (*years)[y].empty() ? 0 : 1;
+        for (const UserCardYears::Entry& entry : (*years)[y]) {
+            const UserCardRecord& card = distinct[static_cast<std::size_t>(entry.index)];
+            FUZZ_CHECK(card.year == static_cast<int>(y) + 1 && card.selectedForPlay == entry.selected);
+            ++listed;
+        }
+    }
+    FUZZ_CHECK(listed == static_cast<std::size_t>(std::count_if(distinct.begin(), distinct.end(), [](const UserCardRecord& card) {
+                   return UserCardYears::IsListedYear(card.year);
+               })));
+    // The cards' keys, the kept numbers (two, and the years' one) and the years' lists.
+    FUZZ_CHECK(prefs.Entries().size() == 5 * distinct.size() + (distinct.empty() ? 0 : 3 + yearKeys));
     engine::Services::InstallDevice(nullptr);
     engine::Services::InstallPrefs(nullptr);
     return 0;

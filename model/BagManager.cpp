@@ -19,6 +19,25 @@
 
 namespace {
 
+// Fewest uses first, random order among equal use counts.
+template <typename T, typename Uses>
+void ShuffleSortBy(std::vector<T>& items, Uses usesOf)
+{
+    // 1. Fewest uses first.
+    std::sort(items.begin(), items.end(), [&](const T& a, const T& b) { return usesOf(a) < usesOf(b); });
+    // 2. Shuffle every run of equal use counts in place.
+    auto uses = [&](int index) { return usesOf(items[static_cast<size_t>(index)]); };
+    int count = static_cast<int>(items.size());
+    for (int first = 0; first < count;) {
+        int last = first;
+        while (last + 1 < count && uses(last + 1) == uses(first))
+            ++last;
+        if (last > first)
+            VestrelTools::ShuffleInterval(items, first, last);
+        first = last + 1;
+    }
+}
+
 // The description column of the catalogue for the current language; a
 // language the game does not offer reads English.
 int CatalogueColumnForCurrentLanguage()
@@ -46,8 +65,10 @@ void BagManager::Initialize()
     AddCatalogueRecords(bagListTutorial, GetTutorialCatalogue(), column);
     AddCatalogueRecords(bagListGame, GetBuiltInCatalogue(), column);
 
-    // 4. The user cards as stored now, once something needs them as cards.
+    // 4. The user cards as stored now, once something needs them.
     userCardsLoaded = false;
+    own.reset();
+    ownRead = false;
 }
 
 void BagManager::LoadUserCards() const
@@ -55,7 +76,128 @@ void BagManager::LoadUserCards() const
     if (userCardsLoaded)
         return;
     userCardsLoaded = true;
-    AddCards_user(bagListGame);
+    AddCards_user(bagListGame, own ? &own->cards : nullptr);
+    own.reset();
+    ownRead = true;
+}
+
+BagManager::OwnCards* BagManager::Own() const
+{
+    if (userCardsLoaded)
+        return nullptr;
+    if (!ownRead) {
+        ownRead = true;
+        if (std::optional<UserCardYears::Years> years = UserCardYears::Read())
+            own = OwnCards { std::move(*years), {} };
+    }
+    return own ? &*own : nullptr;
+}
+
+BagManager::OwnCards* BagManager::OwnOrLoaded() const
+{
+    OwnCards* cards = Own();
+    if (!cards)
+        LoadUserCards();
+    return cards;
+}
+
+std::shared_ptr<Card> BagManager::OwnCard(int index, int year) const
+{
+    auto made = own->cards.find(index);
+    if (made != own->cards.end())
+        return made->second;
+    // Made as the full read makes them; a card gone since the years were
+    // read (another game deleted it) is no card.
+    if (index >= UserCardStore::GetNumCards())
+        return nullptr;
+    std::shared_ptr<Card> card = Card::ReadFromPreferences(index, true);
+    card->SetYear(year);
+    own->cards.emplace(index, card);
+    return card;
+}
+
+std::optional<BagManager::Candidate> BagManager::GetCandidate(const Bag& bag, const std::vector<Category::Id>& selected,
+                                                              const std::vector<UserCardYears::Entry>& ownOfYear) const
+{
+    // The same walk as Bag::GetCandidate (the same random draw, the same
+    // card): the least-dealt playable cards, the bag's first.
+    struct Pick {
+        const std::shared_ptr<Card>* card;
+        int index;
+        int uses;
+    };
+    std::vector<Pick> candidates;
+    int minUses = 0;
+    auto consider = [&](int uses, Pick pick) {
+        if (candidates.empty() || uses < minUses) {
+            candidates.clear();
+            minUses = uses;
+        } else if (uses != minUses) {
+            return;
+        }
+        candidates.push_back(pick);
+    };
+    for (int i = 0; i < bag.GetNumCards(); ++i) {
+        const std::shared_ptr<Card>& card = bag.GetCardAtIndex(i);
+        if (std::find(selected.begin(), selected.end(), card->GetCategoryId()) == selected.end())
+            continue;
+        if (card->GetCategoryId() == Category::Id::User && !card->GetSelectedForPlay())
+            continue;
+        consider(card->GetTimesUsed(), { &card, -1, card->GetTimesUsed() });
+    }
+    for (const UserCardYears::Entry& entry : ownOfYear) {
+        if (!entry.selected)
+            continue;
+        int uses = 0;
+        if (!own->cards.empty()) {
+            auto made = own->cards.find(entry.index);
+            uses = made == own->cards.end() ? 0 : made->second->GetTimesUsed();
+        }
+        consider(uses, { nullptr, entry.index, uses });
+    }
+    if (candidates.empty())
+        return std::nullopt;
+    int pick = engine::Services::Random().Range(0, static_cast<int>(candidates.size()));
+    pick = std::clamp(pick, 0, static_cast<int>(candidates.size()) - 1);
+    const Pick& chosen = candidates[static_cast<size_t>(pick)];
+    return Candidate { chosen.card ? *chosen.card : nullptr, chosen.index, bag.GetYear(), chosen.uses };
+}
+
+std::shared_ptr<Card> BagManager::GetCardOfYear(int year, int place) const
+{
+    if (year < BagList::FIRST_YEAR || year > BagList::LAST_YEAR || place < 0)
+        return nullptr;
+    const OwnCards* cards = OwnOrLoaded();
+    const Bag& bag = bagListGame.GetBagByIndex(year - BagList::FIRST_YEAR);
+    if (place < bag.GetNumCards())
+        return bag.GetCardAtIndex(place);
+    if (!cards)
+        return nullptr;
+    const std::vector<UserCardYears::Entry>& ofYear = cards->years[static_cast<size_t>(year - BagList::FIRST_YEAR)];
+    auto k = static_cast<size_t>(place - bag.GetNumCards());
+    return k < ofYear.size() ? OwnCard(ofYear[k].index, year) : nullptr;
+}
+
+std::optional<int> BagManager::GetPlaceInYear(const Card& card) const
+{
+    int year = card.GetYear();
+    if (year < BagList::FIRST_YEAR || year > BagList::LAST_YEAR)
+        return std::nullopt;
+    const OwnCards* cards = OwnOrLoaded();
+    const Bag& bag = bagListGame.GetBagByIndex(year - BagList::FIRST_YEAR);
+    for (int i = 0; i < bag.GetNumCards(); ++i) {
+        if (bag.GetCardAtIndex(i).get() == &card)
+            return i;
+    }
+    if (!cards || card.GetCategoryId() != Category::Id::User)
+        return std::nullopt;
+    const std::vector<UserCardYears::Entry>& ofYear = cards->years[static_cast<size_t>(year - BagList::FIRST_YEAR)];
+    for (size_t k = 0; k < ofYear.size(); ++k) {
+        auto made = cards->cards.find(ofYear[k].index);
+        if (made != cards->cards.end() && made->second.get() == &card)
+            return bag.GetNumCards() + static_cast<int>(k);
+    }
+    return std::nullopt;
 }
 
 void BagManager::AddCategory(Category::Id id, engine::Color color)
@@ -119,6 +261,11 @@ CardList BagManager::CreateDailyDeck(const std::string& date) const
 
 void BagManager::AddCards_user(BagList& bagList)
 {
+    AddCards_user(bagList, nullptr);
+}
+
+void BagManager::AddCards_user(BagList& bagList, const std::unordered_map<int, std::shared_ptr<Card>>* made)
+{
     std::vector<bool> yearReadable;
     std::vector<std::shared_ptr<Card>> cards = Tools::ReadAllUserCardsFromPreferences(&yearReadable);
     for (std::size_t index = 0; index < cards.size(); ++index) {
@@ -127,15 +274,27 @@ void BagManager::AddCards_user(BagList& bagList)
             Tools::Log("User card " + std::to_string(index) + " has no readable year and is not dealt");
             continue;
         }
+        // A card already dealt stays the same card (its uses, a match holding it).
+        if (made) {
+            auto was = made->find(static_cast<int>(index));
+            if (was != made->end() && was->second->GetYear() == cards[index]->GetYear())
+                cards[index] = was->second;
+        }
         bagList.AddCards(cards[index]->GetYear(), { cards[index] });
     }
 }
 
 int BagManager::GetNumCards(Category::Id id, bool onlySelectedForPlay) const
 {
-    if (id == Category::Id::User)
-        LoadUserCards();
     int count = 0;
+    if (id == Category::Id::User) {
+        if (const OwnCards* cards = OwnOrLoaded()) {
+            for (const std::vector<UserCardYears::Entry>& ofYear : cards->years)
+                for (const UserCardYears::Entry& entry : ofYear)
+                    count += !onlySelectedForPlay || entry.selected ? 1 : 0;
+            return count;
+        }
+    }
     for (int i = 0; i < bagListGame.GetNumBags(); ++i)
         count += bagListGame.GetBagByIndex(i).GetNumCards(id, onlySelectedForPlay);
     return count;
@@ -170,11 +329,14 @@ std::shared_ptr<Card> BagManager::GetUserCardAt(int index) const
 
 int BagManager::GetNumBags(const std::vector<Category::Id>& selected) const
 {
+    const OwnCards* cards = nullptr;
     if (std::find(selected.begin(), selected.end(), Category::Id::User) != selected.end())
-        LoadUserCards();
+        cards = OwnOrLoaded();
+    auto playing = [](const UserCardYears::Entry& entry) { return entry.selected; };
     int count = 0;
     for (int i = 0; i < bagListGame.GetNumBags(); ++i) {
-        if (bagListGame.GetBagByIndex(i).GetNumCards(selected, true) > 0)
+        if (bagListGame.GetBagByIndex(i).GetNumCards(selected, true) > 0
+            || (cards && std::any_of(cards->years[size_t(i)].begin(), cards->years[size_t(i)].end(), playing)))
             ++count;
     }
     return count;
@@ -183,7 +345,7 @@ int BagManager::GetNumBags(const std::vector<Category::Id>& selected) const
 int BagManager::GetNumBags(const std::vector<Category::Id>& selected, int atMost) const
 {
     bool withUser = std::find(selected.begin(), selected.end(), Category::Id::User) != selected.end();
-    if (!withUser || userCardsLoaded)
+    if (!withUser || userCardsLoaded || own)
         return std::min(GetNumBags(selected), atMost);
     // 1. The years of the other categories, from the bags.
     std::vector<bool> taken(static_cast<size_t>(bagListGame.GetNumBags()), false);
@@ -194,9 +356,17 @@ int BagManager::GetNumBags(const std::vector<Category::Id>& selected, int atMost
             ++count;
         }
     }
-    // 2. The user cards' years, read one card at a time until enough.
+    // 2. The user cards' years: from the kept lists, one year at a time,
+    // or else read one card at a time, until enough.
     const engine::Preferences& prefs = engine::Services::Prefs();
     int numUserCards = UserCardStore::GetNumCards();
+    if (UserCardYears::AreKept(numUserCards)) {
+        for (int year = BagList::FIRST_YEAR; year <= BagList::LAST_YEAR && count < atMost; ++year) {
+            if (!taken[static_cast<size_t>(year - 1)] && UserCardYears::HasPlayingCard(year))
+                ++count;
+        }
+        return std::min(count, atMost);
+    }
     for (int i = 0; i < numUserCards && count < atMost; ++i) {
         if (!UserCardStore::GetSelectedForPlay(i) || !Card::IsUserCardYearReadable(i))
             continue;
@@ -211,11 +381,10 @@ int BagManager::GetNumBags(const std::vector<Category::Id>& selected, int atMost
 
 int BagManager::GetNumBags(Category::Id id) const
 {
-    if (id == Category::Id::User)
-        LoadUserCards();
+    const OwnCards* cards = id == Category::Id::User ? OwnOrLoaded() : nullptr;
     int count = 0;
     for (int i = 0; i < bagListGame.GetNumBags(); ++i) {
-        if (bagListGame.GetBagByIndex(i).GetNumCards(id, false) > 0)
+        if (bagListGame.GetBagByIndex(i).GetNumCards(id, false) > 0 || (cards && !cards->years[size_t(i)].empty()))
             ++count;
     }
     return count;
@@ -244,15 +413,22 @@ CardList BagManager::CreateMatchDeck(MatchConfig& matchConfig)
     const std::int64_t players = matchConfig.GetNumberOfPlayers();
     std::int64_t rounds = matchConfig.GetNumRounds();
 
-    // 2. At most one candidate per year, years ascending.
-    LoadUserCards();
-    CardList candidates;
+    // 2. At most one candidate per year, years ascending. The user cards
+    // come from the kept lists of their years (only the dealt ones are
+    // read), or else all into the bags.
+    const OwnCards* cards = nullptr;
+    if (std::find(selected.begin(), selected.end(), Category::Id::User) != selected.end())
+        cards = OwnOrLoaded();
+    std::vector<Candidate> candidates;
     for (int i = 0; i < bagListGame.GetNumBags(); ++i) {
         const Bag& bag = bagListGame.GetBagByIndex(i);
-        if (!bag.HasCards())
-            continue;
-        if (std::shared_ptr<Card> card = bag.GetCandidate(&selected))
-            candidates.push_back(std::move(card));
+        if (cards && !cards->years[size_t(i)].empty()) {
+            if (std::optional<Candidate> candidate = GetCandidate(bag, selected, cards->years[size_t(i)]))
+                candidates.push_back(std::move(*candidate));
+        } else if (bag.HasCards()) {
+            if (std::shared_ptr<Card> card = bag.GetCandidate(&selected))
+                candidates.push_back({ card, -1, bag.GetYear(), card->GetTimesUsed() });
+        }
     }
 
     // 3. One initial card, then one card per player per round (64-bit: a
@@ -278,10 +454,19 @@ CardList BagManager::CreateMatchDeck(MatchConfig& matchConfig)
     needed = std::clamp<std::int64_t>(needed, 0, available);
 
     // 5. Least-dealt years first.
-    ShuffleSort(candidates);
+    ShuffleSortBy(candidates, [](const Candidate& candidate) { return candidate.uses; });
 
-    // 6. + 7. The deck: the first `needed` cards, each linked and counted.
-    CardList deck(candidates.begin(), candidates.begin() + needed);
+    // 6. + 7. The deck: the first `needed` cards, each linked and counted;
+    //    only the user cards dealt are read (one another game deleted since
+    //    the years were read gives its place to the next).
+    CardList deck;
+    for (const Candidate& candidate : candidates) {
+        if (static_cast<std::int64_t>(deck.size()) >= needed)
+            break;
+        std::shared_ptr<Card> card = candidate.card ? candidate.card : OwnCard(candidate.index, candidate.year);
+        if (card)
+            deck.push_back(std::move(card));
+    }
     for (const std::shared_ptr<Card>& card : deck)
         card->InitializeCard(*this);
 
@@ -292,21 +477,7 @@ CardList BagManager::CreateMatchDeck(MatchConfig& matchConfig)
 
 void BagManager::ShuffleSort(CardList& cards)
 {
-    // 1. Fewest uses first.
-    std::sort(cards.begin(), cards.end(), [](const std::shared_ptr<Card>& a, const std::shared_ptr<Card>& b) {
-        return a->GetTimesUsed() < b->GetTimesUsed();
-    });
-    // 2. Shuffle every run of equal use counts in place.
-    auto uses = [&](int index) { return cards[static_cast<size_t>(index)]->GetTimesUsed(); };
-    int count = static_cast<int>(cards.size());
-    for (int first = 0; first < count;) {
-        int last = first;
-        while (last + 1 < count && uses(last + 1) == uses(first))
-            ++last;
-        if (last > first)
-            VestrelTools::ShuffleInterval(cards, first, last);
-        first = last + 1;
-    }
+    ShuffleSortBy(cards, [](const std::shared_ptr<Card>& card) { return card->GetTimesUsed(); });
 }
 
 CardList BagManager::CreateTutorialDeck()
@@ -324,4 +495,8 @@ void BagManager::FreeResources()
     for (const std::shared_ptr<Category>& category : categories)
         category->UnloadIcon();
     bagListGame.FreeResources();
+    if (own) {
+        for (auto& [index, card] : own->cards)
+            card->UnloadIcon();
+    }
 }

@@ -7,9 +7,12 @@
 #include "model/BagList.h"
 #include "model/Card.h"
 #include "model/Category.h"
+#include "model/UserCardYears.h"
 
 #include <memory>
+#include <optional>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 class MatchConfig;
@@ -20,10 +23,12 @@ public:
     BagManager() = default;
 
     // Rebuilds everything from scratch: categories, the catalogue of the
-    // current language and the tutorial cards; the stored user cards are
-    // read into the bags when something first needs them as cards (a deck,
-    // a list of them), so a screen that only counts them reads none. Every
-    // card and category object is new, so use counts restart at 0.
+    // current language and the tutorial cards. The stored user cards are
+    // not read: a deal, a count of their years or a stored match reads the
+    // kept lists of their years (UserCardYears) and then only the cards it
+    // deals; without such lists (or for a list of all of them) every card is
+    // read into the bags once. Every card and category object is new, so use
+    // counts restart at 0.
     void Initialize();
 
     // Registers a category with its name and description in the current language.
@@ -32,8 +37,8 @@ public:
     std::shared_ptr<Category> GetCategory(Category::Id id) const;
     const std::vector<std::shared_ptr<Category>>& GetCategories() const { return categories; }
 
-    // The user's category counts the cards its bags deal (reading them all);
-    // UserCardStore's kept numbers count every stored one without reading.
+    // The user's category counts the cards a match can deal (from the kept
+    // years); UserCardStore's kept numbers count every stored one.
     int GetNumCards(Category::Id id, bool onlySelectedForPlay) const;
     // A new list of those cards, years ascending.
     CardList GetAllCardsInCategory(Category::Id id, bool onlySelectedForPlay) const;
@@ -63,6 +68,14 @@ public:
     static void ShuffleSort(CardList& cards);
     // The three tutorial cards, years ascending, never shuffled.
     CardList CreateTutorialDeck();
+    // The card of `year` at `place` among that year's cards (the
+    // catalogue's in its order, then the user cards in theirs), as a stored
+    // match names it; nullptr when there is none.
+    std::shared_ptr<Card> GetCardOfYear(int year, int place) const;
+    // The place GetCardOfYear gives `card` at; nullopt for a card that is
+    // none of this catalogue's.
+    std::optional<int> GetPlaceInYear(const Card& card) const;
+
     // The daily timeline's deck of a local date ("YYYY-MM-DD"), in the current
     // language: the built-in cards DailyDeck draws for that day, in its order.
     CardList CreateDailyDeck(const std::string& date) const;
@@ -84,12 +97,43 @@ public:
     const BagList& GetBagListTutorial() const { return bagListTutorial; }
 
 private:
-    // The stored user cards into the game's bags, once per Initialize.
+    // The user cards as the kept lists of their years name them, and the
+    // cards made of them so far (by their index in the store), which keep
+    // their use counts until the next Initialize.
+    struct OwnCards {
+        UserCardYears::Years years;
+        std::unordered_map<int, std::shared_ptr<Card>> cards;
+    };
+
+    // The stored user cards into the game's bags, once per Initialize (the
+    // cards already made from the kept years among them).
     void LoadUserCards() const;
+    // The kept years, read once per Initialize; nullptr when the store keeps
+    // none (or the bags hold the user cards already): then LoadUserCards.
+    OwnCards* Own() const;
+    // Own(), or else the user cards loaded into the bags.
+    OwnCards* OwnOrLoaded() const;
+    // Stored card `index` (of `year`), made once.
+    std::shared_ptr<Card> OwnCard(int index, int year) const;
+    // A year's card for a deal: a card, or a user card not read yet (its
+    // index in the store), with the times it was dealt.
+    struct Candidate {
+        std::shared_ptr<Card> card;
+        int index = -1;
+        int year = 0;
+        int uses = 0;
+    };
+    // As Bag::GetCandidate, over the bag's cards and then the user cards of
+    // its year that play; the user card chosen is not read yet.
+    std::optional<Candidate> GetCandidate(const Bag& bag, const std::vector<Category::Id>& selected,
+                                          const std::vector<UserCardYears::Entry>& own) const;
+    static void AddCards_user(BagList& bagList, const std::unordered_map<int, std::shared_ptr<Card>>* made);
 
     // Filled on first use, from const readers too.
     mutable BagList bagListGame;
     mutable bool userCardsLoaded = false;
+    mutable std::optional<OwnCards> own;
+    mutable bool ownRead = false;
     BagList bagListTutorial;
     std::vector<std::shared_ptr<Category>> categories;
 };

@@ -111,14 +111,13 @@ bool Match::Restore(const SavedMatch& saved)
     lastWasInitial = saved.lastWasInitial;
 
     // 2. Every card, from the same bags the deck was dealt from.
-    const BagList& bags = Bags().GetBagListGame();
     BagManager& bagManager = Bags();
     if (matchConfig.IsDaily())
         dealt = bagManager.CreateDailyDeck(matchConfig.GetDailyDate());
     auto resolve = [&](SavedMatch::CardRef ref) {
         std::shared_ptr<Card> card;
         if (!matchConfig.IsDaily())
-            card = SavedMatch::Resolve(bags, ref);
+            card = bagManager.GetCardOfYear(ref.year, ref.index);
         else if (ref.index >= 0 && ref.index < static_cast<int>(dealt.size()) && dealt[size_t(ref.index)]->GetYear() == ref.year)
             card = dealt[size_t(ref.index)];
         if (card)
@@ -181,12 +180,16 @@ std::optional<SavedMatch> Match::Capture() const
     saved.playerIndex = currentPlayerIndex;
     saved.roundIndex = currentRoundIndex;
     saved.lastWasInitial = lastWasInitial;
-    const BagList& bags = Bags().GetBagListGame();
+    const BagManager& bagManager = Bags();
     auto ref = [&](const std::shared_ptr<Card>& card) -> std::optional<SavedMatch::CardRef> {
         if (!card)
             return std::nullopt;
-        if (!matchConfig.IsDaily())
-            return SavedMatch::Find(bags, *card);
+        if (!matchConfig.IsDaily()) {
+            std::optional<int> place = bagManager.GetPlaceInYear(*card);
+            if (!place)
+                return std::nullopt;
+            return SavedMatch::CardRef { card->GetYear(), *place };
+        }
         auto at = std::find(dealt.begin(), dealt.end(), card);
         if (at == dealt.end())
             return std::nullopt;

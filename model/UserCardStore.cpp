@@ -3,6 +3,7 @@
 
 #include "engine/Services.h"
 #include "model/Card.h"
+#include "model/UserCardYears.h"
 
 #include <algorithm>
 #include <cassert>
@@ -55,6 +56,21 @@ std::string Identity(const UserCardStore::Stored& card)
 }
 
 // The index nearest to `index` holding `card` among `count`, skipping `taken`.
+// The kept years after a change: changed with it (by `change`, false when a
+// list did not read) when they were kept for the cards before it, and then
+// kept for the `count` after it; otherwise no longer kept.
+template <typename Change>
+void KeepYears(bool kept, int count, Change change)
+{
+    if (!kept) {
+        UserCardYears::Forget();
+        return;
+    }
+    // A list that did not read has dropped them.
+    if (change())
+        UserCardYears::Cover(count);
+}
+
 std::optional<int> FindFree(const UserCardStore::Stored& card, int index, int count, const std::set<int>& taken)
 {
     auto holds = [&](int i) {
@@ -110,6 +126,8 @@ void UserCardStore::StoreCounts()
     int selected = GetNumSelectedCards();
     if (prefs.GetInt(COUNT_KEY, -1) != count || prefs.GetInt(SELECTED_COUNT_KEY, -1) != selected)
         SetCounts(count, selected);
+    if (!UserCardYears::AreKept(count))
+        UserCardYears::Build(count);
     transaction.Commit();
 }
 
@@ -145,7 +163,7 @@ void UserCardStore::Write(int index, const Stored& card)
 {
     // A year that is no number cannot be written back as it was; it moves
     // as 0, which is dealt nowhere, as it always has.
-    SetCardInPreferences(index, card.description, card.year.value_or(0), card.icon, card.subcategory, card.selected);
+    WriteKeys(index, card.description, card.year.value_or(0), card.icon, card.subcategory, card.selected);
 }
 
 void UserCardStore::MoveCard(int from, int to)
@@ -161,8 +179,10 @@ int UserCardStore::Add(const Stored& card)
     engine::PreferencesTransaction transaction(prefs);
     int count = GetNumCards();
     int selected = GetNumSelectedCards();
+    bool kept = UserCardYears::AreKept(count);
     Write(count, card);
     SetCounts(count + 1, selected + (card.selected ? 1 : 0));
+    KeepYears(kept, count + 1, [&] { return !card.year || UserCardYears::Insert(*card.year, { count, card.selected }); });
     transaction.Commit();
     return count;
 }
@@ -178,6 +198,8 @@ int UserCardStore::AddMissing(std::size_t numCards, const std::function<Stored(s
     engine::PreferencesTransaction transaction(prefs);
     int count = GetNumCards();
     int selected = GetNumSelectedCards();
+    bool kept = UserCardYears::AreKept(count);
+    std::vector<std::pair<int, UserCardYears::Entry>> years;
     // 1. What is stored now (another game may have added cards since the
     // file was chosen), by a hash of each card's fields: a hit is compared
     // with the stored card itself, so only equal cards count as there.
@@ -205,12 +227,16 @@ int UserCardStore::AddMissing(std::size_t numCards, const std::function<Stored(s
         if (isPresent(card, key))
             continue;
         Write(count + added, card);
+        if (card.year)
+            years.push_back({ *card.year, { count + added, card.selected } });
         present.emplace(key, count + added);
         ++added;
         selected += card.selected ? 1 : 0;
     }
-    if (added > 0)
+    if (added > 0) {
         SetCounts(count + added, selected);
+        KeepYears(kept, count + added, [&] { return UserCardYears::Append(years); });
+    }
     transaction.Commit();
     return added;
 }
@@ -219,7 +245,8 @@ int UserCardStore::Update(int index, const Stored& original, const Edit& edit)
 {
     engine::Preferences& prefs = Prefs();
     engine::PreferencesTransaction transaction(prefs);
-    std::optional<int> found = Find(original, index);
+    int count = GetNumCards();
+    std::optional<int> found = FindFree(original, index, count, {});
     if (!found) {
         // Deleted elsewhere while the editor was open: the player's edit is kept.
         Stored card = original;
@@ -235,10 +262,18 @@ int UserCardStore::Update(int index, const Stored& original, const Edit& edit)
         transaction.Commit();
         return added;
     }
+    bool kept = UserCardYears::AreKept(count);
+    std::optional<Stored> stored = Read(*found);
     if (edit.description)
         prefs.SetString(Card::GetUserCardKeyDescription(*found), *edit.description);
     if (edit.year)
         prefs.SetInt(Card::GetUserCardKeyYear(*found), *edit.year);
+    if (edit.year && stored && stored->year != edit.year) {
+        KeepYears(kept, count, [&] {
+            return (!stored->year || UserCardYears::Erase(*stored->year, *found))
+                && UserCardYears::Insert(*edit.year, { *found, stored->selected });
+        });
+    }
     if (edit.icon)
         prefs.SetString(Card::GetUserCardKeyIcon(*found), *edit.icon);
     if (edit.subcategory)
@@ -253,6 +288,7 @@ std::vector<std::pair<int, UserCardStore::Stored>> UserCardStore::Remove(const s
     engine::PreferencesTransaction transaction(prefs);
     int count = GetNumCards();
     int selected = GetNumSelectedCards();
+    bool kept = UserCardYears::AreKept(count);
     // 1. Where each card is now; one that is gone already is left out.
     std::set<int> indices;
     std::vector<std::pair<int, Stored>> removed;
@@ -276,10 +312,20 @@ std::vector<std::pair<int, UserCardStore::Stored>> UserCardStore::Remove(const s
         MoveCard(from, to++);
     }
     for (int i = to; i < count; ++i)
-        ClearCard(i);
+        ClearKeys(i);
     for (const auto& [index, card] : removed)
         selected -= card.selected ? 1 : 0;
     SetCounts(to, selected);
+    // Every later card is numbered down past the deleted ones.
+    std::vector<int> gone(indices.begin(), indices.end());
+    KeepYears(kept, to, [&] {
+        return UserCardYears::Renumber([&](int i) -> std::optional<int> {
+            auto at = std::lower_bound(gone.begin(), gone.end(), i);
+            if (at != gone.end() && *at == i)
+                return std::nullopt;
+            return i - static_cast<int>(at - gone.begin());
+        });
+    });
     transaction.Commit();
     return removed;
 }
@@ -290,15 +336,34 @@ void UserCardStore::Restore(const std::vector<std::pair<int, Stored>>& removed)
     engine::PreferencesTransaction transaction(prefs);
     int count = GetNumCards();
     int selected = GetNumSelectedCards();
+    bool kept = UserCardYears::AreKept(count);
+    // Where each card went back (ascending when the cards come lowest first,
+    // as Remove gives them), minus the cards put back before it: how many of
+    // the cards already stored are before it.
+    std::vector<int> before;
+    std::vector<std::pair<int, UserCardYears::Entry>> years;
     for (const auto& [index, card] : removed) {
         int at = std::clamp(index, 0, count);
         for (int from = count - 1; from >= at; --from)
             MoveCard(from, from + 1);
         Write(at, card);
+        int put = static_cast<int>(before.size());
+        if (!before.empty() && at - put < before.back())
+            kept = false;
+        before.push_back(at - put);
+        if (card.year)
+            years.push_back({ *card.year, { at, card.selected } });
         ++count;
         selected += card.selected ? 1 : 0;
     }
     SetCounts(count, selected);
+    KeepYears(kept && std::is_sorted(before.begin(), before.end()), count, [&] {
+        return UserCardYears::Renumber(
+            [&](int i) -> std::optional<int> {
+                return i + static_cast<int>(std::upper_bound(before.begin(), before.end(), i) - before.begin());
+            },
+            years);
+    });
     transaction.Commit();
 }
 
@@ -308,11 +373,17 @@ void UserCardStore::SetSelectedForPlay(int index, const Stored& original, bool s
     engine::PreferencesTransaction transaction(prefs);
     int count = GetNumCards();
     int numSelected = GetNumSelectedCards();
+    bool kept = UserCardYears::AreKept(count);
     if (std::optional<int> found = FindFree(original, index, count, {})) {
+        std::optional<Stored> stored = Read(*found);
         bool was = GetSelectedForPlay(*found);
         prefs.SetString(Card::GetUserCardKeySelectedForPlay(*found), YesNo(selected));
-        if (was != selected)
+        if (was != selected) {
             SetCounts(count, numSelected + (selected ? 1 : -1));
+            KeepYears(kept, count, [&] {
+                return !stored || !stored->year || UserCardYears::SetSelected(*stored->year, *found, selected);
+            });
+        }
     }
     transaction.Commit();
 }
@@ -320,6 +391,17 @@ void UserCardStore::SetSelectedForPlay(int index, const Stored& original, bool s
 void UserCardStore::SetCardInPreferences(int index, const std::string& description, int year,
                                          const std::string& iconName, const std::string& subcategory,
                                          bool selectedForPlay)
+{
+    engine::PreferencesTransaction transaction(Prefs());
+    // Written past the kept numbers and years: the years are listed again
+    // at the next start.
+    UserCardYears::Forget();
+    WriteKeys(index, description, year, iconName, subcategory, selectedForPlay);
+    transaction.Commit();
+}
+
+void UserCardStore::WriteKeys(int index, const std::string& description, int year, const std::string& iconName,
+                              const std::string& subcategory, bool selectedForPlay)
 {
     assert(index >= 0 && "UserCardStore::SetCardInPreferences: negative index");
     engine::Preferences& prefs = Prefs();
@@ -376,7 +458,10 @@ void UserCardStore::SetSelectedForPlay(int index, bool selected)
         SetSelectedForPlay(index, *card, selected);
         return;
     }
+    engine::PreferencesTransaction transaction(Prefs());
+    UserCardYears::Forget();
     Prefs().SetString(Card::GetUserCardKeySelectedForPlay(index), YesNo(selected));
+    transaction.Commit();
 }
 
 void UserCardStore::RemoveCard(int index, int numCards)
@@ -388,6 +473,14 @@ void UserCardStore::RemoveCard(int index, int numCards)
 }
 
 void UserCardStore::ClearCard(int index)
+{
+    engine::PreferencesTransaction transaction(Prefs());
+    UserCardYears::Forget();
+    ClearKeys(index);
+    transaction.Commit();
+}
+
+void UserCardStore::ClearKeys(int index)
 {
     engine::Preferences& prefs = Prefs();
     engine::PreferencesTransaction transaction(prefs);

@@ -95,7 +95,8 @@ public:
     // --- The single keys, for tools and tests ---
 
     // Writes the five keys of card `index` (one transaction) and nothing
-    // else: the kept numbers are left to the caller.
+    // else: the kept numbers are left to the caller, the kept years are
+    // dropped (listed again at the next start).
     static void SetCardInPreferences(int index, const std::string& description, int year, const std::string& iconName,
                                      const std::string& subcategory, bool selectedForPlay);
 
@@ -117,11 +118,15 @@ public:
     // and the keys of the last index are removed, all in one transaction, so the
     // numbering stays dense even if the game is killed half-way.
     static void RemoveCard(int index, int numCards);
-    // Deletes the five keys of card `index`.
+    // Deletes the five keys of card `index` (the kept years are dropped).
     static void ClearCard(int index);
 
 private:
     static void Write(int index, const Stored& card);
+    // The five keys, nothing else (the kept numbers and years are the caller's).
+    static void WriteKeys(int index, const std::string& description, int year, const std::string& iconName,
+                          const std::string& subcategory, bool selectedForPlay);
+    static void ClearKeys(int index);
     static void MoveCard(int from, int to);
     static void SetCounts(int count, int selected);
 };

@@ -238,6 +238,7 @@ def check_store(rows, session, confirmed_index, problems, colours):
         problems.append("roster changed by a session that never edits it: %r" % names)
     # 4b. The history, whole.
     check_history(rows, problems)
+    check_kept_years(rows, problems)
     # 5. Values of the keys the sessions write have their documented forms.
     for key, (kind, value) in rows.items():
         if key.startswith("categories/") and (kind, value) not in ((0, "yes"), (0, "no")):
@@ -272,6 +273,24 @@ def cards_of(rows):
     return cards
 
 
+def check_kept_years(rows, problems):
+    """The kept lists of the own cards' years, when they say they hold, are the cards' own years."""
+    cards = cards_of(rows)
+    if rows.get("misc/usercardyearsfor", (1, None))[1] != len(cards) or \
+            rows.get("misc/usercardcount", (1, None))[1] != len(cards):
+        return
+    expected = {}
+    for i in range(len(cards)):
+        kind, year = rows["usercards/%d/year" % i]
+        if kind == 1 and isinstance(year, int) and 1 <= year <= 2030:
+            mark = "" if rows["usercards/%d/selected" % i] == (0, "yes") else "~"
+            expected.setdefault(year, []).append(mark + str(i))
+    expected = {"usercardyears/%d" % y: (0, ",".join(v)) for y, v in expected.items()}
+    kept = {k: v for k, v in rows.items() if k.startswith("usercardyears/")}
+    if kept != expected:
+        problems.append("the kept years %r beside the cards' %r" % (kept, expected))
+
+
 def check_two_games(rows, kind, seen, problems):
     names = roster_of(rows) if kind == "players" else cards_of(rows)
     for key in rows:
@@ -288,6 +307,8 @@ def check_two_games(rows, kind, seen, problems):
         count = rows.get("misc/usercardcount", (1, -1))[1]
         if count != len(cards_of(rows)):
             problems.append("the kept card count says %r beside %d cards" % (count, len(cards_of(rows))))
+    if kind == "cards":
+        check_kept_years(rows, problems)
     for key, kind_, value in SENTINELS:
         if rows.get(key) != (kind_, value):
             problems.append("unrelated key %s lost or changed: %r" % (key, rows.get(key)))

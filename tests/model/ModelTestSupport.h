@@ -156,6 +156,8 @@ public:
         bagManager = std::make_unique<BagManager>();
         bagManager->Initialize();
         matchConfig->LoadFromPreferences(*bagManager);
+        // As the game does: the kept numbers and years of the own cards.
+        UserCardStore::StoreCounts();
     }
 
     MatchConfig* GetMatchConfig() const override { return matchConfig.get(); }
