@@ -11,6 +11,7 @@
 #include <limits>
 #include <set>
 #include <unordered_map>
+#include <variant>
 
 namespace {
 
@@ -56,6 +57,85 @@ std::string Identity(const UserCardStore::Stored& card)
 }
 
 // The index nearest to `index` holding `card` among `count`, skipping `taken`.
+// The five keys of a card as stored: a text, a number, a value that does not
+// read, or no key (nullopt).
+using RawValue = std::variant<std::string, int, std::monostate>;
+struct RawCard {
+    std::optional<RawValue> description, year, icon, subcategory, selected;
+};
+
+// Moving more cards than this reads them all in one pass over the store (a
+// delete near the start of a long list), fewer one key at a time.
+constexpr int BULK_MOVE_MIN = 256;
+
+// Cards first … count - 1 as stored, in one pass.
+std::vector<RawCard> ReadRaw(int first, int count)
+{
+    std::vector<RawCard> cards(static_cast<std::size_t>(std::max(count - first, 0)));
+    const std::string root = std::string(Card::USERCARD_KEY_ROOT) + "/";
+    Prefs().ReadWithPrefix(root, [&](std::string_view key, const std::string* text, const int* number) {
+        std::string_view rest = key.substr(root.size());
+        std::size_t slash = rest.find('/');
+        int index = -1;
+        auto [end, error] = std::from_chars(rest.data(), rest.data() + std::min(slash, rest.size()), index);
+        if (slash == std::string_view::npos || error != std::errc() || end != rest.data() + slash || index < first
+            || index >= count)
+            return;
+        RawCard& card = cards[static_cast<std::size_t>(index - first)];
+        RawValue value = text ? RawValue(*text) : number ? RawValue(*number) : RawValue(std::monostate {});
+        std::string_view field = rest.substr(slash + 1);
+        if (field == Card::USERCARD_KEY_DESCRIPTION)
+            card.description = std::move(value);
+        else if (field == Card::USERCARD_KEY_YEAR)
+            card.year = std::move(value);
+        else if (field == Card::USERCARD_KEY_ICON)
+            card.icon = std::move(value);
+        else if (field == Card::USERCARD_KEY_SUBCATEGORY)
+            card.subcategory = std::move(value);
+        else if (field == Card::USERCARD_KEY_SELECTEDFORPLAY)
+            card.selected = std::move(value);
+    });
+    return cards;
+}
+
+// The card as UserCardStore::Read makes it of those keys.
+UserCardStore::Stored Normalized(const RawCard& raw)
+{
+    auto text = [](const std::optional<RawValue>& value) {
+        return value && std::holds_alternative<std::string>(*value) ? std::get<std::string>(*value) : std::string();
+    };
+    UserCardStore::Stored card;
+    card.description = text(raw.description);
+    if (raw.year && std::holds_alternative<int>(*raw.year))
+        card.year = std::get<int>(*raw.year);
+    card.icon = text(raw.icon);
+    card.subcategory = text(raw.subcategory);
+    card.selected = text(raw.selected) == "yes";
+    return card;
+}
+
+// Writes `card` at `index` as UserCardStore's own write does, leaving the
+// keys that hold the same value already (`current`: what the index holds;
+// nullptr for nothing).
+void WriteChanged(int index, const UserCardStore::Stored& card, const RawCard* current)
+{
+    engine::Preferences& prefs = Prefs();
+    auto same = [](const RawCard* raw, std::optional<RawValue> RawCard::*field, const RawValue& value) {
+        return raw && (raw->*field) && *(raw->*field) == value;
+    };
+    if (!same(current, &RawCard::description, RawValue(card.description)))
+        prefs.SetString(Card::GetUserCardKeyDescription(index), card.description);
+    if (!same(current, &RawCard::year, RawValue(card.year.value_or(0))))
+        prefs.SetInt(Card::GetUserCardKeyYear(index), card.year.value_or(0));
+    if (!same(current, &RawCard::icon, RawValue(card.icon)))
+        prefs.SetString(Card::GetUserCardKeyIcon(index), card.icon);
+    if (!same(current, &RawCard::subcategory, RawValue(card.subcategory)))
+        prefs.SetString(Card::GetUserCardKeySubcategory(index), card.subcategory);
+    std::string selected(YesNo(card.selected));
+    if (!same(current, &RawCard::selected, RawValue(selected)))
+        prefs.SetString(Card::GetUserCardKeySelectedForPlay(index), selected);
+}
+
 // The kept years after a change: changed with it (by `change`, false when a
 // list did not read) when they were kept for the cards before it, and then
 // kept for the `count` after it; otherwise no longer kept.
@@ -304,12 +384,25 @@ std::vector<std::pair<int, UserCardStore::Stored>> UserCardStore::Remove(const s
     }
     std::sort(removed.begin(), removed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     // 2. One pass moves every later card down over the gaps, then the last
-    // indices go: the numbering stays dense.
-    int to = *indices.begin();
-    for (int from = to; from < count; ++from) {
-        if (indices.count(from) > 0)
-            continue;
-        MoveCard(from, to++);
+    // indices go: the numbering stays dense. Many cards are read in one pass
+    // and only the keys that change are written.
+    int first = *indices.begin();
+    int to = first;
+    if (count - first >= BULK_MOVE_MIN) {
+        std::vector<RawCard> raw = ReadRaw(first, count);
+        for (int from = first; from < count; ++from) {
+            if (indices.count(from) > 0)
+                continue;
+            WriteChanged(to, Normalized(raw[static_cast<std::size_t>(from - first)]),
+                         &raw[static_cast<std::size_t>(to - first)]);
+            ++to;
+        }
+    } else {
+        for (int from = first; from < count; ++from) {
+            if (indices.count(from) > 0)
+                continue;
+            MoveCard(from, to++);
+        }
     }
     for (int i = to; i < count; ++i)
         ClearKeys(i);
@@ -341,23 +434,47 @@ void UserCardStore::Restore(const std::vector<std::pair<int, Stored>>& removed)
     // as Remove gives them), minus the cards put back before it: how many of
     // the cards already stored are before it.
     std::vector<int> before;
+    std::vector<int> places;
     std::vector<std::pair<int, UserCardYears::Entry>> years;
+    const int stored = count;
     for (const auto& [index, card] : removed) {
         int at = std::clamp(index, 0, count);
-        for (int from = count - 1; from >= at; --from)
-            MoveCard(from, from + 1);
-        Write(at, card);
         int put = static_cast<int>(before.size());
         if (!before.empty() && at - put < before.back())
             kept = false;
         before.push_back(at - put);
+        places.push_back(at);
         if (card.year)
             years.push_back({ *card.year, { at, card.selected } });
         ++count;
         selected += card.selected ? 1 : 0;
     }
+    bool ascending = std::is_sorted(before.begin(), before.end());
+    if (!places.empty() && ascending && stored - places.front() >= BULK_MOVE_MIN) {
+        // In one pass: every index from the first place on gets the card it
+        // ends with, the stored ones read at once, only changed keys written.
+        const int first = places.front();
+        std::vector<RawCard> raw = ReadRaw(first, stored);
+        std::size_t next = 0;
+        int old = first;
+        for (int at = first; at < count; ++at) {
+            const RawCard* current = at < stored ? &raw[static_cast<std::size_t>(at - first)] : nullptr;
+            if (next < places.size() && places[next] == at)
+                WriteChanged(at, removed[next++].second, current);
+            else
+                WriteChanged(at, Normalized(raw[static_cast<std::size_t>(old++ - first)]), current);
+        }
+    } else {
+        int now = stored;
+        for (std::size_t k = 0; k < removed.size(); ++k) {
+            for (int from = now - 1; from >= places[k]; --from)
+                MoveCard(from, from + 1);
+            Write(places[k], removed[k].second);
+            ++now;
+        }
+    }
     SetCounts(count, selected);
-    KeepYears(kept && std::is_sorted(before.begin(), before.end()), count, [&] {
+    KeepYears(kept && ascending, count, [&] {
         return UserCardYears::Renumber(
             [&](int i) -> std::optional<int> {
                 return i + static_cast<int>(std::upper_bound(before.begin(), before.end(), i) - before.begin());

@@ -4,6 +4,7 @@
 
 #include "engine/sqlite/SqlitePreferences.h"
 #include "model/Tools.h"
+#include "model/UserCardYears.h"
 
 #include <sqlite3.h>
 #include <unistd.h>
@@ -283,6 +284,60 @@ TEST_F(UserCardStoreTest, AStoreWithoutTheKeptNumbersIsCountedOnceAndKeepsEveryC
         EXPECT_EQ(UserCardStore::GetNumSelectedCards(), c.selected);
         EXPECT_EQ(StoredDescriptions().size(), static_cast<size_t>(c.count));
     }
+}
+
+}
+
+namespace {
+
+// A list long enough to be moved in one pass: deleting near its start moves
+// every later card down, putting them back moves them up again; every card
+// keeps its fields (a year that is no number moves as 0, as it always has),
+// the kept numbers and years stay true, and nothing is left past the end.
+TEST_F(UserCardStoreTest, DeletingAndPuttingBackNearTheStartOfALongListKeepsEveryOtherCard)
+{
+    const int cards = 300;
+    UserCardStore::StoreCounts();
+    std::vector<UserCardStore::Stored> deck;
+    for (int i = 0; i < cards; ++i)
+        deck.push_back({ "Card " + std::to_string(i), 1900 + i % 7, i % 4 == 0 ? "book" : "adn",
+                         "Group " + std::to_string(i % 3), i % 5 != 0 });
+    ASSERT_EQ(UserCardStore::AddMissing(deck), cards);
+    prefs.SetString(Card::GetUserCardKeyYear(250), "nineteen");
+    deck[250].year = 0;
+    const auto before = prefs.Entries();
+
+    std::vector<std::pair<int, UserCardStore::Stored>> chosen;
+    for (int index : { 1, 2, 5, 200 })
+        chosen.push_back({ index, *UserCardStore::Read(index) });
+    std::vector<std::pair<int, UserCardStore::Stored>> removed = UserCardStore::Remove(chosen);
+    ASSERT_EQ(removed.size(), 4u);
+    std::vector<UserCardStore::Stored> left;
+    for (int i = 0; i < cards; ++i) {
+        if (i != 1 && i != 2 && i != 5 && i != 200)
+            left.push_back(deck[static_cast<size_t>(i)]);
+    }
+    ASSERT_EQ(UserCardStore::GetNumCards(), cards - 4);
+    for (int i = 0; i < cards - 4; ++i) {
+        std::optional<UserCardStore::Stored> card = UserCardStore::Read(i);
+        ASSERT_TRUE(card.has_value()) << i;
+        EXPECT_TRUE(card->SameCard(left[static_cast<size_t>(i)]) && card->selected == left[static_cast<size_t>(i)].selected)
+            << i << ": " << card->description;
+    }
+    for (int i = cards - 4; i < cards; ++i)
+        EXPECT_FALSE(AnyKeyOf(i)) << i;
+    EXPECT_EQ(UserCardStore::GetNumSelectedCards(),
+              std::count_if(left.begin(), left.end(), [](const UserCardStore::Stored& card) { return card.selected; }));
+    EXPECT_TRUE(UserCardYears::Read().has_value());
+
+    UserCardStore::Restore(removed);
+    auto after = prefs.Entries();
+    // Back as they were, the year that was no number now 0.
+    auto expected = before;
+    expected[Card::GetUserCardKeyYear(250)] = after[Card::GetUserCardKeyYear(250)];
+    EXPECT_EQ(prefs.GetInt(Card::GetUserCardKeyYear(250), -1), 0);
+    EXPECT_EQ(after, expected);
+    EXPECT_TRUE(UserCardYears::Read().has_value());
 }
 
 }
