@@ -110,8 +110,11 @@ std::shared_ptr<Card> BagManager::OwnCard(int index, int year) const
     // read (another game deleted it) is no card.
     if (index >= UserCardStore::GetNumCards())
         return nullptr;
+    // A card whose year is not the one listed any more (another game
+    // changed the cards since) is not dealt as that year's.
     std::shared_ptr<Card> card = Card::ReadFromPreferences(index, true);
-    card->SetYear(year);
+    if (!Card::IsUserCardYearReadable(index) || card->GetYear() != year)
+        return nullptr;
     own->cards.emplace(index, card);
     return card;
 }

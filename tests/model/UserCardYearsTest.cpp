@@ -273,6 +273,21 @@ TEST_F(OwnCardDealTest, AStoredMatchNamesTheSameCardsWithAndWithoutTheKeptYears)
     EXPECT_EQ(Bags().GetCardOfYear(0, 0), nullptr);
 }
 
+TEST_F(OwnCardDealTest, ACardAnotherGameMovedToAnotherYearIsNotDealtAsTheListedYears)
+{
+    UserCardStore::StoreCounts();
+    UserCardStore::AddMissing({ { "Moved", 1950, "adn", "Family", true }, { "Stays", 1960, "adn", "Family", true } });
+    StartApp();
+    const std::vector<Category::Id> user = { Category::Id::User };
+    ASSERT_EQ(Bags().GetNumBags(user), 2); // the lists are read now
+    // Another game (or an older one) edits the first card's year behind them.
+    prefs.SetInt(Card::GetUserCardKeyYear(0), 1970);
+    Config().SetCategories(user);
+    Config().SetNumRounds(1);
+    for (const auto& card : Bags().CreateMatchDeck(Config()))
+        EXPECT_EQ(card->GetDescription() == "Moved" ? 1970 : 1960, card->GetYear()) << card->GetDescription();
+}
+
 TEST_F(OwnCardDealTest, TheRoundsSliderCountsTheYearsFromTheKeptLists)
 {
     SeedSixty(3);
