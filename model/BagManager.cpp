@@ -87,8 +87,17 @@ BagManager::OwnCards* BagManager::Own() const
         return nullptr;
     if (!ownRead) {
         ownRead = true;
-        if (std::optional<UserCardYears::Years> years = UserCardYears::Read())
-            own = OwnCards { std::move(*years), {} };
+        int count = 0;
+        if (std::optional<std::vector<std::string>> texts = UserCardYears::ReadTexts(count)) {
+            own = OwnCards {};
+            own->count = count;
+            own->playing.reserve(texts->size());
+            for (const std::string& text : *texts)
+                own->playing.push_back(UserCardYears::CountPlaying(text));
+            own->entries.resize(texts->size());
+            own->made.assign(texts->size(), 0);
+            own->texts = std::move(*texts);
+        }
     }
     return own ? &*own : nullptr;
 }
@@ -116,12 +125,37 @@ std::shared_ptr<Card> BagManager::OwnCard(int index, int year) const
     if (!Card::IsUserCardYearReadable(index) || card->GetYear() != year)
         return nullptr;
     own->cards.emplace(index, card);
+    ++own->made[static_cast<size_t>(year - BagList::FIRST_YEAR)];
     return card;
 }
 
-std::optional<BagManager::Candidate> BagManager::GetCandidate(const Bag& bag, const std::vector<Category::Id>& selected,
-                                                              const std::vector<UserCardYears::Entry>& ownOfYear) const
+const std::vector<UserCardYears::Entry>& BagManager::OwnEntries(int yearIndex) const
 {
+    std::optional<std::vector<UserCardYears::Entry>>& entries = own->entries[static_cast<size_t>(yearIndex)];
+    if (!entries) {
+        entries = UserCardYears::Parse(own->texts[static_cast<size_t>(yearIndex)], own->count);
+        if (!entries) {
+            entries.emplace();
+            engine::PreferencesTransaction transaction(engine::Services::Prefs());
+            UserCardYears::Forget();
+            transaction.Commit();
+        }
+    }
+    return *entries;
+}
+
+std::shared_ptr<Card> BagManager::PlayingOwnCard(int year, int rank) const
+{
+    for (const UserCardYears::Entry& entry : OwnEntries(year - BagList::FIRST_YEAR)) {
+        if (entry.selected && rank-- == 0)
+            return OwnCard(entry.index, year);
+    }
+    return nullptr;
+}
+
+std::optional<BagManager::Candidate> BagManager::GetCandidate(const Bag& bag, const std::vector<Category::Id>& selected) const
+{
+    const auto y = static_cast<size_t>(bag.GetYear() - BagList::FIRST_YEAR);
     // The same walk as Bag::GetCandidate (the same random draw, the same
     // card): the least-dealt playable cards, the bag's first.
     struct Pick {
@@ -148,7 +182,24 @@ std::optional<BagManager::Candidate> BagManager::GetCandidate(const Bag& bag, co
             continue;
         consider(card->GetTimesUsed(), { &card, -1, card->GetTimesUsed() });
     }
-    for (const UserCardYears::Entry& entry : ownOfYear) {
+    if (own->made[y] == 0) {
+        // None of the year's own cards dealt yet: each that plays is a
+        // candidate of no use, after the bag's; counted, not read.
+        int users = own->playing[y];
+        if (users > 0 && !candidates.empty() && minUses > 0)
+            candidates.clear();
+        int total = static_cast<int>(candidates.size()) + users;
+        if (total == 0)
+            return std::nullopt;
+        int pick = engine::Services::Random().Range(0, total);
+        pick = std::clamp(pick, 0, total - 1);
+        if (pick < static_cast<int>(candidates.size())) {
+            const Pick& chosen = candidates[static_cast<size_t>(pick)];
+            return Candidate { *chosen.card, -1, -1, bag.GetYear(), chosen.uses };
+        }
+        return Candidate { nullptr, -1, pick - static_cast<int>(candidates.size()), bag.GetYear(), 0 };
+    }
+    for (const UserCardYears::Entry& entry : OwnEntries(static_cast<int>(y))) {
         if (!entry.selected)
             continue;
         int uses = 0;
@@ -163,7 +214,7 @@ std::optional<BagManager::Candidate> BagManager::GetCandidate(const Bag& bag, co
     int pick = engine::Services::Random().Range(0, static_cast<int>(candidates.size()));
     pick = std::clamp(pick, 0, static_cast<int>(candidates.size()) - 1);
     const Pick& chosen = candidates[static_cast<size_t>(pick)];
-    return Candidate { chosen.card ? *chosen.card : nullptr, chosen.index, bag.GetYear(), chosen.uses };
+    return Candidate { chosen.card ? *chosen.card : nullptr, chosen.index, -1, bag.GetYear(), chosen.uses };
 }
 
 std::shared_ptr<Card> BagManager::GetCardOfYear(int year, int place) const
@@ -176,7 +227,7 @@ std::shared_ptr<Card> BagManager::GetCardOfYear(int year, int place) const
         return bag.GetCardAtIndex(place);
     if (!cards)
         return nullptr;
-    const std::vector<UserCardYears::Entry>& ofYear = cards->years[static_cast<size_t>(year - BagList::FIRST_YEAR)];
+    const std::vector<UserCardYears::Entry>& ofYear = OwnEntries(year - BagList::FIRST_YEAR);
     auto k = static_cast<size_t>(place - bag.GetNumCards());
     return k < ofYear.size() ? OwnCard(ofYear[k].index, year) : nullptr;
 }
@@ -194,7 +245,7 @@ std::optional<int> BagManager::GetPlaceInYear(const Card& card) const
     }
     if (!cards || card.GetCategoryId() != Category::Id::User)
         return std::nullopt;
-    const std::vector<UserCardYears::Entry>& ofYear = cards->years[static_cast<size_t>(year - BagList::FIRST_YEAR)];
+    const std::vector<UserCardYears::Entry>& ofYear = OwnEntries(year - BagList::FIRST_YEAR);
     for (size_t k = 0; k < ofYear.size(); ++k) {
         auto made = cards->cards.find(ofYear[k].index);
         if (made != cards->cards.end() && made->second.get() == &card)
@@ -292,9 +343,8 @@ int BagManager::GetNumCards(Category::Id id, bool onlySelectedForPlay) const
     int count = 0;
     if (id == Category::Id::User) {
         if (const OwnCards* cards = OwnOrLoaded()) {
-            for (const std::vector<UserCardYears::Entry>& ofYear : cards->years)
-                for (const UserCardYears::Entry& entry : ofYear)
-                    count += !onlySelectedForPlay || entry.selected ? 1 : 0;
+            for (std::size_t y = 0; y < cards->texts.size(); ++y)
+                count += onlySelectedForPlay ? cards->playing[y] : UserCardYears::CountEntries(cards->texts[y]);
             return count;
         }
     }
@@ -335,11 +385,9 @@ int BagManager::GetNumBags(const std::vector<Category::Id>& selected) const
     const OwnCards* cards = nullptr;
     if (std::find(selected.begin(), selected.end(), Category::Id::User) != selected.end())
         cards = OwnOrLoaded();
-    auto playing = [](const UserCardYears::Entry& entry) { return entry.selected; };
     int count = 0;
     for (int i = 0; i < bagListGame.GetNumBags(); ++i) {
-        if (bagListGame.GetBagByIndex(i).GetNumCards(selected, true) > 0
-            || (cards && std::any_of(cards->years[size_t(i)].begin(), cards->years[size_t(i)].end(), playing)))
+        if (bagListGame.GetBagByIndex(i).GetNumCards(selected, true) > 0 || (cards && cards->playing[size_t(i)] > 0))
             ++count;
     }
     return count;
@@ -387,7 +435,7 @@ int BagManager::GetNumBags(Category::Id id) const
     const OwnCards* cards = id == Category::Id::User ? OwnOrLoaded() : nullptr;
     int count = 0;
     for (int i = 0; i < bagListGame.GetNumBags(); ++i) {
-        if (bagListGame.GetBagByIndex(i).GetNumCards(id, false) > 0 || (cards && !cards->years[size_t(i)].empty()))
+        if (bagListGame.GetBagByIndex(i).GetNumCards(id, false) > 0 || (cards && !cards->texts[size_t(i)].empty()))
             ++count;
     }
     return count;
@@ -425,12 +473,12 @@ CardList BagManager::CreateMatchDeck(MatchConfig& matchConfig)
     std::vector<Candidate> candidates;
     for (int i = 0; i < bagListGame.GetNumBags(); ++i) {
         const Bag& bag = bagListGame.GetBagByIndex(i);
-        if (cards && !cards->years[size_t(i)].empty()) {
-            if (std::optional<Candidate> candidate = GetCandidate(bag, selected, cards->years[size_t(i)]))
+        if (cards && !cards->texts[size_t(i)].empty()) {
+            if (std::optional<Candidate> candidate = GetCandidate(bag, selected))
                 candidates.push_back(std::move(*candidate));
         } else if (bag.HasCards()) {
             if (std::shared_ptr<Card> card = bag.GetCandidate(&selected))
-                candidates.push_back({ card, -1, bag.GetYear(), card->GetTimesUsed() });
+                candidates.push_back({ card, -1, -1, bag.GetYear(), card->GetTimesUsed() });
         }
     }
 
@@ -466,7 +514,11 @@ CardList BagManager::CreateMatchDeck(MatchConfig& matchConfig)
     for (const Candidate& candidate : candidates) {
         if (static_cast<std::int64_t>(deck.size()) >= needed)
             break;
-        std::shared_ptr<Card> card = candidate.card ? candidate.card : OwnCard(candidate.index, candidate.year);
+        std::shared_ptr<Card> card = candidate.card;
+        if (!card && candidate.index >= 0)
+            card = OwnCard(candidate.index, candidate.year);
+        else if (!card && candidate.rank >= 0)
+            card = PlayingOwnCard(candidate.year, candidate.rank);
         if (card)
             deck.push_back(std::move(card));
     }

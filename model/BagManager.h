@@ -101,7 +101,14 @@ private:
     // cards made of them so far (by their index in the store), which keep
     // their use counts until the next Initialize.
     struct OwnCards {
-        UserCardYears::Years years;
+        // Per year (index 0 is BagList::FIRST_YEAR): the list as stored, how
+        // many of it play, the list read (when something needed it), and how
+        // many of its cards were made.
+        std::vector<std::string> texts;
+        std::vector<int> playing;
+        std::vector<std::optional<std::vector<UserCardYears::Entry>>> entries;
+        std::vector<int> made;
+        int count = 0;
         std::unordered_map<int, std::shared_ptr<Card>> cards;
     };
 
@@ -115,18 +122,26 @@ private:
     OwnCards* OwnOrLoaded() const;
     // Stored card `index` (of `year`), made once.
     std::shared_ptr<Card> OwnCard(int index, int year) const;
+    // The list of a year (index 0 is BagList::FIRST_YEAR), read once; empty
+    // for one that does not read (the lists are then listed again at the
+    // next start).
+    const std::vector<UserCardYears::Entry>& OwnEntries(int yearIndex) const;
+    // The card of `year` that is the `rank`th of those that play.
+    std::shared_ptr<Card> PlayingOwnCard(int year, int rank) const;
     // A year's card for a deal: a card, or a user card not read yet (its
-    // index in the store), with the times it was dealt.
+    // index in the store, or its rank among the year's cards that play),
+    // with the times it was dealt.
     struct Candidate {
         std::shared_ptr<Card> card;
         int index = -1;
+        int rank = -1;
         int year = 0;
         int uses = 0;
     };
     // As Bag::GetCandidate, over the bag's cards and then the user cards of
-    // its year that play; the user card chosen is not read yet.
-    std::optional<Candidate> GetCandidate(const Bag& bag, const std::vector<Category::Id>& selected,
-                                          const std::vector<UserCardYears::Entry>& own) const;
+    // its year that play; the user card chosen is not read yet (nor, while
+    // none of that year was dealt, the year's list).
+    std::optional<Candidate> GetCandidate(const Bag& bag, const std::vector<Category::Id>& selected) const;
     static void AddCards_user(BagList& bagList, const std::unordered_map<int, std::shared_ptr<Card>>* made);
 
     // Filled on first use, from const readers too.

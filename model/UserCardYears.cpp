@@ -147,19 +147,51 @@ std::optional<UserCardYears::Years> UserCardYears::Read()
     return years;
 }
 
-bool UserCardYears::HasPlayingCard(int year)
+std::optional<std::vector<std::string>> UserCardYears::ReadTexts(int& count)
 {
-    if (!IsListedYear(year))
-        return false;
-    std::string text = Prefs().GetString(Key(year), "");
+    count = UserCardStore::GetNumCards();
+    if (!AreKept(count))
+        return std::nullopt;
+    std::vector<std::string> texts(static_cast<std::size_t>(NUM_YEARS));
+    bool readable = true;
+    Prefs().ReadWithPrefix(PREFIX, [&](std::string_view key, const std::string* text, const int*) {
+        std::optional<int> year = YearOfKey(key);
+        if (!year || !text) {
+            readable = false;
+            return;
+        }
+        texts[static_cast<std::size_t>(*year - BagList::FIRST_YEAR)] = *text;
+    });
+    if (!readable) {
+        engine::PreferencesTransaction transaction(Prefs());
+        Forget();
+        transaction.Commit();
+        return std::nullopt;
+    }
+    return texts;
+}
+
+int UserCardYears::CountPlaying(std::string_view text)
+{
+    int playing = 0;
     for (std::size_t at = 0; at < text.size(); ++at) {
         if (text[at] != '~')
-            return true;
+            ++playing;
         at = text.find(',', at);
-        if (at == std::string::npos)
-            return false;
+        if (at == std::string_view::npos)
+            break;
     }
-    return false;
+    return playing;
+}
+
+int UserCardYears::CountEntries(std::string_view text)
+{
+    return text.empty() ? 0 : 1 + static_cast<int>(std::count(text.begin(), text.end(), ','));
+}
+
+bool UserCardYears::HasPlayingCard(int year)
+{
+    return IsListedYear(year) && CountPlaying(Prefs().GetString(Key(year), "")) > 0;
 }
 
 void UserCardYears::Build(int count)

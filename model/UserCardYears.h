@@ -35,6 +35,15 @@ public:
     // Every year's list; nullopt when they are not kept or a list does not
     // read (then the cards are read one by one, the old way).
     static std::optional<Years> Read();
+    // Every year's list as stored, not parsed (a deal parses only the lists
+    // of the years it deals from; index 0 is BagList::FIRST_YEAR), and the
+    // number of cards they hold for; nullopt when they are not kept or a key
+    // is no list's.
+    static std::optional<std::vector<std::string>> ReadTexts(int& count);
+    // The entries of a list's text that play, and all of them, counted
+    // without reading the numbers.
+    static int CountPlaying(std::string_view text);
+    static int CountEntries(std::string_view text);
     // Whether `year` holds a card that plays (one key read).
     static bool HasPlayingCard(int year);
 
