@@ -727,7 +727,7 @@ constexpr AppTextEntry APP_TEXTS[] = {
     { "UserCardsImportedOneKeptOne",
       { "{0} card added, 1 was already there", "{0} carta añadida, 1 ya estaba", "{0} carte ajoutée, 1 était déjà là", "已添加{0}张卡片，1张已存在", "{0} Karte hinzugefügt, 1 war schon vorhanden", "{0} carta aggiunta, 1 era già presente", "{0} carta adicionada, 1 já existia", "{0}枚のカードを追加しました。1枚はすでにあります" } },
     { "UserCardsNoneYet",
-      { "Tap ✏️ to create your own cards", "Toca ✏️ para crear tus propias cartas", "Touchez ✏️ pour créer vos propres cartes", "点按✏️创建你自己的卡片", "Tippe auf ✏️, um eigene Karten zu erstellen", "Tocca ✏️ per creare le tue carte", "Toque em ✏️ para criar suas cartas", "✏️をタップして自分のカードを作りましょう" } },
+      { "Tap ✏️ to create your own cards", "Toca ✏️ para crear tus propias cartas", "Appuyez sur ✏️ pour créer vos propres cartes", "触碰✏️创建你自己的卡片", "Tippe auf ✏️, um eigene Karten zu erstellen", "Tocca ✏️ per creare le tue carte", "Toque em ✏️ para criar suas cartas", "✏️をタップして自分のカードを作りましょう" } },
     { "UserCardsNoneYetClick",
       { "Click ✏️ to create your own cards", "Haz clic en ✏️ para crear tus propias cartas", "Cliquez sur ✏️ pour créer vos propres cartes", "点击✏️创建你自己的卡片", "Klicke auf ✏️, um eigene Karten zu erstellen", "Fai clic su ✏️ per creare le tue carte", "Clique em ✏️ para criar suas cartas", "✏️をクリックして自分のカードを作りましょう" } },
     { "UserCardsUndo",
