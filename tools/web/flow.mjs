@@ -28,14 +28,15 @@ export function playInPage(steps) {
     texts: (arg) => texts(arg).length > 0,
     shows: (arg) => find(arg)[0] === 0,
   };
+  // Down now, and up at the next animation frame, as a finger's quick tap.
+  let upDue = null;
   const tap = (n) => {
     const rect = canvas.getBoundingClientRect();
     const k = rect.width / canvas.width;
     const init = { pointerId: 1, pointerType: 'mouse', isPrimary: true, bubbles: true, cancelable: true,
       clientX: rect.left + (n[1] + n[3] / 2) * k, clientY: rect.top + (n[2] + n[4] / 2) * k };
-    // Down, and up a frame later, as a finger's quick tap.
     canvas.dispatchEvent(new PointerEvent('pointerdown', { ...init, buttons: 1 }));
-    requestAnimationFrame(() => canvas.dispatchEvent(new PointerEvent('pointerup', { ...init, buttons: 0 })));
+    upDue = init;
   };
   return new Promise((resolve, reject) => {
     const out = [];
@@ -43,29 +44,40 @@ export function playInPage(steps) {
     let tappedAt = 0;
     let stillSince = 0;
     const give = performance.now() + 30000;
+    // Once a frame: the due release first, then the steps, looked at at once
+    // after it (the page handles a release in its own frame, so a placement
+    // is taken by the time the release's handler returns) and each next step
+    // in the same frame as the last one ended (a player taps what shows).
     const check = () => {
-      const now = performance.now();
-      if (now > give) {
+      if (performance.now() > give) {
         return reject(new Error(`step ${index} (${steps[index].tap}) never ends: ${steps[index].tap} ${find(steps[index].tap)}, `
           + `${steps[index].arg} ${find(steps[index].arg)}, resting ${Module._hw_is_resting()}, still since ${stillSince}`));
       }
       if (!hw.frames) return requestAnimationFrame(check);
-      const s = steps[index];
+      if (upDue) {
+        canvas.dispatchEvent(new PointerEvent('pointerup', { ...upDue, buttons: 0 }));
+        upDue = null;
+      }
+      const now = performance.now();
       if (!Module._hw_is_resting()) stillSince = 0;
       else if (!stillSince) stillSince = now;
-      if (tappedAt && (!s.untilStill || Module._hw_is_resting()) && conditions[s.until](s.arg)) {
-        out.push({ tappedAt, doneAt: now });
-        tappedAt = 0;
-        if (++index === steps.length) return resolve(out);
-      } else {
+      for (;;) {
+        const s = steps[index];
+        if (tappedAt && !upDue && (!s.untilStill || Module._hw_is_resting()) && conditions[s.until](s.arg)) {
+          out.push({ tappedAt, doneAt: performance.now() });
+          tappedAt = 0;
+          if (++index === steps.length) return resolve(out);
+          continue;
+        }
         const n = find(s.tap);
         // Still for a quarter of a second after the tap: it was not taken.
         const resting = stillSince && now - stillSince > 250;
         const untaken = tappedAt && resting && stillSince > tappedAt;
-        if (n[0] === 0 && (!tappedAt || untaken) && (!s.atRest || resting)) {
+        if (!upDue && n[0] === 0 && (!tappedAt || untaken) && (!s.atRest || resting)) {
           tappedAt = performance.now();
           tap(n);
         }
+        break;
       }
       requestAnimationFrame(check);
     };
@@ -81,8 +93,12 @@ export const STEPS = [
 ];
 
 // The player, in the page from its first script on, so the first tap waits
-// for nothing but the game: window.played is the steps' times, or an error.
+// for nothing but the game: window.firstShownAt is the first animation frame
+// after the game drew its first picture (the frame that shows it, as the
+// blank page's time is its first frame's), window.played the steps' times,
+// or an error.
 export const PLAYER = `(function wait() {
   if (!(window.Module && Module.hw && Module.hw.frames > 0)) return requestAnimationFrame(wait);
+  window.firstShownAt = performance.now();
   (${playInPage})(${JSON.stringify(STEPS)}).then((r) => { window.played = r; }, (e) => { window.played = String(e); });
 })();`;

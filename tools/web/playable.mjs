@@ -2,16 +2,20 @@
 // next to it and measured in the same run, interleaved, in four
 // configurations (desktop and phone, each at 1x and 4x CPU slowdown), each
 // page in a fresh browser profile with the HTTP cache off:
-//   - first frame: from navigation to the first picture (the blank page's
-//     first animation frame after it filled its canvas);
+//   - first frame: from navigation to the animation frame that shows the
+//     first picture (the blank page's first animation frame, in which it
+//     fills its canvas; the game's first one after it drew its start screen,
+//     which it draws outside an animation frame);
 //   - Start takes a tap: the moment the tap on Single player that the game
 //     took was made (tapped as soon as the button shows);
 //   - first card: the moment the tutorial's first card showed (a first
 //     visit opens the tutorial's match);
 //   - playable: Single player tapped, the first card shown and laid into
-//     the timeline: the moment that placement was accepted. Every tap goes
-//     in the moment its node shows, again if the screen came to rest
-//     without taking it, as a player who knows the game would make it.
+//     the timeline: the moment that placement was accepted (the release's
+//     handler, which runs the game's frame, has returned). Every tap goes
+//     in the moment its node shows, in the frame the step before it ended,
+//     again if the screen came to rest without taking it, as a player who
+//     knows the game would make it; its release a frame after its press.
 // The blank page is playable at its first frame. After the runs, the CPU
 // time the game's page uses over five seconds on the tutorial's next step,
 // which waits for the player.
@@ -93,7 +97,7 @@ async function gameRun(config, path = '/') {
   await page.waitForFunction(() => window.played, { timeout: 40000 });
   const steps = await page.evaluate(() => window.played);
   if (typeof steps === 'string') throw new Error(steps);
-  const first = await page.evaluate(() => Module.hw.firstFrameAt);
+  const first = await page.evaluate(() => window.firstShownAt);
   return { context, page, first, start: steps[0].tappedAt, card: steps[1].tappedAt, playable: steps[1].doneAt };
 }
 

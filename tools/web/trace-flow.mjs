@@ -16,6 +16,16 @@ const url = `http://127.0.0.1:${server.address().port}/`;
 let trace;
 let marks;
 try {
+  // A first run warms the browser up (its audio service starts at the first
+  // sound output it is asked for), as playable.mjs's warm-up run does.
+  {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.evaluateOnNewDocument(PLAYER);
+    await page.goto(url, { waitUntil: 'load' });
+    await page.waitForFunction(() => window.played, { timeout: 40000 });
+    await context.close();
+  }
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.emulate({ viewport: DEVICES[device], userAgent: await browser.userAgent() });
