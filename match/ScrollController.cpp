@@ -34,27 +34,28 @@ void ScrollController::PrecalculateScrollPositions()
     assert(GetTotalNumberOfSlots() == 0 && "ScrollController: measuring needs an empty timeline");
     // The view and the centre line get their real places first.
     ForceTimelineLayout();
+    // One mock timeline grows a slot at a time: spacers at both ends, gaps
+    // at odd and cards at even indices between them (a spacer's height does
+    // not depend on the timeline's length).
     for (int n = 1; n <= MAX_SLOTS; ++n) {
         // 1.
         std::vector<float>& levels = bestScrollLevels[n];
         levels.assign(n, 1.0f);
-        // 2. A mock timeline: spacers at both ends, gaps at odd and cards at
-        // even indices between them.
-        for (int index = 0; index < n; ++index) {
-            if (index == 0 || index == n - 1)
-                slotManager->CreateEmpty(index, n);
-            else if (index % 2 == 1)
-                slotManager->CreateSelector(index, nullptr);
-            else
-                slotManager->CreateCard(index, nullptr, nullptr, true);
-        }
+        // 2. The timeline of n slots: the one of n - 1 and a slot more in
+        // front of its last spacer.
+        if (n <= 2)
+            slotManager->CreateEmpty(n - 1, n);
+        else if ((n - 2) % 2 == 1)
+            slotManager->CreateSelector(n - 2, nullptr);
+        else
+            slotManager->CreateCard(n - 2, nullptr, nullptr, true);
         // 3. The level in steps of SCROLL_CALCULATION_PRECISION nearest to
         // putting the slot on the line; the first (lowest) level wins ties.
         for (int i = 0; i < n; ++i)
             levels[i] = BestSampledLevel(i);
-        // 4.
-        DestroyAllSlots();
     }
+    // 4.
+    DestroyAllSlots();
 }
 
 namespace {
@@ -95,8 +96,10 @@ float ScrollController::BestSampledLevel(int slotIndex)
     float dyLow = 0, dyHigh = 0;
     DistanceToLineAt(slotIndex, samples[0], &dyLow);
     DistanceToLineAt(slotIndex, samples[last], &dyHigh);
-    int from = 0, to = 0;
-    if (dyHigh != dyLow) {
+    // A content about as tall as the view hardly moves at all: every level
+    // shows the same, and all of them are compared.
+    int from = 0, to = last;
+    if (std::abs(dyHigh - dyLow) >= 1) {
         float crossing = dyLow / (dyLow - dyHigh) * float(last);
         int nearest = int(std::lround(std::clamp(crossing, 0.0f, float(last))));
         from = std::max(0, nearest - 2);
