@@ -331,6 +331,21 @@ void WebBackend::ScheduleIdle()
     });
 }
 
+void WebBackend::RunIdleStepSoon()
+{
+    if (!idleStep || idleStepSoon)
+        return;
+    idleStepSoon = true;
+    EM_ASM({ setTimeout(function() { Module._hw_idle_step(); }, 0); });
+}
+
+void WebBackend::RunIdleStep()
+{
+    idleStepSoon = false;
+    if (idleStep && !idleStep())
+        idleStep = nullptr;
+}
+
 void WebBackend::RunIdle()
 {
     idleScheduled = false;
@@ -368,6 +383,12 @@ EMSCRIPTEN_KEEPALIVE void hw_idle()
         b->RunIdle();
 }
 
+EMSCRIPTEN_KEEPALIVE void hw_idle_step()
+{
+    if (WebBackend* b = WebBackend::Instance())
+        b->RunIdleStep();
+}
+
 EMSCRIPTEN_KEEPALIVE int hw_frame(double nowSeconds)
 {
     WebBackend* b = WebBackend::Instance();
@@ -382,9 +403,12 @@ EMSCRIPTEN_KEEPALIVE void hw_pointer(int change, int id, float x, float y)
         return;
     // A touch before the page was idle: the work waiting for idle time is
     // done first (the sound manager, whose clips are made as they play), so
-    // the sounds the touch makes play.
-    if (change == 0)
+    // the sounds the touch makes play; and while the finger is down, the
+    // next idle step (the clip a match plays first) in a task of its own.
+    if (change == 0) {
         b->RunAfterFirstFrame();
+        b->RunIdleStepSoon();
+    }
     b->Input().QueuePointer(engine::WebInput::Change(change), id, { x, y });
     engine::WebPlatform::RequestFrame();
 }

@@ -62,6 +62,9 @@ public:
     void WhenIdle(std::function<bool()> step);
     // The page is idle: the work after the first frame, else one idle step.
     void RunIdle();
+    // One idle step in a task of its own right away (while a finger is down).
+    void RunIdleStepSoon();
+    void RunIdleStep();
 
     // FrameCapture: draws the engine's current list and encodes the canvas.
     bool CapturePng(std::vector<unsigned char>& png, std::string& error) override;
@@ -115,6 +118,7 @@ private:
     std::function<void()> afterFirstFrame;
     std::function<bool()> idleStep;
     bool idleScheduled = false;
+    bool idleStepSoon = false;
 };
 
 }
