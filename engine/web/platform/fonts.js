@@ -67,18 +67,28 @@
   };
 
   // The browser finds and opens a platform font the first time a text needs
-  // it, which takes tens of milliseconds: touch every face once while the
-  // game's code is still compiling, not in its first frame.
+  // it, which takes milliseconds: the bundled face is touched once while the
+  // game's code is still compiling, the CJK and emoji faces (which a Latin
+  // start screen does not draw) once the first frame is out, when the page
+  // is idle or a finger is down, before the screen that needs them.
   // Drawing each once also decodes the colour emoji font's pictures.
   function warmUpFonts() {
+    warmUp('Abc', FAMILY);
+  }
+  let warmedLater = false;
+  hw.warmUpOtherFonts = function () {
+    if (warmedLater) return;
+    warmedLater = true;
+    warmUp('中文 \u2699\uFE0F\u{1F4AC}', FAMILY);
+    warmUp('\u{1F3C0}', hw.EMOJI_FAMILY);
+  };
+  function warmUp(text, family) {
     const w = document.createElement('canvas');
     w.width = w.height = 64;
     const c = hw.simplifiedChinese(w.getContext('2d'));
     if (!c) return;
-    c.font = '48px ' + FAMILY;
-    c.fillText('Abc 中文 \u2699\uFE0F\u{1F4AC}', 0, 48);
-    c.font = '48px ' + hw.EMOJI_FAMILY;
-    c.fillText('\u{1F3C0}', 0, 48);
+    c.font = '48px ' + family;
+    c.fillText(text, 0, 48);
   }
 
   hw.lineHeightRatio = 1.362;

@@ -63,6 +63,8 @@
     // The first frame runs now, not at the next animation frame: the start
     // screen is ready to show at the browser's next paint.
     tick(performance.now());
+    if (window.requestIdleCallback) requestIdleCallback(hw.warmUpOtherFonts, { timeout: 2000 });
+    else setTimeout(hw.warmUpOtherFonts, 200);
   };
 
   hw.frames = 0;

@@ -102,6 +102,8 @@
       hw.exported('hw_pointer')(POINTER.DOWN, e.pointerId, p[0], p[1]);
       trapBack();
       hw.startAudio();
+      // While the finger is down, in a task of its own.
+      setTimeout(hw.warmUpOtherFonts, 0);
     });
     canvas.addEventListener('pointermove', function (e) {
       const p = toWindow(e);
