@@ -40,7 +40,7 @@ try {
   await page.waitForFunction(() => window.played, { timeout: 40000 });
   await new Promise((r) => setTimeout(r, 500));
   trace = JSON.parse(Buffer.from(await page.tracing.stop()).toString("utf8"));
-  marks = await page.evaluate(() => ({ played: window.played, first: Module.hw.firstFrameAt, origin: performance.timeOrigin }));
+  marks = await page.evaluate(() => ({ played: window.played, first: window.firstShownAt, origin: performance.timeOrigin }));
   await context.close();
 } finally {
   await browser.close();
@@ -94,6 +94,12 @@ for (const task of tasks) {
   const parts = selfTimes(task).slice(0, 6).map(([n, d]) => `${n} ${(d / 1000).toFixed(1)}`).join(', ');
   console.log(`  ${ms(task.ts).toFixed(1).padStart(7)} +${(task.dur / 1000).toFixed(1).padStart(6)}  ${parts}`);
 }
+// The main thread's busy time from navigation to the first frame, and from
+// the Start tap to playable (tasks that began in each span).
+const busy = (from, to) => tasks.filter((t) => ms(t.ts) >= from && ms(t.ts) < to && t.name === 'ThreadControllerImpl::RunTask')
+  .reduce((sum, t) => sum + t.dur / 1000, 0);
+console.log(`  main thread busy: to the first frame ${busy(-1, marks.first).toFixed(1)} ms, Start tap to playable `
+  + `${busy(steps[0].tappedAt - 20, steps[1].doneAt).toFixed(1)} ms`);
 // Compilation of the game's code on the main thread, by kind.
 const compile = new Map();
 for (const e of complete) {
