@@ -115,8 +115,18 @@ BENCHMARK(BM_PlacementOn100CardTimeline)->Unit(benchmark::kMillisecond);
 
 }
 
+// This thread's CPU time in milliseconds (a loaded machine's waits left out).
+double ThreadCpuMs()
+{
+    timespec t {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
 // The frame that follows a rotation: the window swaps between a phone held
-// upright and turned, and the whole screen is laid out again.
+// upright and turned, the timeline turns between running down and across
+// and the whole screen is laid out again; the worst frame's CPU time as
+// `worst_cpu_ms`.
 void BM_MatchRelayoutOnRotation100Cards(benchmark::State& state)
 {
     MatchScreenFixture f;
@@ -125,22 +135,18 @@ void BM_MatchRelayoutOnRotation100Cards(benchmark::State& state)
     std::vector<std::shared_ptr<Card>> laid = FillTimeline(*f.Game()->GetSlotManager(), 100);
     f.backend->Frame();
     bool turned = false;
+    double worst = 0;
     for (auto _ : state) {
         turned = !turned;
         f.backend->SetWindowSize(turned ? 844 : 390, turned ? 390 : 844);
+        double start = ThreadCpuMs();
         f.backend->Frame();
+        worst = std::max(worst, ThreadCpuMs() - start);
     }
+    state.counters["worst_cpu_ms"] = worst;
     benchmark::DoNotOptimize(laid.size());
 }
 BENCHMARK(BM_MatchRelayoutOnRotation100Cards)->Unit(benchmark::kMillisecond);
-
-// This thread's CPU time in milliseconds (a loaded machine's waits left out).
-double ThreadCpuMs()
-{
-    timespec t {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
 
 // A desktop window dragged from 800 x 600 to 2560 x 1080 and back, a new
 // size every frame: the mean frame, and the worst one's CPU time as `worst_cpu_ms`.

@@ -93,7 +93,6 @@ void Build(Node& sceneRoot)
 {
     Node& canvas = engine::Widgets::CreateCanvas(sceneRoot, CANVAS_NAME);
     canvas.AddComponent<Image>(MatchLook().playfield).SetRaycastTarget(false);
-    KeepTallCanvas(canvas);
     auto& game = canvas.AddComponent<InterfaceGame>();
     InterfaceGame::SceneParts parts;
 

@@ -5,6 +5,7 @@
 #include "engine/scene/Node.h"
 #include "match/ScrollController.h"
 #include "match/SlotSelectorController.h"
+#include "match/TimelineAxis.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,10 +48,11 @@ void GapFocus::Move(int step)
     int next = 0;
     if (at < 0) {
         // The gap nearest the centre line (the middle of the viewport).
-        float line = viewport->GetWorldRect().Center().y;
+        TimelineAxis axis = TimelineAxis::Around(*viewport);
+        float line = axis.Along(viewport->GetWorldRect().Center());
         float best = 0;
         for (size_t i = 0; i < gaps.size(); ++i) {
-            float d = std::abs(gaps[i]->GetNode().GetWorldRect().Center().y - line);
+            float d = std::abs(axis.Along(gaps[i]->GetNode().GetWorldRect().Center()) - line);
             if (i == 0 || d < best) {
                 best = d;
                 next = int(i);
@@ -69,9 +71,11 @@ void GapFocus::HandleMoveKeys()
 {
     using engine::Input;
     using engine::Key;
-    if (Input::GetKeyDown(Key::Down) || Input::GetKeyDown(Key::Tab))
+    // Towards the newer end: down a tall timeline, right across a wide one;
+    // both pairs of arrows work whichever way it runs.
+    if (Input::GetKeyDown(Key::Down) || Input::GetKeyDown(Key::Right) || Input::GetKeyDown(Key::Tab))
         Move(1);
-    if (Input::GetKeyDown(Key::Up) || Input::GetKeyDown(Key::BackTab))
+    if (Input::GetKeyDown(Key::Up) || Input::GetKeyDown(Key::Left) || Input::GetKeyDown(Key::BackTab))
         Move(-1);
 }
 

@@ -1,5 +1,5 @@
 // Keyboard play on the timeline: at most one shown gap wears the focus ring,
-// Up/Down (Tab/Shift-Tab) move it from gap to gap and each move brings the
+// Up/Down or Left/Right (Tab/Shift-Tab) move it from gap to gap and each move brings the
 // focused gap to the centre line. The ring itself is the gap's own.
 #pragma once
 
@@ -21,7 +21,8 @@ public:
     // The gap wearing the ring; nullptr when none does.
     SlotSelectorController* GetFocused() const;
     void Clear();
-    // Down or Tab moves the ring one gap down, Up or Shift-Tab one up.
+    // Down, Right or Tab moves the ring one gap towards the newer end, Up,
+    // Left or Shift-Tab one towards the older.
     void HandleMoveKeys();
     // Enter on the focused gap: presses it as a touch would.
     void SelectFocused();

@@ -7,6 +7,7 @@
 #include "match/ScrollController.h"
 #include "match/SlotCardController.h"
 #include "match/SlotManager.h"
+#include "match/TimelineAxis.h"
 #include "model/Card.h"
 
 void MatchReview::Bind(SlotManager& slotManager, engine::Node& view, ScrollController& scroller, MatchOverBar& overBar,
@@ -32,10 +33,12 @@ bool MatchReview::IsShown() const
 
 void MatchReview::Show()
 {
-    // The first card under the header, the rest below it.
+    // The first card under the header, the rest below it (across: at the
+    // left, the rest to its right).
     if (slots->GetNumCardSlots() > 0) {
         engine::Rect view = viewport->GetWorldRect();
-        scroll->BringSlotAboveCenter(1, view.YMax() - 200 - view.Center().y);
+        TimelineAxis axis = TimelineAxis::Around(*viewport);
+        scroll->BringSlotAboveCenter(1, axis.OlderEnd(view) - 200 - axis.Along(view.Center()));
     }
     bar->Show(misses);
 }

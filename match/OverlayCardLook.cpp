@@ -2,12 +2,15 @@
 #include "match/OverlayCardLook.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/layout/ShapeLayout.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Widgets.h"
 #include "framework/text/TextProvider.h"
 #include "framework/ui/Theme.h"
 #include "framework/ui/ThemeWidgets.h"
+#include "match/GameScene.h"
 #include "match/OverlayCardController.h"
+#include "match/TimelineAxis.h"
 #include "game/HalcyraTheme.h"
 
 #include <cmath>
@@ -216,10 +219,10 @@ void ShowFront(AnimationClip& clip, float time)
     clip.Add(FLIPPER, AnimationClip::Property::ScaleX, { { 0, 1 } });
 }
 
-AnimationClip Enter()
+AnimationClip Enter(const OverlayCardLook::Poses& at)
 {
     AnimationClip clip;
-    Move(clip, OverlayCardLook::OFFSCREEN, OverlayCardLook::CENTER, 0, 0.35f, Ease::OutBack);
+    Move(clip, at.offscreen, at.center, 0, 0.35f, Ease::OutBack);
     Fade(clip, DIMMER, 0, 1, 0.25f);
     ShowFront(clip, 0);
     FadeFace(clip, false, 0);
@@ -228,18 +231,19 @@ AnimationClip Enter()
 }
 
 // A gentle nod that invites the touch which lays the initial card.
-AnimationClip InitialEnter()
+AnimationClip InitialEnter(const OverlayCardLook::Poses& at)
 {
     AnimationClip clip;
-    clip.Add(CARD, AnimationClip::Property::Scale, { { 0, 1 }, { 0.15f, 1.035f, Ease::OutQuad }, { 0.3f, 1, Ease::InOutQuad } });
+    float s = at.center.scale;
+    clip.Add(CARD, AnimationClip::Property::Scale, { { 0, s }, { 0.15f, 1.035f * s, Ease::OutQuad }, { 0.3f, s, Ease::InOutQuad } });
     return clip;
 }
 
-AnimationClip Resize(bool minimize)
+AnimationClip Resize(bool minimize, const OverlayCardLook::Poses& at)
 {
     AnimationClip clip;
-    const OverlayCardLook::Pose& from = minimize ? OverlayCardLook::CENTER : OverlayCardLook::CORNER;
-    const OverlayCardLook::Pose& to = minimize ? OverlayCardLook::CORNER : OverlayCardLook::CENTER;
+    const OverlayCardLook::Pose& from = minimize ? at.center : at.corner;
+    const OverlayCardLook::Pose& to = minimize ? at.corner : at.center;
     Move(clip, from, to, 0, 0.3f, Ease::InOutCubic);
     Fade(clip, DIMMER, minimize ? 1.0f : 0.0f, minimize ? 0.0f : 1.0f, 0.3f);
     FadeFace(clip, minimize, 0.3f);
@@ -249,11 +253,10 @@ AnimationClip Resize(bool minimize)
 // Back to the middle (from the corner, or from the middle when the player
 // had maximised the card), then the card turns over to its year and the
 // verdict.
-AnimationClip Result(bool correct, bool fromMaximized)
+AnimationClip Result(bool correct, bool fromMaximized, const OverlayCardLook::Poses& at)
 {
     AnimationClip clip;
-    Move(clip, fromMaximized ? OverlayCardLook::CENTER : OverlayCardLook::CORNER, OverlayCardLook::CENTER, 0, 0.2f,
-        Ease::OutCubic);
+    Move(clip, fromMaximized ? at.center : at.corner, at.center, 0, 0.2f, Ease::OutCubic);
     Fade(clip, DIMMER, fromMaximized ? 1.0f : 0.0f, 1, 0.2f);
     ShowFront(clip, 0);
     FadeFace(clip, false, fromMaximized ? 0.0f : 0.2f);
@@ -268,10 +271,10 @@ AnimationClip Result(bool correct, bool fromMaximized)
 }
 
 // Into the timeline: small and fading towards the centre line.
-AnimationClip Exit()
+AnimationClip Exit(const OverlayCardLook::Poses& at)
 {
     AnimationClip clip;
-    Move(clip, OverlayCardLook::CENTER, OverlayCardLook::INTO_TIMELINE, 0, 0.35f, Ease::InCubic);
+    Move(clip, at.center, at.intoTimeline, 0, 0.35f, Ease::InCubic);
     Fade(clip, DIMMER, 1, 0, 0.3f);
     return clip;
 }
@@ -312,30 +315,95 @@ void FitChangePlayer(Node& panel, bool withDescEnd)
     }
 }
 
-void AddAnimations(engine::Animator& animator)
+void AddAnimations(engine::Animator& animator, const Poses& at)
 {
-    animator.AddState(OverlayCardController::TRIGGER_ENTER, Enter());
-    animator.AddState(OverlayCardController::TRIGGER_INITIAL_ENTER, InitialEnter());
-    animator.AddState(OverlayCardController::TRIGGER_INITIAL_EXIT, Exit());
-    animator.AddState(OverlayCardController::TRIGGER_MINIMIZE, Resize(true));
-    animator.AddState(OverlayCardController::TRIGGER_MAXIMIZE, Resize(false));
-    animator.AddState(OverlayCardController::TRIGGER_SHOW_RESULT_OK, Result(true, false));
-    animator.AddState(OverlayCardController::TRIGGER_SHOW_RESULT_ERROR, Result(false, false));
+    animator.AddState(OverlayCardController::TRIGGER_ENTER, Enter(at));
+    animator.AddState(OverlayCardController::TRIGGER_INITIAL_ENTER, InitialEnter(at));
+    animator.AddState(OverlayCardController::TRIGGER_INITIAL_EXIT, Exit(at));
+    animator.AddState(OverlayCardController::TRIGGER_MINIMIZE, Resize(true, at));
+    animator.AddState(OverlayCardController::TRIGGER_MAXIMIZE, Resize(false, at));
+    animator.AddState(OverlayCardController::TRIGGER_SHOW_RESULT_OK, Result(true, false, at));
+    animator.AddState(OverlayCardController::TRIGGER_SHOW_RESULT_ERROR, Result(false, false, at));
     animator.AddState(std::string(OverlayCardController::TRIGGER_SHOW_RESULT_OK) + OverlayCardController::MAXIMIZED_VARIANT,
-        Result(true, true));
+        Result(true, true, at));
     animator.AddState(std::string(OverlayCardController::TRIGGER_SHOW_RESULT_ERROR) + OverlayCardController::MAXIMIZED_VARIANT,
-        Result(false, true));
-    animator.AddState(OverlayCardController::TRIGGER_EXIT, Exit());
+        Result(false, true, at));
+    animator.AddState(OverlayCardController::TRIGGER_EXIT, Exit(at));
     animator.AddState(OverlayCardController::TRIGGER_SHOW_CHANGE_PLAYER, ShowChangePlayer());
     animator.AddState(OverlayCardController::TRIGGER_HIDE_CHANGE_PLAYER, HideChangePlayer());
 }
 
-engine::Rect CornerRect(const Node& overlayRoot)
+Poses PosesFor(engine::Vec2 canvas)
+{
+    Poses at;
+    // Distances of the upright corner pose from the lower right edges.
+    constexpr float CORNER_RIGHT = 1080 / 2 - 352 - CARD_WIDTH * 0.4f / 2;
+    constexpr float CORNER_BOTTOM = 1920 / 2 - 706 - CARD_HEIGHT * 0.4f / 2;
+    float halfW = canvas.x / 2, halfH = canvas.y / 2;
+    if (!TimelineAxis::RunsAcross(canvas)) {
+        at.corner.position = { halfW - CORNER_RIGHT - CARD_WIDTH * CORNER.scale / 2,
+            -halfH + CORNER_BOTTOM + CARD_HEIGHT * CORNER.scale / 2 };
+        at.offscreen.position.y = -halfH + (OFFSCREEN.position.y + 960);
+        return at;
+    }
+    // Across: the timeline area lies under the header; the card is shown in
+    // its middle, as large as it fits with a margin above and below.
+    constexpr float MARGIN = 20;
+    float areaMiddle = -GameScene::HEADER_HEIGHT / 2;
+    float scale = std::min(1.0f, (canvas.y - GameScene::HEADER_HEIGHT - 2 * MARGIN) / CARD_HEIGHT);
+    at.center = { { 0, areaMiddle }, scale, 0, 1 };
+    // The lower right corner, as upright (the space above it is the
+    // tutorial's while it runs).
+    at.corner = { { halfW - 24 - CARD_WIDTH * ACROSS_CORNER_SCALE / 2, -halfH + 24 + CARD_HEIGHT * ACROSS_CORNER_SCALE / 2 },
+        ACROSS_CORNER_SCALE, 0, 1 };
+    at.offscreen = { { 0, -halfH - CARD_HEIGHT * scale / 2 - 60 }, scale, OFFSCREEN.rotation, 1 };
+    at.intoTimeline = { { 0, areaMiddle }, INTO_TIMELINE.scale, 0, 0 };
+    return at;
+}
+
+namespace {
+
+engine::Rect PoseRect(const Node& overlayRoot, const Pose& pose)
 {
     engine::Rect root = overlayRoot.GetWorldRect();
-    float w = CARD_WIDTH * CORNER.scale, h = CARD_HEIGHT * CORNER.scale;
-    float cx = root.x + root.width / 2 + CORNER.position.x, cy = root.y + root.height / 2 + CORNER.position.y;
+    float w = CARD_WIDTH * pose.scale, h = CARD_HEIGHT * pose.scale;
+    float cx = root.x + root.width / 2 + pose.position.x, cy = root.y + root.height / 2 + pose.position.y;
     return { cx - w / 2, cy - h / 2, w, h };
+}
+
+}
+
+engine::Rect CornerRect(const Node& overlayRoot) { return PoseRect(overlayRoot, PosesFor(overlayRoot.GetRectSize()).corner); }
+
+engine::Rect CenterRect(const Node& overlayRoot) { return PoseRect(overlayRoot, PosesFor(overlayRoot.GetRectSize()).center); }
+
+void FitToCanvas(Node& root, engine::Vec2 canvas)
+{
+    auto* animator = root.GetComponent<engine::Animator>();
+    auto* controller = root.GetComponent<OverlayCardController>();
+    Node* card = root.Find(CARD);
+    if (!animator || !controller || !card)
+        return;
+    Poses at = PosesFor(canvas);
+    AddAnimations(*animator, at);
+    // The minimised card's description stays at the least readable size at
+    // the corner's scale.
+    if (Text* compact = controller->textCardDescriptionCompact) {
+        float least = std::ceil(MatchLook().cardText.minSize / at.corner.scale);
+        compact->SetFontSize(least * 1.4f);
+        compact->SetBestFit(true, least);
+    }
+    // A card at rest goes to its pose on the new canvas (one in motion ends
+    // where its animation was headed; the next one starts from the new poses).
+    if (animator->IsPlaying())
+        return;
+    float scale = card->GetLocalScale().x;
+    const Pose& pose = scale <= 0.2f ? at.intoTimeline
+        : scale < 0.6f              ? at.corner
+        : std::abs(card->GetRotation()) > 1 ? at.offscreen
+                                    : at.center;
+    card->SetAnchoredPosition(pose.position);
+    card->SetLocalScale(pose.scale);
 }
 
 OverlayCardController& Build(Node& parent, InterfaceGame* interfaceGame)
@@ -367,6 +435,8 @@ OverlayCardController& Build(Node& parent, InterfaceGame* interfaceGame)
     auto& animator = root.AddComponent<engine::Animator>();
     AddAnimations(animator);
     controller.animator = &animator;
+    // Each canvas its poses; the rule reaches the parts through the root.
+    engine::ShapeLayout::Attach(root, [](Node& node, const engine::CanvasShape& shape) { FitToCanvas(node, shape.size); });
     return controller;
 }
 

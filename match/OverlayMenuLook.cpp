@@ -69,6 +69,8 @@ OverlayMenuController& Build(Node& parent, InterfaceGame* interfaceGame)
         .SetAnchoredPosition({ 0, -230 });
     a.SetActive(false);
     controller.confirm = &a;
+    // Whole on a wide window's shorter canvas.
+    FitTallPanel(p, 20);
 
     root.SetActive(false);
     return controller;

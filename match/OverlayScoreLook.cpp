@@ -2,6 +2,7 @@
 #include "match/OverlayScoreLook.h"
 
 #include "engine/layout/BoxLayoutGroup.h"
+#include "engine/layout/ShapeLayout.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -32,6 +33,10 @@ constexpr float PANEL_HEIGHT = 1400;
 // Title above and button below the body of the panel.
 constexpr float PANEL_FRAME = 460;
 constexpr float WINNER_HEIGHT = 100;
+constexpr float PANEL_WIDTH = 920;
+constexpr float PANEL_MARGIN = 20;
+constexpr float SOLO_BESIDE_WIDTH = 1400;
+constexpr float SOLO_BESIDE_HEIGHT = 760;
 
 // One player's line: colour dot, name, score, trophy.
 Node& BuildLineTemplate(Node& holder)
@@ -70,7 +75,7 @@ OverlayScoreController& Build(Node& parent)
     Node& root = engine::Widgets::CreateStretched(parent, ROOT_NAME);
     auto& controller = root.AddComponent<OverlayScoreController>();
     controller.dimmer = &Dimmer(root);
-    Image& panel = Shape(root, "Panel", Palette().surface, 920, PANEL_HEIGHT, Image::Shape::RoundedRectangle, 56);
+    Image& panel = Shape(root, "Panel", Palette().surface, PANEL_WIDTH, PANEL_HEIGHT, Image::Shape::RoundedRectangle, 56);
     Node& p = panel.GetNode();
     p.SetAnchoredPosition({ 0, -40 });
 
@@ -121,20 +126,58 @@ OverlayScoreController& Build(Node& parent)
     share.GetNode().SetActive(false);
     controller.buttonShare = &share.GetNode();
     FitPanel(p, 0);
+    // Fitted again for a canvas of another height, with what it shows now.
+    engine::ShapeLayout::Attach(p, [](Node& node, const engine::CanvasShape& shape) {
+        Node* multi = node.FindByName("PanelMultiplayer");
+        Node* lines = multi ? multi->FindByName("Lines") : nullptr;
+        int count = 0;
+        if (multi && multi->IsActiveSelf() && lines)
+            for (int i = 0; i < lines->GetChildCount(); ++i)
+                count += lines->GetChild(i).IsActiveSelf() ? 1 : 0;
+        Node* winner = node.FindByName("Winner");
+        FitPanel(node, count, winner && winner->IsActiveSelf(), shape.Height());
+    });
     root.SetActive(false);
     return controller;
 }
 
-void FitPanel(Node& panel, int numLines, bool winnerLine)
+void FitPanel(Node& panel, int numLines, bool winnerLine, float canvasHeight)
 {
-    float height = PANEL_HEIGHT;
+    if (canvasHeight <= 0)
+        canvasHeight = Node::GetCanvasSize().y;
+    // A canvas lower than the tall panel (a wide window) takes a shorter one.
+    float most = std::min(PANEL_HEIGHT, canvasHeight - 2 * PANEL_MARGIN);
+    float extraWinner = winnerLine && numLines > 0 ? WINNER_HEIGHT : 0;
+    float height = most;
+    float linesScale = 1;
     if (numLines > 0) {
         float lines = float(numLines) * LINE_HEIGHT + float(numLines - 1) * LINE_SPACING;
-        height = std::min(PANEL_HEIGHT, lines + PANEL_FRAME);
+        height = std::min(most - extraWinner, lines + PANEL_FRAME);
+        // Lines that do not fit shrink together (they take no touches).
+        float room = most - extraWinner - PANEL_FRAME;
+        if (lines > room && lines > 0)
+            linesScale = room / lines;
     }
+    if (Node* lines = panel.FindByName("PanelMultiplayer"))
+        lines->SetLocalScale(linesScale);
+    // Solo on a short panel: this match's score and the best side by side.
+    bool beside = numLines == 0 && most < PANEL_HEIGHT;
+    if (beside)
+        height = std::min(most, SOLO_BESIDE_HEIGHT);
+    panel.SetSizeDelta({ beside ? SOLO_BESIDE_WIDTH : PANEL_WIDTH, panel.GetSizeDelta().y });
+    if (Node* solo = panel.FindByName("PanelSinglePlayer")) {
+        const struct {
+            const char* name;
+            engine::Vec2 below, beside;
+        } places[] = { { "CurrentTitle", { 0, 400 }, { -330, 130 } }, { "CurrentScore", { 0, 220 }, { -330, -50 } },
+            { "MaxTitle", { 0, -20 }, { 330, 130 } }, { "MaxScore", { 0, -180 }, { 330, -50 } } };
+        for (const auto& place : places)
+            if (Node* child = solo->FindByName(place.name))
+                child->SetAnchoredPosition(beside ? place.beside : place.below);
+    }
+    float extra = extraWinner;
     // The winner line goes between the lines and the button; the lines move
     // up by half of it so they keep their distance to the title.
-    float extra = winnerLine && numLines > 0 ? WINNER_HEIGHT : 0;
     height += extra;
     if (Node* lines = panel.FindByName("PanelMultiplayer"))
         lines->SetAnchoredPosition({ 0, 20 + extra / 2 });
@@ -155,6 +198,8 @@ void FitPanel(Node& panel, int numLines, bool winnerLine)
     }
     if (share)
         share->SetAnchoredPosition({ 220, -height / 2 + 110 });
+    // Centred on a short canvas, a little low on a tall one.
+    panel.SetAnchoredPosition({ 0, most < PANEL_HEIGHT ? 0.0f : -40.0f });
 }
 
 }

@@ -18,6 +18,10 @@ OverlayScoreController& Build(engine::Node& parent);
 // Sizes the panel to `numLines` score lines (its title, the lines and the
 // button, no empty band between them); 0 gives the tall solo layout. With
 // `winnerLine` the panel grows by the winner line between lines and button.
-void FitPanel(engine::Node& panel, int numLines, bool winnerLine = false);
+// On a canvas lower than the tall panel (`canvasHeight`, the current
+// canvas's when 0) the panel is as tall as the canvas allows: the lines
+// shrink together when they do not fit, a solo panel shows its two scores
+// side by side.
+void FitPanel(engine::Node& panel, int numLines, bool winnerLine = false, float canvasHeight = 0);
 
 }

@@ -9,6 +9,7 @@
 #include "framework/ui/Theme.h"
 #include "framework/ui/ThemeWidgets.h"
 #include "game/HalcyraTheme.h"
+#include "match/TimelineAxis.h"
 
 #include <algorithm>
 
@@ -125,10 +126,15 @@ void RightGapMark::Follow()
         return;
     // The gap's ring is the middle of its slot; between two cards, their border.
     engine::Vec2 at = slot->GetWorldRect().Center();
-    if (Node* above = Slot(upper))
-        at.y = above->GetWorldRect().y;
-    else if (Node* below = Slot(lower))
-        at.y = below->GetWorldRect().YMax();
+    bool across = container && TimelineAxis::Around(*container).horizontal;
+    // (Across, the older card is the one on the left.)
+    if (Node* above = Slot(upper)) {
+        engine::Rect r = above->GetWorldRect();
+        (across ? at.x : at.y) = across ? r.XMax() : r.y;
+    } else if (Node* below = Slot(lower)) {
+        engine::Rect r = below->GetWorldRect();
+        (across ? at.x : at.y) = across ? r.x : r.YMax();
+    }
     engine::Vec2 middle = parent->GetWorldRect().Center();
     GetNode().SetAnchoredPosition({ at.x - middle.x, at.y - middle.y });
 }

@@ -10,6 +10,7 @@
 #include "engine/ui/ScrollView.h"
 #include "match/SlotEmptyController.h"
 #include "match/SlotManager.h"
+#include "match/TimelineAxis.h"
 
 #include <algorithm>
 #include <cassert>
@@ -78,16 +79,19 @@ const std::vector<float>& SampledLevels()
 float ScrollController::DistanceToLineAt(int slotIndex, float level, float* dy)
 {
     ForceTimelineLayout();
-    scrollRect->SetVerticalNormalizedPosition(level);
-    engine::Vec2 d = middleLine->GetWorldPosition() - slotContainer->GetChild(slotIndex).GetWorldPosition();
+    TimelineAxis axis = TimelineAxis::Of(*scrollRect);
+    axis.SetLevel(*scrollRect, level);
+    engine::Vec2 line = middleLine->GetWorldPosition(), slot = slotContainer->GetChild(slotIndex).GetWorldPosition();
+    engine::Vec2 d = line - slot;
+    // (Along the timeline: up and down, or across.)
     if (dy)
-        *dy = d.y;
+        *dy = axis.Along(line) - axis.Along(slot);
     return std::sqrt(d.x * d.x + d.y * d.y);
 }
 
 float ScrollController::BestSampledLevel(int slotIndex)
 {
-    // The content moves straight up and down with the level, so the slot's
+    // The content moves straight along the timeline with the level, so the slot's
     // distance to the line has one lowest point: where the line through its
     // two ends crosses it. Only the samples around that point are compared,
     // lowest first, as a scan of every sample would compare them.
@@ -171,8 +175,9 @@ bool ScrollController::PredictSlotY(int index, float lift, float& y)
     centeringLift = saved;
     if (!ok)
         return false;
-    float hidden = scrollRect->GetContent()->GetWorldRect().height - scrollRect->GetViewport()->GetWorldRect().height;
-    y = slotContainer->GetChild(index).GetWorldPosition().y + (current - level) * hidden;
+    TimelineAxis axis = TimelineAxis::Of(*scrollRect);
+    float hidden = axis.Length(scrollRect->GetContent()->GetWorldRect()) - axis.Length(scrollRect->GetViewport()->GetWorldRect());
+    y = axis.Along(slotContainer->GetChild(index).GetWorldPosition()) + (current - level) * hidden;
     return true;
 }
 
@@ -190,13 +195,14 @@ bool ScrollController::ReadScrollLevel(float& level) const
     engine::Node* content = scrollRect ? scrollRect->GetContent() : nullptr;
     if (!content)
         return false;
+    TimelineAxis axis = TimelineAxis::Of(*scrollRect);
     engine::Rect c = content->GetWorldRect();
     engine::Rect v = scrollRect->GetViewport()->GetWorldRect();
-    float hidden = c.height - v.height;
-    // Content exactly as tall as the view: every level is the same place.
+    float hidden = axis.Length(c) - axis.Length(v);
+    // Content exactly as long as the view: every level is the same place.
     if (std::abs(hidden) < 0.5f)
         return false;
-    level = (v.y - c.y) / hidden;
+    level = (axis.NewerEnd(v) - axis.NewerEnd(c)) / hidden;
     return true;
 }
 
@@ -207,12 +213,13 @@ bool ScrollController::MeasureLevelNow(int index, float& level) const
     float current = 0;
     if (!ReadScrollLevel(current))
         return false;
+    TimelineAxis axis = TimelineAxis::Of(*scrollRect);
     engine::Rect c = scrollRect->GetContent()->GetWorldRect();
     engine::Rect v = scrollRect->GetViewport()->GetWorldRect();
-    // The content's bottom sits at view bottom - level x hidden length, and
-    // the slot moves with it.
-    float offset = middleLine->GetWorldPosition().y + centeringLift - slotContainer->GetChild(index).GetWorldPosition().y;
-    level = std::clamp(current - offset / (c.height - v.height), 0.0f, 1.0f);
+    // The content's newer end sits at the view's newer end - level x hidden
+    // length, and the slot moves with it.
+    float offset = axis.Along(middleLine->GetWorldPosition()) + centeringLift - axis.Along(slotContainer->GetChild(index).GetWorldPosition());
+    level = std::clamp(current - offset / (axis.Length(c) - axis.Length(v)), 0.0f, 1.0f);
     return true;
 }
 
@@ -221,6 +228,7 @@ void ScrollController::KeepSlotInView()
     engine::Node* viewport = scrollRect ? scrollRect->GetViewport() : nullptr;
     if (!viewport || !slotContainer || !middleLine)
         return;
+    TimelineAxis axis = TimelineAxis::Of(*scrollRect);
     engine::Vec2 size = viewport->GetRectSize();
     engine::Rect world = viewport->GetWorldRect();
     float scale = size.y > 0 ? world.height / size.y : 1;
@@ -233,20 +241,20 @@ void ScrollController::KeepSlotInView()
         float level = 0;
         if (MeasureLevelNow(inViewIndex, level)) {
             scrollRect->StopMovement();
-            scrollRect->SetVerticalNormalizedPosition(level);
+            axis.SetLevel(*scrollRect, level);
             ForceTimelineLayout();
         }
         centeringLift = saved;
     }
     inViewViewport = size;
     // 2. Remember the slot on the line now.
-    float middle = middleLine->GetWorldPosition().y;
+    float middle = axis.Along(middleLine->GetWorldPosition());
     float best = 0;
     inViewIndex = -1;
     for (int i = 0; i < GetTotalNumberOfSlots(); ++i) {
         if (slotContainer->GetChild(i).GetComponent<SlotEmptyController>())
             continue;
-        float d = slotContainer->GetChild(i).GetWorldPosition().y - middle;
+        float d = axis.Along(slotContainer->GetChild(i).GetWorldPosition()) - middle;
         if (inViewIndex < 0 || std::abs(d) < std::abs(best)) {
             inViewIndex = i;
             best = d;
@@ -278,7 +286,7 @@ void ScrollController::Update()
         // Content as tall as the view has one place only; after shrinking
         // spacers it may still hang where a taller timeline was left.
         if (scrollRect->GetContent())
-            scrollRect->SetVerticalNormalizedPosition(targetScrollLevel);
+            TimelineAxis::Of(*scrollRect).SetLevel(*scrollRect, targetScrollLevel);
         centeringSlot = false;
         return;
     }
@@ -288,7 +296,7 @@ void ScrollController::Update()
     }
     // 3. A step of the way, and the spacers a unit shorter.
     float t = std::clamp(CENTER_SMOOTH * engine::Time::DeltaTime(), 0.0f, 1.0f);
-    scrollRect->SetVerticalNormalizedPosition(current + (targetScrollLevel - current) * t);
+    TimelineAxis::Of(*scrollRect).SetLevel(*scrollRect, current + (targetScrollLevel - current) * t);
     if (slotManager)
         slotManager->ShrinkEmptySlots(GetTotalNumberOfSlots());
 }

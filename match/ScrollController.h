@@ -69,7 +69,7 @@ private:
     // The layout pass the measuring loop forces for each sample.
     void ForceTimelineLayout();
     // The content at `level`: how far slot `slotIndex` is from the centre
-    // line (and its vertical part in `dy`).
+    // line (and its part along the timeline in `dy`).
     float DistanceToLineAt(int slotIndex, float level, float* dy);
     // Of the sampled levels, the one that brings slot `slotIndex` of the
     // mock timeline nearest to the centre line.

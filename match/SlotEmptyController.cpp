@@ -3,16 +3,29 @@
 
 #include "engine/scene/Node.h"
 
+#include <algorithm>
+
 void SlotEmptyController::InitializeEmpty(const engine::Node& viewport, int /*numTotalSlots*/)
 {
-    initialHeight = (viewport.GetRectSize().y - 100) * 0.5f;
+    engine::Vec2 size = viewport.GetRectSize();
+    initialHeight = ((horizontal ? size.x : size.y) - 100) * 0.5f;
     SetHeight(initialHeight);
+}
+
+void SlotEmptyController::Relayout(const engine::Node& viewport, bool across, float floor)
+{
+    float shrunk = initialHeight - GetHeight();
+    horizontal = across;
+    engine::Vec2 size = viewport.GetRectSize();
+    initialHeight = ((horizontal ? size.x : size.y) - 100) * 0.5f;
+    shrinkFloor = floor;
+    SetHeight(std::max({ initialHeight - shrunk, floor, MinLength() }));
 }
 
 void SlotEmptyController::Shrink(int numTotalSlots)
 {
     float height = GetHeight() - 1;
-    if (height < MIN_HEIGHT || height < shrinkFloor || height < initialHeight - float(40 * numTotalSlots))
+    if (height < MinLength() || height < shrinkFloor || height < initialHeight - float(40 * numTotalSlots))
         return;
     SetHeight(height);
 }
@@ -21,13 +34,18 @@ void SlotEmptyController::FinalShrink(int numTotalSlots)
 {
     if (numTotalSlots < 6)
         return;
-    SetHeight(MIN_HEIGHT);
+    SetHeight(MinLength());
 }
 
-float SlotEmptyController::GetHeight() const { return GetNode().GetRectSize().y; }
+float SlotEmptyController::GetHeight() const
+{
+    engine::Vec2 size = GetNode().GetRectSize();
+    return horizontal ? size.x : size.y;
+}
 
 void SlotEmptyController::SetHeight(float height)
 {
     engine::Node& node = GetNode();
-    node.SetSizeDelta({ node.GetSizeDelta().x, height });
+    engine::Vec2 d = node.GetSizeDelta();
+    node.SetSizeDelta(horizontal ? engine::Vec2 { height, d.y } : engine::Vec2 { d.x, height });
 }

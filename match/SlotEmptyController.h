@@ -1,5 +1,7 @@
-// The spacer at each end of the timeline: tall at the start so the first
-// gap sits on the centre line, shrinking as the timeline grows.
+// The spacer at each end of the timeline: long at the start so the first
+// gap sits on the centre line, shrinking as the timeline grows. Its length
+// runs along the timeline: its height down a tall window, its width across
+// a wide one (the names below say height for both).
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -12,6 +14,10 @@ class SlotEmptyController : public engine::ComponentOf<SlotEmptyController> {
 public:
     // No spacer gets shorter than this (UI units).
     static constexpr float MIN_HEIGHT = 175;
+    // Across, the end label lies beside the end gap in the spacer: no
+    // spacer of a horizontal timeline gets shorter than this.
+    static constexpr float MIN_LENGTH_ACROSS = 360;
+    float MinLength() const { return horizontal ? MIN_LENGTH_ACROSS : MIN_HEIGHT; }
 
     // Height = (viewport height - 100) / 2, remembered as the initial height.
     // The width is left as it is; numTotalSlots is not used.
@@ -27,6 +33,13 @@ public:
 
     float GetInitialHeight() const { return initialHeight; }
     float GetHeight() const;
+    float GetShrinkFloor() const { return shrinkFloor; }
+
+    // The timeline turned (or its view took another length): the start
+    // length follows the viewport along the new axis and the spacer keeps
+    // what it had shrunk by, down to `floor`.
+    void Relayout(const engine::Node& viewport, bool horizontal, float floor);
+    bool IsHorizontal() const { return horizontal; }
 
 private:
     // Spacers keep equal vertical anchors (also once the layout placed them),
@@ -34,5 +47,6 @@ private:
     void SetHeight(float height);
 
     float initialHeight = 0;
+    bool horizontal = false;
     float shrinkFloor = MIN_HEIGHT;
 };

@@ -44,10 +44,7 @@ engine::Node& SlotManager::CreateEmpty(int index, int numTotalSlots)
         // At its start height the spacer puts the end gap on the centre line;
         // shrinking further than half a gap and half a card would leave the
         // outermost card, the one just placed at that end, off the line.
-        if (templates.selector && templates.leftCard) {
-            float reach = (templates.selector->GetRectSize().y + templates.leftCard->GetRectSize().y) * 0.5f;
-            empty->SetShrinkFloor(std::max(SlotEmptyController::MIN_HEIGHT, empty->GetInitialHeight() - reach));
-        }
+        empty->SetShrinkFloor(SpacerFloor(empty->GetInitialHeight(), empty->IsHorizontal()));
     }
     return slot;
 }
@@ -201,6 +198,36 @@ void SlotManager::ShrinkEmptySlots(int numTotalSlots)
     if (count > 1)
         if (auto* last = slotContainer->GetChild(count - 1).GetComponent<SlotEmptyController>())
             last->Shrink(numTotalSlots);
+}
+
+float SlotManager::SpacerFloor(float initial, bool across) const
+{
+    float least = across ? SlotEmptyController::MIN_LENGTH_ACROSS : SlotEmptyController::MIN_HEIGHT;
+    if (!templates.selector || !templates.leftCard)
+        return least;
+    engine::Vec2 gap = templates.selector->GetRectSize(), card = templates.leftCard->GetRectSize();
+    float reach = ((across ? gap.x : gap.y) + (across ? card.x : card.y)) * 0.5f;
+    return std::max(least, initial - reach);
+}
+
+void SlotManager::TurnSpacers(bool across)
+{
+    if (!viewport)
+        return;
+    auto turn = [&](engine::Node* node) {
+        auto* empty = node ? node->GetComponent<SlotEmptyController>() : nullptr;
+        if (!empty)
+            return;
+        engine::Vec2 size = viewport->GetRectSize();
+        float initial = ((across ? size.x : size.y) - 100) * 0.5f;
+        empty->Relayout(*viewport, across, SpacerFloor(initial, across));
+    };
+    turn(templates.empty);
+    int count = ChildCount();
+    if (count > 0)
+        turn(&slotContainer->GetChild(0));
+    if (count > 1)
+        turn(&slotContainer->GetChild(count - 1));
 }
 
 void SlotManager::FinalShrinkEmptySlots(int numTotalSlots)

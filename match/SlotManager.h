@@ -98,6 +98,9 @@ public:
     int FindFittingGap(int year) const;
 
     void ShrinkEmptySlots(int numTotalSlots);
+    // The timeline turned to run across (or down): the spacer template and
+    // both spacers take their lengths along the new axis.
+    void TurnSpacers(bool across);
     void FinalShrinkEmptySlots(int numTotalSlots);
 
     // A gap's press animation ended: reports it with its neighbouring cards.
@@ -107,6 +110,9 @@ public:
 
 private:
     int ChildCount() const;
+    // The least length of a spacer that still lets the outermost card reach
+    // the centre line from a start length of `initial`.
+    float SpacerFloor(float initial, bool across) const;
 
     SlotListener* interfaceGame = nullptr;
     engine::Node* slotContainer = nullptr;

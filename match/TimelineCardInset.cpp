@@ -2,6 +2,7 @@
 #include "match/TimelineCardInset.h"
 
 #include "engine/scene/Node.h"
+#include "engine/ui/ScrollView.h"
 #include "match/OverlayCardLook.h"
 
 #include <algorithm>
@@ -17,13 +18,21 @@ void TimelineCardInset::Keep(bool cardMinimised)
     engine::Node* area = viewport->GetParent();
     if (!area)
         return;
+    auto* scroll = area->GetComponent<engine::ScrollView>();
+    bool across = scroll && scroll->IsHorizontal();
     float inset = 0;
     if (cardMinimised) {
+        // Upright the card is in the lower corner: the view ends above it;
+        // across it is at the right end: the view ends left of it.
         engine::Rect card = OverlayCardLook::CornerRect(*cardOverlay);
-        inset = std::max(0.0f, card.YMax() + MINIMISED_CARD_MARGIN - area->GetWorldRect().y);
+        engine::Rect at = area->GetWorldRect();
+        inset = across ? at.XMax() - (card.x - MINIMISED_CARD_MARGIN) : card.YMax() + MINIMISED_CARD_MARGIN - at.y;
+        inset = std::max(0.0f, inset);
     }
-    if (viewport->GetSizeDelta().y == -inset)
+    engine::Vec2 size = across ? engine::Vec2 { -inset, 0 } : engine::Vec2 { 0, -inset };
+    engine::Vec2 position = across ? engine::Vec2 { -inset / 2, 0 } : engine::Vec2 { 0, inset / 2 };
+    if (viewport->GetSizeDelta() == size && viewport->GetAnchoredPosition() == position)
         return;
-    viewport->SetSizeDelta({ viewport->GetSizeDelta().x, -inset });
-    viewport->SetAnchoredPosition({ viewport->GetAnchoredPosition().x, inset / 2 });
+    viewport->SetSizeDelta(size);
+    viewport->SetAnchoredPosition(position);
 }

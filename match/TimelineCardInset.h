@@ -1,6 +1,7 @@
 // While the player chooses a gap, the minimised card rests in the lower
-// corner: the timeline's view then ends above it, so no card or gap passes
-// under it; at every other moment the view fills the whole timeline area.
+// corner (at the right end of a timeline that runs across): the timeline's
+// view then ends above it (left of it), so no card or gap passes under it;
+// at every other moment the view fills the whole timeline area.
 #pragma once
 
 namespace engine {

@@ -10,6 +10,21 @@ void TimelineEndLabels::Place()
         return;
     engine::Rect first = slotContainer->GetChild(0).GetWorldRect();
     engine::Rect last = slotContainer->GetChild(slotContainer->GetChildCount() - 1).GetWorldRect();
+    if (across) {
+        // Each label is anchored at its parent's left (older) or right
+        // (newer) side: move it by how far its inner edge is from where it should be.
+        if (older && older->GetParent()) {
+            engine::Rect r = older->GetWorldRect();
+            engine::Vec2 p = older->GetAnchoredPosition();
+            older->SetAnchoredPosition({ p.x + (first.XMax() - MARGIN - r.XMax()), p.y });
+        }
+        if (newer && newer->GetParent()) {
+            engine::Rect r = newer->GetWorldRect();
+            engine::Vec2 p = newer->GetAnchoredPosition();
+            newer->SetAnchoredPosition({ p.x + (last.x + MARGIN - r.x), p.y });
+        }
+        return;
+    }
     // Each label hangs from its parent's top (older) or stands on its bottom
     // (newer): move it by how far its edge is from where it should be.
     if (older && older->GetParent()) {

@@ -45,6 +45,10 @@ inline constexpr const char* SELECTOR_NAME = "SlotSelector";
 // spacers leave free puts the first gap exactly on the centre line.
 inline constexpr float CARD_SLOT_HEIGHT = 260;
 inline constexpr float SELECTOR_SLOT_HEIGHT = 100;
+// Across a wide window a card slot is this wide (a gap as wide as
+// SELECTOR_SLOT_HEIGHT); its panel, wider than the slot, alternates above
+// and below the spine.
+inline constexpr float ACROSS_CARD_SLOT_WIDTH = 124;
 
 // The timeline stretched over `parent` (place and size the parent as the
 // screen needs). `listener` hears the selections; it may be set later on
@@ -55,5 +59,17 @@ TimelineParts Build(engine::Node& parent, SlotListener* listener = nullptr);
 engine::Node& BuildEmptyTemplate(engine::Node& holder);
 engine::Node& BuildCardTemplate(engine::Node& holder, bool left);
 engine::Node& BuildSelectorTemplate(engine::Node& holder);
+
+// A slot's parts placed for the timeline's direction (down, or `across`).
+void PlaceCardSlot(engine::Node& slot, bool left, bool across);
+void PlaceSelectorSlot(engine::Node& slot, bool across);
+
+// Turns a built timeline (its root, as Build returns it) to run across a
+// wide window or down a tall one: the scroll view's axis, the centre line,
+// the end labels, the templates and every slot on it, keeping the match's
+// slots, their states and the scroll level of the slot in view. Nothing
+// when it already runs that way. Build attaches it as the root's shape rule
+// (across whenever the canvas is wider than tall).
+void SetAxis(engine::Node& root, bool across);
 
 }

@@ -7,6 +7,7 @@
 #include "match/RightGapMark.h"
 #include "match/ScrollController.h"
 #include "match/SlotManager.h"
+#include "match/TimelineAxis.h"
 
 void VerdictMarkHold::Bind(SlotManager& slotManager, engine::Node& view, ScrollController& scroller,
                            OverlayCardController& card, RightGapMark& onCard, RightGapMark& onTimeline)
@@ -27,12 +28,14 @@ void VerdictMarkHold::ShowRightGap(int year)
     // Above or below the large card, so the gap shows while the verdict does:
     // above when the timeline can scroll that far, else below.
     engine::Rect view = viewport->GetWorldRect();
-    engine::Vec2 middle = overlay->GetNode().GetWorldRect().Center();
-    float cardTop = middle.y + OverlayCardLook::CENTER.position.y + OverlayCardLook::CARD_SIZE.y / 2;
-    float cardBottom = middle.y + OverlayCardLook::CENTER.position.y - OverlayCardLook::CARD_SIZE.y / 2;
-    float line = view.Center().y;
-    float up = (cardTop + view.YMax()) / 2 - line;
-    float down = (view.y + cardBottom) / 2 - line;
+    engine::Rect card = OverlayCardLook::CenterRect(overlay->GetNode());
+    // (Across: left or right of it, by the same arithmetic along the timeline.)
+    TimelineAxis axis { scroll->GetScrollRect() && scroll->GetScrollRect()->IsHorizontal() };
+    float cardTop = axis.OlderEnd(card);
+    float cardBottom = axis.NewerEnd(card);
+    float line = axis.Along(view.Center());
+    float up = (cardTop + axis.OlderEnd(view)) / 2 - line;
+    float down = (axis.NewerEnd(view) + cardBottom) / 2 - line;
     float reach = 0;
     bool upClear = scroll->PredictSlotY(index, up, reach) && reach - RightGapMark::SIZE / 2 >= cardTop;
     bool downClear = !upClear && scroll->PredictSlotY(index, down, reach) && reach + RightGapMark::SIZE / 2 <= cardBottom;

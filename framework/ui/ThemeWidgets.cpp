@@ -152,17 +152,23 @@ Node& Page(Node& sceneRoot)
     return canvas;
 }
 
-void KeepTallCanvas(Node& canvas)
+void FitTallPanel(Node& panel, float margin)
 {
-    constexpr float TALL = 1920;
-    engine::ShapeLayout::Attach(canvas, [](Node& node, const engine::CanvasShape& shape) {
-        float k = std::min(1.0f, shape.Height() / TALL);
-        node.SetAnchors({ 0.5f, 0.5f }, { 0.5f, 0.5f });
-        node.SetPivot({ 0.5f, 0.5f });
-        node.SetAnchoredPosition({ 0, 0 });
-        node.SetSize(shape.Width() / k, shape.Height() / k);
+    float y = panel.GetAnchoredPosition().y;
+    engine::ShapeLayout::Attach(panel, [y, margin](Node& node, const engine::CanvasShape& shape) {
+        float height = node.GetRectSize().y;
+        float room = shape.Height() - 2 * margin;
+        float k = height > room && height > 0 ? room / height : 1.0f;
         node.SetLocalScale(k);
+        float free = std::max(0.0f, (room - height * k) / 2);
+        node.SetAnchoredPosition({ node.GetAnchoredPosition().x, std::clamp(y, -free, free) });
     });
+}
+
+void RefitTallPanel(Node& panel)
+{
+    if (auto* rule = panel.GetComponent<engine::ShapeLayout>())
+        rule->ApplyNow();
 }
 
 namespace {

@@ -73,11 +73,15 @@ engine::Image& Dimmer(engine::Node& parent);
 // The page: a canvas in the theme's background colour filling the window.
 // Its builder places its parts for the canvas's shape (engine::ShapeLayout).
 engine::Node& Page(engine::Node& sceneRoot);
-// Keeps a screen laid out for a canvas at least 1920 units tall whole on a
-// shorter one (a landscape window, a tablet): its canvas node is scaled down
-// to that height and widened to fill the window, so the screen shows as it
-// does on a phone, smaller, with its own backdrop across the window.
-void KeepTallCanvas(engine::Node& canvas);
+// Keeps a centred pop-up panel laid out for a tall canvas whole on a
+// shorter one (a landscape window): the panel is scaled down until it fits
+// the canvas's height less `margin` above and below (its builder keeps its
+// buttons tall enough to stay whole touch targets at that scale on a
+// 1080-unit canvas). Its vertical place is kept as far as the room left
+// allows. RefitTallPanel runs the rule again after the panel's builder
+// changed its height.
+void FitTallPanel(engine::Node& panel, float margin);
+void RefitTallPanel(engine::Node& panel);
 // The title bar at the top of the page: a back button on the left and the
 // title text, centred and shrunk to fit between the bar's edges.
 engine::Node& TitleBar(engine::Node& page, const std::string& titleKey, std::function<void()> onBack);

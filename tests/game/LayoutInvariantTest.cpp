@@ -7,6 +7,11 @@
 
 #include "support/LayoutChecks.h"
 #include "framework/ui/Theme.h"
+#include "match/InterfaceGame.h"
+#include "match/OverlayCardController.h"
+#include "match/OverlayCardLook.h"
+#include "match/ScrollController.h"
+#include "match/SlotCardController.h"
 #include "match/SlotManager.h"
 #include "match/SlotSelectorController.h"
 #include "model/Card.h"
@@ -14,6 +19,7 @@
 #include "model/UserCardStore.h"
 #include "model/catalogue/GameLanguages.h"
 
+using engine::Node;
 using namespace wholegame;
 
 namespace {
@@ -153,51 +159,114 @@ struct MatchCase {
 
 void PrintTo(const MatchCase& c, std::ostream* out) { *out << c.cards << " cards " << c.shape->name << " " << c.language; }
 
-class MatchLayoutInvariantTest : public WholeGameFixture, public ::testing::WithParamInterface<MatchCase> { };
+class MatchLayoutFixture : public WholeGameFixture {
+protected:
+    // The match in a window of `width` x `height`, `cards` laid (the initial
+    // one by a touch, the others straight into the timeline, oldest first,
+    // long descriptions among them), and the player choosing a gap.
+    void LayCards(int width, int height, const char* language, int cards)
+    {
+        backend.SetWindowSize(width, height);
+        prefs.SetString("settings/language", language);
+        prefs.SetString("misc/tutorialdone", "yes");
+        Launch();
+        Config().SetNumRounds(MatchConfig::MAX_ROUNDS);
+        backend.LoadScene(Scenes::GAME);
+        Settle();
+        FindGame();
+        TouchCard();
+        SlotManager& slots = *game->GetSlotManager();
+        for (int i = 1; i < cards; ++i) {
+            auto card = std::make_shared<Card>(i % 3 ? "The Battle of Waterloo takes place" : "A very long description of an event that fills every line the card has to show it",
+                "basketball", Category::Id::WarAndPeace, std::string("Battles"), true);
+            card->SetYear(2030 - cards + i);
+            slots.InsertCard(card, nullptr, slots.GetSelector(slots.GetNumCardSlots()));
+        }
+        slots.ReorderCardSlots();
+        Settle();
+        ASSERT_EQ(slots.GetNumCardSlots(), cards);
+        TouchCard();
+        ASSERT_EQ(State(), Match::State::Select);
+    }
+};
+
+class MatchLayoutInvariantTest : public MatchLayoutFixture, public ::testing::WithParamInterface<MatchCase> { };
 
 TEST_P(MatchLayoutInvariantTest, NothingCoveredClippedUnreadableOrTooSmallToTouch)
 {
     const MatchCase& c = GetParam();
-    backend.SetWindowSize(c.shape->width, c.shape->height);
-    prefs.SetString("settings/language", c.language);
-    prefs.SetString("misc/tutorialdone", "yes");
-    Launch();
-    Config().SetNumRounds(MatchConfig::MAX_ROUNDS);
-    backend.LoadScene(Scenes::GAME);
-    Settle();
-    FindGame();
-    // The initial card is laid by a touch; the others straight into the
-    // timeline, oldest first, long descriptions among them.
-    TouchCard();
-    SlotManager& slots = *game->GetSlotManager();
-    std::vector<std::shared_ptr<Card>> laid;
-    for (int i = 1; i < c.cards; ++i) {
-        auto card = std::make_shared<Card>(i % 3 ? "The Battle of Waterloo takes place" : "A very long description of an event that fills every line the card has to show it",
-            "basketball", Category::Id::WarAndPeace, std::string("Battles"), true);
-        card->SetYear(2030 - c.cards + i);
-        laid.push_back(card);
-        slots.InsertCard(card, nullptr, slots.GetSelector(slots.GetNumCardSlots()));
-    }
-    slots.ReorderCardSlots();
-    Settle();
-    ASSERT_EQ(slots.GetNumCardSlots(), c.cards);
-    TouchCard();
-    ASSERT_EQ(State(), Match::State::Select);
+    ASSERT_NO_FATAL_FAILURE(LayCards(c.shape->width, c.shape->height, c.language, c.cards));
     layoutchecks::Limits limits;
     limits.minTextSize = Theme::Current().metrics.MinReadableSize();
     limits.minTouch = Theme::Current().metrics.touchTarget;
     std::vector<std::string> faults = layoutchecks::Check(backend.Scenes(), limits);
+    // The minimised card lies over no card or gap of the timeline in view.
+    engine::Rect card = OverlayCardLook::CornerRect(game->GetOverlayCardController()->GetNode());
+    engine::Rect view = game->GetRtViewport()->GetWorldRect();
+    Node* container = game->GetSlotContainer();
+    for (int i = 0; i < container->GetChildCount(); ++i) {
+        Node& slot = container->GetChild(i);
+        for (const char* part : { "Panel", "Ring", "Selector" }) {
+            Node* node = slot.FindByName(part);
+            if (!node || !node->IsActiveInHierarchy())
+                continue;
+            engine::Rect shown = node->GetWorldRect().Intersect(view);
+            if (!shown.Empty() && !shown.Intersect(card).Empty())
+                faults.push_back(node->GetPath() + " of slot " + std::to_string(i) + " lies under the minimised card");
+        }
+    }
     EXPECT_TRUE(faults.empty()) << faults.size() << " faults:" << layoutchecks::Join(faults);
+}
+
+// How many laid cards a wide desktop window shows at once, against an
+// upright window: at least twice as many, the timeline running across. (The
+// same match in both: the window is resized while the player chooses.)
+class LaidCardsInViewTest : public MatchLayoutFixture {
+protected:
+    // Whole and partly shown cards (panel and year) with the timeline's
+    // middle gap on the centre line.
+    std::pair<int, int> CardsInView()
+    {
+        Node* container = game->GetSlotContainer();
+        game->GetScrollController()->CenterOnSlot(container->GetChildCount() / 2 / 2 * 2 + 1);
+        Settle(3);
+        engine::Rect view = game->GetRtViewport()->GetWorldRect();
+        int whole = 0, partly = 0;
+        for (int i = 0; i < container->GetChildCount(); ++i) {
+            Node& slot = container->GetChild(i);
+            Node* panel = slot.FindByName("Panel");
+            Node* ring = slot.FindByName("Ring");
+            if (!slot.GetComponent<SlotCardController>() || !panel || !ring)
+                continue;
+            engine::Rect p = panel->GetWorldRect(), r = ring->GetWorldRect();
+            auto inside = [&](const engine::Rect& a) { return a.x >= view.x - 0.5f && a.XMax() <= view.XMax() + 0.5f && a.y >= view.y - 0.5f && a.YMax() <= view.YMax() + 0.5f; };
+            if (inside(p) && inside(r))
+                ++whole;
+            if (!p.Intersect(view).Empty() || !r.Intersect(view).Empty())
+                ++partly;
+        }
+        return { whole, partly };
+    }
+};
+
+TEST_F(LaidCardsInViewTest, ADesktopWindowShowsTwiceAsManyAsAnUprightOne)
+{
+    ASSERT_NO_FATAL_FAILURE(LayCards(540, 960, "en", 20));
+    auto [uprightWhole, uprightPartly] = CardsInView();
+    // The same match, the window made a desktop one.
+    backend.SetWindowSize(1920, 1080);
+    Settle();
+    auto [wideWhole, widePartly] = CardsInView();
+    std::cout << "laid cards in view, 20 laid, choosing: 540x960 " << uprightWhole << " whole (" << uprightPartly
+              << " partly), 1920x1080 " << wideWhole << " whole (" << widePartly << " partly)\n";
+    EXPECT_GE(uprightWhole, 3);
+    EXPECT_GE(wideWhole, 2 * uprightWhole);
 }
 
 std::vector<MatchCase> MatchCases()
 {
     std::vector<MatchCase> cases;
-    // FIXME: only the shapes the match screen is laid out for natively; on
-    // a canvas under 1920 units high it is shown scaled down whole, until the
-    // timeline runs across a wide window.
     for (const Shape& shape : SHAPES)
-        if (shape.height * 1080 / std::min(shape.width, shape.height) >= 1920)
             for (const GameLanguage& language : GetGameLanguages())
                 for (int cards : { 1, 10, 60 })
                     cases.push_back({ &shape, language.code.data(), cards });

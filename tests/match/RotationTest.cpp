@@ -1,10 +1,12 @@
 // A phone turned in the middle of a match: the match goes on where it was
 // (the same turn, the same timeline) and the gap that was on the centre
-// line is on it again, at once, in the new shape and back.
+// line is on it again, at once, in the new shape and back, also when the
+// timeline turns from running down to running across.
 #include "GameScreenTestSupport.h"
 
 #include "engine/ui/ScrollView.h"
 #include "match/ScrollController.h"
+#include "match/TimelineAxis.h"
 
 #include <cmath>
 
@@ -16,16 +18,18 @@ class RotationTest : public GameScreenFixture {
 protected:
     RotationTest() : GameScreenFixture(390, 844) { }
 
+    TimelineAxis Axis() { return TimelineAxis::Of(*game->GetScrollController()->GetScrollRect()); }
+    // How far slot `index` is from the centre line, along the timeline.
+    float OffTheLine(int index) { return Axis().Along(Slot(index).GetWorldPosition()) - Axis().Along(Middle()); }
     // The card or gap nearest the centre line.
     int SlotOnTheLine()
     {
-        float middle = MiddleY();
         int best = -1;
         float distance = 0;
         for (int i = 0; i < Count(); ++i) {
             if (Slot(i).GetComponent<SlotEmptyController>())
                 continue;
-            float d = std::abs(Slot(i).GetWorldPosition().y - middle);
+            float d = std::abs(OffTheLine(i));
             if (best < 0 || d < distance) {
                 best = i;
                 distance = d;
@@ -33,7 +37,7 @@ protected:
         }
         return best;
     }
-    float MiddleY() { return Find("Canvas/TimelineArea/Timeline/Scroll/MiddleLine")->GetWorldPosition().y; }
+    engine::Vec2 Middle() { return Find("Canvas/TimelineArea/Timeline/Scroll/MiddleLine")->GetWorldPosition(); }
 };
 
 TEST_F(RotationTest, TheMatchAndTheCardInViewSurviveTurningThePhoneBothWays)
@@ -61,7 +65,13 @@ TEST_F(RotationTest, TheMatchAndTheCardInViewSurviveTurningThePhoneBothWays)
         backend.Frame();
         EXPECT_EQ(SlotOnTheLine(), middleGap) << w << "x" << h << ": the gap in view moved off the line";
         // On the line, not just the nearest.
-        EXPECT_LT(std::abs(Slot(middleGap).GetWorldPosition().y - MiddleY()), 8) << w << "x" << h;
+        EXPECT_LT(std::abs(OffTheLine(middleGap)), 8) << w << "x" << h;
+        // Across whenever the window is wider than tall, and the gap inside the view.
+        EXPECT_EQ(Axis().horizontal, w > h) << w << "x" << h;
+        engine::Rect view = game->GetRtViewport()->GetWorldRect();
+        engine::Rect gapRect = Slot(middleGap).GetWorldRect();
+        EXPECT_TRUE(gapRect.x >= view.x && gapRect.XMax() <= view.XMax() && gapRect.y >= view.y && gapRect.YMax() <= view.YMax())
+            << w << "x" << h << ": the gap is out of view";
         EXPECT_EQ(State(), Match::State::Select) << w << "x" << h;
         EXPECT_EQ(Count(), slots);
         EXPECT_EQ(CurrentMatch().GetCurrentRoundIndex(), round);

@@ -254,18 +254,38 @@ describe('a phone turned mid-match', () => {
   const CARD_BACK = 'Canvas/CardOverlay/Card/Flipper/CardBack';
   const FIRST_GAP = 'Canvas/TimelineArea/Timeline/Scroll/Viewport/Content/SlotSelector/Selector';
   const MIDDLE = 'Canvas/TimelineArea/Timeline/Scroll/MiddleLine';
-  // How far the oldest gap sits from the centre line, in gap heights (the
-  // same in every shape while the timeline keeps its place).
-  const gapFromLine = (game) => game.page.evaluate((gap, middle) => {
+  const GAP_SLOT = 'Canvas/TimelineArea/Timeline/Scroll/Viewport/Content/SlotSelector';
+  const FIRST_CARD = 'Canvas/TimelineArea/Timeline/Scroll/Viewport/Content/SlotCardLeft';
+  // How far the oldest gap sits from the centre line towards the older end,
+  // in slot pitches (a gap and a card). The same in every shape while the
+  // timeline keeps its place, whether it runs down an upright window or
+  // across a turned one: the older end is where the first gap lies from
+  // the first card.
+  const gapFromLine = (game) => game.page.evaluate((gap, middle, gapSlot, card) => {
+    const centre = (p) => {
+      const s = Module.hw.newString(p);
+      const at = Module._hw_find_node(s) >> 2;
+      Module._free(s);
+      const r = Array.from(HEAPF32.subarray(at, at + 5));
+      return [r[1] + r[3] / 2, r[2] + r[4] / 2];
+    };
+    const g = centre(gap), m = centre(middle), s = centre(gapSlot), c = centre(card);
+    const older = [s[0] - c[0], s[1] - c[1]];
+    const half = Math.hypot(older[0], older[1]);
+    return ((g[0] - m[0]) * older[0] + (g[1] - m[1]) * older[1]) / half / (2 * half);
+  }, FIRST_GAP, MIDDLE, GAP_SLOT, FIRST_CARD);
+
+  // The timeline runs across: the first gap lies left of the first card, not above it.
+  const runsAcross = (game) => game.page.evaluate((gapSlot, card) => {
     const rect = (p) => {
       const s = Module.hw.newString(p);
       const at = Module._hw_find_node(s) >> 2;
       Module._free(s);
       return Array.from(HEAPF32.subarray(at, at + 5));
     };
-    const g = rect(gap), m = rect(middle);
-    return ((g[2] + g[4] / 2) - (m[2] + m[4] / 2)) / g[4];
-  }, FIRST_GAP, MIDDLE);
+    const s = rect(gapSlot), c = rect(card);
+    return Math.abs((s[1] + s[3] / 2) - (c[1] + c[3] / 2)) > Math.abs((s[2] + s[4] / 2) - (c[2] + c[4] / 2));
+  }, GAP_SLOT, FIRST_CARD);
 
   test('keeps the match, its turn and the timeline where it was, and plays on', async () => {
     await withGame({ device: 'phone', store: { ...PLAYED, 'settings/numrounds': 8 } }, async (game) => {
@@ -289,8 +309,9 @@ describe('a phone turned mid-match', () => {
         const size = await game.canvasSize();
         assert.equal(Math.round(Math.min(size.width, size.height)), 1080);
         assert.ok(Math.abs((await gapFromLine(game)) - before.gap) < 0.1,
-          `the timeline moved: ${before.gap} gap heights from the line, then ${await gapFromLine(game)}`);
+          `the timeline moved: ${before.gap} slots from the line, then ${await gapFromLine(game)}`);
         assert.equal((await game.find(FIRST_GAP)).status, 'found');
+        assert.equal(await runsAcross(game), view.width > view.height, `${view.width}x${view.height}: the timeline's direction`);
         assert.equal(await game.text('Canvas/CardOverlay/Card/Flipper/CardFront/Round'), before.round, 'the same turn');
       }
       // The same turn goes on: the gap takes the card.
