@@ -15,6 +15,7 @@
 #include "game/audio/HalcyraAudioManager.h"
 #include "match/InterfaceGameTutorial.h"
 #include "match/MatchAnnouncer.h"
+#include "match/MatchOverBar.h"
 #include "match/OverlayCardController.h"
 #include "match/OverlayMenuController.h"
 #include "match/OverlayScoreController.h"
@@ -53,7 +54,7 @@ void InterfaceGame::SetSceneParts(const SceneParts& value)
 void InterfaceGame::BindParts()
 {
     keys.Bind(*this, gapFocus);
-    cardInset.Bind(*parts.rtViewport, parts.overlayCardController->GetNode());
+    cardInset.Bind(*parts.rtViewport, parts.overlayCardController->GetNode(), parts.matchOverBar->GetNode());
     header.Bind(*parts.headerPlayerName, *parts.headerPlayerColor);
     gapFocus.Bind(*parts.slotContainer, *parts.rtViewport, *parts.scrollController);
     markHold.Bind(*parts.slotManager, *parts.rtViewport, *parts.scrollController, *parts.overlayCardController,

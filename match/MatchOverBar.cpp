@@ -2,6 +2,7 @@
 #include "match/MatchOverBar.h"
 
 #include "engine/layout/Layout.h"
+#include "engine/layout/ShapeLayout.h"
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
@@ -14,8 +15,11 @@
 #include "framework/text/VestrelLanguage.h"
 #include "framework/ui/Theme.h"
 #include "framework/ui/ThemeWidgets.h"
+#include "match/GameScene.h"
 #include "model/Card.h"
 #include "game/HalcyraTheme.h"
+
+#include <algorithm>
 
 using engine::Image;
 using engine::Node;
@@ -36,6 +40,12 @@ constexpr float LIST_TOP = 40 + LIST_HEIGHT / 2;
 // With more rows than fit, the list shows half a row less (the cut row says
 // the list goes on) and the cue takes its place.
 constexpr float CUE_HEIGHT = ROW_HEIGHT / 2;
+constexpr float BUTTON_WIDTH = 470;
+constexpr float BUTTON_HEIGHT = 130;
+// The column across a wide window: at most this wide, its parts this far
+// from its sides.
+constexpr float COLUMN_WIDTH = 760;
+constexpr float COLUMN_PADDING = 40;
 
 // The text with "{0}" replaced by `value`.
 std::string Filled(std::string text, const std::string& value)
@@ -52,10 +62,6 @@ MatchOverBar& MatchOverBar::Build(Node& parent, Handlers handlers)
     Image& back = Shape(parent, NAME, theme.palette.surface, 1080, HEIGHT, Image::Shape::Rectangle);
     back.SetRaycastTarget(true);
     Node& bar = back.GetNode();
-    bar.SetAnchors({ 0, 0 }, { 1, 0 });
-    bar.SetPivot({ 0.5f, 0 });
-    bar.SetSizeDelta({ 0, HEIGHT });
-    bar.SetAnchoredPosition({ 0, 0 });
     auto& controller = bar.AddComponent<MatchOverBar>();
     controller.handlers = std::move(handlers);
 
@@ -80,20 +86,57 @@ MatchOverBar& MatchOverBar::Build(Node& parent, Handlers handlers)
     scroll.OnValueChanged().AddListener([&controller](float) { controller.UpdateMoreBelow(); });
 
     auto* self = &controller;
-    PillButton(bar, "NewGame", "GameNew", theme.palette.accent, 470, 130, [self] {
+    PillButton(bar, "NewGame", "GameNew", theme.palette.accent, BUTTON_WIDTH, BUTTON_HEIGHT, [self] {
         if (self->handlers.newGame)
             self->handlers.newGame();
     })
         .GetNode()
         .SetAnchoredPosition({ -250, -HEIGHT / 2 + 100 });
-    PillButton(bar, "Start", "GameExit", theme.palette.ink, 470, 130, [self] {
+    PillButton(bar, "Start", "GameExit", theme.palette.ink, BUTTON_WIDTH, BUTTON_HEIGHT, [self] {
         if (self->handlers.startScreen)
             self->handlers.startScreen();
     })
         .GetNode()
         .SetAnchoredPosition({ 250, -HEIGHT / 2 + 100 });
+    engine::ShapeLayout::Attach(bar, [](Node& node, const engine::CanvasShape& shape) { Place(node, shape.size); });
     bar.SetActive(false);
     return controller;
+}
+
+void MatchOverBar::Place(Node& bar, engine::Vec2 canvas)
+{
+    auto* self = bar.GetComponent<MatchOverBar>();
+    bool across = canvas.x > canvas.y;
+    // 1. The bar: along the bottom, or a column at the right under the header.
+    float width = across ? std::min(COLUMN_WIDTH, canvas.x * 0.45f) : canvas.x;
+    float height = across ? canvas.y - GameScene::HEADER_HEIGHT : HEIGHT;
+    bar.SetAnchors(across ? engine::Vec2 { 1, 0 } : engine::Vec2 { 0, 0 }, across ? engine::Vec2 { 1, 1 } : engine::Vec2 { 1, 0 });
+    bar.SetPivot(across ? engine::Vec2 { 1, 0.5f } : engine::Vec2 { 0.5f, 0 });
+    bar.SetSizeDelta(across ? engine::Vec2 { width, -GameScene::HEADER_HEIGHT } : engine::Vec2 { 0, HEIGHT });
+    bar.SetAnchoredPosition(across ? engine::Vec2 { 0, -GameScene::HEADER_HEIGHT / 2 } : engine::Vec2 { 0, 0 });
+    // 2. Its parts from the bar's middle: the count on top, the list under
+    // it, the two ways side by side at the foot (one above the other in a column).
+    float inner = std::min(ROW_WIDTH, width - 2 * COLUMN_PADDING);
+    float top = height / 2;
+    auto put = [&bar](const char* name, engine::Vec2 at, float w) {
+        if (Node* part = bar.Find(name)) {
+            part->SetAnchoredPosition(at);
+            part->SetSizeDelta({ w, part->GetSizeDelta().y });
+        }
+    };
+    put("MissesTitle", { 0, top - 66 }, inner + 40);
+    put("NoMisses", { 0, across ? top - 240 : 80.0f }, inner + 20);
+    float listTop = across ? top - 130 : LIST_TOP;
+    put("MoreBelow", { 0, listTop - LIST_HEIGHT + CUE_HEIGHT / 2 }, inner);
+    float button = across ? std::min(BUTTON_WIDTH, inner) : BUTTON_WIDTH;
+    put("NewGame", across ? engine::Vec2 { 0, -top + 100 + BUTTON_HEIGHT + 24 } : engine::Vec2 { -250, -top + 100 }, button);
+    put("Start", across ? engine::Vec2 { 0, -top + 100 } : engine::Vec2 { 250, -top + 100 }, button);
+    if (Node* list = bar.Find("Misses")) {
+        list->SetSizeDelta({ inner, list->GetSizeDelta().y });
+        list->SetAnchoredPosition({ 0, listTop - list->GetSizeDelta().y / 2 });
+    }
+    if (self)
+        self->listTop = listTop;
 }
 
 void MatchOverBar::Show(const std::vector<std::shared_ptr<Card>>& misses)
@@ -140,7 +183,7 @@ void MatchOverBar::Show(const std::vector<std::shared_ptr<Card>>& misses)
         float height = overflow ? LIST_HEIGHT - CUE_HEIGHT : LIST_HEIGHT;
         Node& node = scroll->GetNode();
         node.SetSizeDelta({ node.GetSizeDelta().x, height });
-        node.SetAnchoredPosition({ 0, LIST_TOP - height / 2 });
+        node.SetAnchoredPosition({ 0, listTop - height / 2 });
         node.SetActive(!misses.empty());
         scroll->SetVerticalNormalizedPosition(1);
     }

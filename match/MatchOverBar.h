@@ -6,6 +6,7 @@
 // button.
 #pragma once
 
+#include "engine/Geometry.h"
 #include "engine/scene/Component.h"
 
 #include <functional>
@@ -31,8 +32,13 @@ public:
         std::function<void(size_t miss)> showMiss;
     };
 
-    // The bar along the bottom of `parent`, switched off.
+    // The bar along the bottom of `parent`, switched off; on a canvas wider
+    // than tall (the timeline running across) a column at the right under
+    // the header instead, the two ways on one above the other.
     static MatchOverBar& Build(engine::Node& parent, Handlers handlers);
+    // The bar's place and its parts' for a canvas of `canvas` units (Build
+    // attaches it as the bar's shape rule).
+    static void Place(engine::Node& bar, engine::Vec2 canvas);
 
     // Lists the missed cards (oldest verdict first) and shows the bar.
     void Show(const std::vector<std::shared_ptr<Card>>& misses);
@@ -52,6 +58,9 @@ public:
 
 private:
     void UpdateMoreBelow();
+
+    // The list's top, from the bar's middle.
+    float listTop = 0;
 
     Handlers handlers;
 };

@@ -393,6 +393,18 @@ void FitToCanvas(Node& root, engine::Vec2 canvas)
         compact->SetFontSize(least * 1.4f);
         compact->SetBestFit(true, least);
     }
+    // Shown large at less than full size (a wide window's lower canvas), the
+    // card's front texts keep at least the readable size on the window.
+    float readable = Theme::Current().metrics.MinReadableSize();
+    const std::pair<Text*, float> front[] = { { controller->textCardDescriptionFront, MatchLook().cardText.size },
+        { controller->textCardCategoryFront, 38 }, { controller->textRound, Styles().caption.size } };
+    for (const auto& [text, size] : front) {
+        if (!text)
+            continue;
+        float least = std::max(Styles().caption.minSize, std::ceil(readable / at.center.scale));
+        text->SetFontSize(std::max(size, least));
+        text->SetBestFit(true, least);
+    }
     // A card at rest goes to its pose on the new canvas (one in motion ends
     // where its animation was headed; the next one starts from the new poses).
     if (animator->IsPlaying())

@@ -3,6 +3,7 @@
 #include "match/OverlayTutorialController.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/layout/ShapeLayout.h"
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
@@ -18,8 +19,11 @@
 #include "game/Scenes.h"
 #include "match/GameScene.h"
 #include "match/InterfaceGame.h"
+#include "match/TimelineAxis.h"
 #include "match/Tutorial.h"
 #include "model/MatchConfig.h"
+
+#include <algorithm>
 
 using engine::Color;
 using engine::Image;
@@ -33,10 +37,24 @@ const ThemePalette& Palette() { return Theme::Current().palette; }
 
 }
 
+std::string OverlayTutorialController::StepKey(const std::string& idText, bool across)
+{
+    std::string turned = idText + "Across";
+    return across && !TextProvider::GetText(turned).empty() ? turned : idText;
+}
+
+void OverlayTutorialController::RefreshStepText()
+{
+    if (!stepId.empty() && textStep)
+        textStep->SetText(TextProvider::GetText(StepKey(stepId, TimelineAxis::RunsAcross(Node::GetCanvasSize()))));
+}
+
 void OverlayTutorialController::ShowStep(bool show, const std::string& idText, int index)
 {
-    if (!idText.empty() && textStep)
-        textStep->SetText(TextProvider::GetText(idText));
+    if (!idText.empty()) {
+        stepId = idText;
+        RefreshStepText();
+    }
     if (index >= 0 && textStepIndex)
         textStepIndex->SetText(std::to_string(index + 1) + "/" + std::to_string(Tutorial::NUM_STEPS));
     if (panelSteps)
@@ -112,6 +130,13 @@ constexpr float STEP_BORDER = 7;
 constexpr float STEP_RADIUS = 40;
 constexpr float COUNTER_WIDTH = 164;
 constexpr float COUNTER_HEIGHT = 104;
+constexpr float STEP_TEXT_LEFT = 30 + COUNTER_WIDTH + 30;
+// Across: the step panel in the header, this far from its top and left
+// edges, clear of the menu button at its right end.
+constexpr float ACROSS_STEP_TOP = 6;
+constexpr float ACROSS_STEP_LEFT = 20;
+constexpr float ACROSS_STEP_RIGHT = 180;
+constexpr float ACROSS_STEP_WIDTH = 1700;
 
 constexpr float FINISH_WIDTH = 900;
 constexpr float FINISH_HEIGHT = 1000;
@@ -139,13 +164,36 @@ Node& RimmedPanel(Node& parent, const std::string& name, float width, float heig
     return paper.GetNode();
 }
 
+// The step panel for the canvas: upright, as wide as the window under the
+// header's middle; across a wide window the card shown large leaves no room
+// beside it, so the panel takes the header's place (over its title, left of
+// the menu button), a wide strip of a few lines.
+void PlaceSteps(Node& panel, const engine::CanvasShape& shape)
+{
+    bool across = TimelineAxis::RunsAcross(shape.size);
+    float width = STEP_WIDTH, height = STEP_HEIGHT;
+    if (across) {
+        width = std::min(ACROSS_STEP_WIDTH, shape.Width() - ACROSS_STEP_LEFT - ACROSS_STEP_RIGHT);
+        height = GameScene::HEADER_HEIGHT - 2 * ACROSS_STEP_TOP;
+    }
+    engine::Vec2 anchor = across ? engine::Vec2 { 0, 1 } : engine::Vec2 { 0.5f, 1 };
+    panel.SetAnchors(anchor, anchor);
+    panel.SetPivot(anchor);
+    panel.SetAnchoredPosition(across ? engine::Vec2 { ACROSS_STEP_LEFT, -ACROSS_STEP_TOP }
+                                     : engine::Vec2 { 0, -(GameScene::HEADER_HEIGHT - STEP_TUCK) });
+    panel.SetSizeDelta({ width, height });
+    if (Node* shadow = panel.FindByName("Shadow"))
+        shadow->SetSizeDelta({ width, height });
+    if (Node* paper = panel.FindByName("Paper"))
+        paper->SetSizeDelta({ width - 2 * STEP_BORDER, height - 2 * STEP_BORDER });
+    if (Node* text = panel.FindByName("StepText"))
+        text->SetSizeDelta({ width - 2 * STEP_BORDER - STEP_TEXT_LEFT - 34, height - 2 * STEP_BORDER - (across ? 16 : 36) });
+}
+
 void BuildSteps(Node& root, OverlayTutorialController& controller)
 {
     Node* panel = nullptr;
     Node& paper = RimmedPanel(root, "PanelSteps", STEP_WIDTH, STEP_HEIGHT, STEP_RADIUS, panel);
-    panel->SetAnchors({ 0.5f, 1 }, { 0.5f, 1 });
-    panel->SetPivot({ 0.5f, 1 });
-    panel->SetAnchoredPosition({ 0, -(GameScene::HEADER_HEIGHT - STEP_TUCK) });
     controller.panelSteps = panel;
 
     // "3/9" in a pill of the tutorial colour on the left.
@@ -160,7 +208,7 @@ void BuildSteps(Node& root, OverlayTutorialController& controller)
     controller.textStepIndex = &index;
 
     // The step's text fills the rest; long French lines shrink to fit.
-    float textLeft = 30 + COUNTER_WIDTH + 30;
+    float textLeft = STEP_TEXT_LEFT;
     float textWidth = STEP_WIDTH - 2 * STEP_BORDER - textLeft - 34;
     Text& text = Label(paper, "StepText", 44, Palette().ink, textWidth, STEP_HEIGHT - 2 * STEP_BORDER - 36, 0, 24);
     text.GetNode().SetAnchors({ 0, 0.5f }, { 0, 0.5f });
@@ -177,6 +225,13 @@ void BuildSteps(Node& root, OverlayTutorialController& controller)
     auto& animator = panel->AddComponent<engine::Animator>();
     animator.AddState(OverlayTutorialController::TRIGGER_STEP_SHOWN, pop);
     controller.animatorSteps = &animator;
+    // Placed for each canvas; the text follows the timeline's direction.
+    engine::ShapeLayout::Attach(*panel, [](Node& node, const engine::CanvasShape& shape) {
+        PlaceSteps(node, shape);
+        if (Node* overlay = node.GetParent())
+            if (auto* tutorial = overlay->GetComponent<OverlayTutorialController>())
+                tutorial->RefreshStepText();
+    });
 
     panel->SetActive(false);
 }

@@ -30,7 +30,14 @@ public:
 
     // The step's text when `idText` is not empty, the counter "index+1/9"
     // when `index` is not negative; the step panel shows when `show` is set.
+    // A text that points at a gap by its place ("the top circle") has a form
+    // for a timeline that runs across (key + "Across"), shown on a canvas
+    // wider than tall.
     void ShowStep(bool show, const std::string& idText, int index);
+    // The key ShowStep shows for `idText` on a canvas of that shape.
+    static std::string StepKey(const std::string& idText, bool across);
+    // The step's text again for the canvas's shape (after a rotation).
+    void RefreshStepText();
     // Hides the step panel (its texts stay) and shows the finish panel.
     void OnTutorialFinish();
 
@@ -43,4 +50,8 @@ public:
 
     // The overlay stretched over `layer`, both panels hidden.
     static OverlayTutorialController& Build(engine::Node& layer);
+
+private:
+    // The step text's key as the tutorial gave it.
+    std::string stepId;
 };

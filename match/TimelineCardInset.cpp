@@ -7,10 +7,11 @@
 
 #include <algorithm>
 
-void TimelineCardInset::Bind(engine::Node& view, engine::Node& overlay)
+void TimelineCardInset::Bind(engine::Node& view, engine::Node& overlay, engine::Node& bar)
 {
     viewport = &view;
     cardOverlay = &overlay;
+    overBar = &bar;
 }
 
 void TimelineCardInset::Keep(bool cardMinimised)
@@ -29,6 +30,14 @@ void TimelineCardInset::Keep(bool cardMinimised)
         inset = across ? at.XMax() - (card.x - MINIMISED_CARD_MARGIN) : card.YMax() + MINIMISED_CARD_MARGIN - at.y;
         inset = std::max(0.0f, inset);
     }
+    bool besideBar = across && overBar && overBar->IsActiveInHierarchy();
+    if (besideBar)
+        inset = std::max(0.0f, area->GetWorldRect().XMax() - (overBar->GetWorldRect().x - MINIMISED_CARD_MARGIN));
+    // The centre line: the view's middle beside the bar, the area's otherwise
+    // (the minimised card comes and goes under a resting timeline).
+    if (engine::Node* line = area->FindByName("MiddleLine"))
+        if (line->GetParent() == area)
+            line->SetAnchoredPosition({ besideBar ? -inset / 2 : 0.0f, 0 });
     engine::Vec2 size = across ? engine::Vec2 { -inset, 0 } : engine::Vec2 { 0, -inset };
     engine::Vec2 position = across ? engine::Vec2 { -inset / 2, 0 } : engine::Vec2 { 0, inset / 2 };
     if (viewport->GetSizeDelta() == size && viewport->GetAnchoredPosition() == position)

@@ -47,6 +47,18 @@ for i in 0 1 2 3 4; do
               "usercards/$i/icon|0|basketball" "usercards/$i/subcategory|0|Politics" "usercards/$i/selected|0|yes")
 done
 
+# The canvas of a window (1080 units on the short side, at least 1440 on the
+# long one) and the two gaps beside the card on the centre line: above and
+# below it upright, left and right of it when the timeline runs across.
+gaps_of() {
+  local w="${1%x*}" h="${1#*x}" cw ch
+  if [ "$w" -le "$h" ]; then cw=1080; ch=$(( h * 1080 / w )); [ "$ch" -lt 1440 ] && ch=1440
+  else ch=1080; cw=$(( w * 1080 / h )); [ "$cw" -lt 1440 ] && cw=1440; fi
+  local line=$(( 170 + (ch - 170) / 2 ))
+  if [ "$cw" -le "$ch" ]; then GAP_OLDER="540 $(( line - 180 ))" GAP_NEWER="540 $(( line + 180 ))"
+  else GAP_OLDER="$(( cw / 2 - 112 )) $line" GAP_NEWER="$(( cw / 2 + 112 )) $line"; fi
+}
+
 # Turns of a solo match, each card into the first gap and the verdict closed.
 turns() {
   for _ in $(seq 1 "$1"); do
@@ -83,6 +95,25 @@ for size in $sizes; do
     shot match-menu Game "$size" "$lang" "tap $CARD_FRONT" "tap Canvas/Header/MenuButton"
     shot match-handover Start "$size" "$lang" "tap Canvas/Buttons/Multiplayer" "tap Canvas/Next" "tap Canvas/Next" \
       "tap $CARD_FRONT" "tap $TOUCH_AREA" "tap $CARD_FRONT" "tap $FIRST_GAP" "tap $CARD_BACK"
+    shot match-choosing Game "$size" "$lang" "tap $CARD_FRONT" "tap $CARD_FRONT" "wait 0.5"
+    # A short solo match by keys: each verdict as it falls, the over bar and
+    # the place of the first miss.
+    common=("settings/language|0|$lang" "misc/tutorialdone|0|yes" "misc/numappstarts|1|6" "misc/version|0|1.0.0"
+            "settings/numrounds|1|4")
+    shot match-review Game "$size" "$lang" "key Enter" \
+      "key Space" "key Right" "key Enter" "wait 0.75" "shot $out/match-verdict1-$size-$lang.png" "key Enter" "wait 1.1" \
+      "key Space" "key Left" "key Enter" "wait 0.75" "shot $out/match-verdict2-$size-$lang.png" "key Enter" "wait 1.1" \
+      "key Space" "key Right" "key Right" "key Enter" "wait 0.75" "key Enter" "wait 1.1" \
+      "key Space" "key Right" "key Enter" "wait 0.75" "key Enter" "wait 1.1" "shot $out/match-final-$size-$lang.png" \
+      "key Enter" "wait 1" "shot $out/match-over-$size-$lang.png" "key Tab" "key Enter" "wait 1.5"
+    # The tutorial from a store that has played nothing: its wrong (step 6)
+    # and its right (step 9) placement.
+    gaps_of "$size"
+    common=("settings/language|0|$lang" "misc/version|0|1.0.0")
+    shot tutorial-finish Start "$size" "$lang" "tap Canvas/Buttons/SinglePlayer" "tap $CARD_FRONT" "tap $CARD_FRONT" \
+      "tap $CARD_FRONT" "tap $CARD_FRONT" "shot $out/tutorial-step5-$size-$lang.png" "tap $GAP_OLDER" \
+      "shot $out/tutorial-step6-$size-$lang.png" "tap $CARD_BACK" "tap $CARD_FRONT" "shot $out/tutorial-step8-$size-$lang.png" \
+      "tap $GAP_NEWER" "shot $out/tutorial-step9-$size-$lang.png" "tap $CARD_BACK"
   done
 done
 echo "Saved the screens of every shape in $out"

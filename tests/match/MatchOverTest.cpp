@@ -9,6 +9,8 @@
 #include "match/MatchOverBar.h"
 #include "match/OverlayScoreController.h"
 #include "match/RightGapMark.h"
+#include "match/ScrollController.h"
+#include "match/TimelineAxis.h"
 #include "engine/layout/Layout.h"
 #include "framework/ui/Theme.h"
 #include "model/Subcategory.h"
@@ -37,44 +39,57 @@ protected:
     }
 };
 
+// Upright the bar runs along the bottom; on a wide window (the timeline
+// running across) it is a column at the right and the view ends beside it.
 TEST_F(MatchOverTest, AfterTheFinalTableTheMissesShowWhereEachCardBelonged)
 {
-    PlaySolo({ false, true, false, true });
-    EXPECT_FALSE(IsShown(BAR)) << "the bar waits for the table to close";
-    ASSERT_TRUE(driver.Tap(SCORE_OK)) << driver.LastError();
-    Settle(2);
-    EXPECT_TRUE(IsShown(BAR));
-    EXPECT_EQ(HeaderName(), TextProvider::GetText("GameMatchOver"));
+    for (auto [w, h] : { std::pair { 1080, 1920 }, std::pair { 1920, 1080 }, std::pair { 1024, 768 } }) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        backend.SetWindowSize(w, h);
+        PlaySolo({ false, true, false, true });
+        EXPECT_FALSE(IsShown(BAR)) << "the bar waits for the table to close";
+        ASSERT_TRUE(driver.Tap(SCORE_OK)) << driver.LastError();
+        Settle(2);
+        EXPECT_TRUE(IsShown(BAR));
+        EXPECT_EQ(HeaderName(), TextProvider::GetText("GameMatchOver"));
+        TimelineAxis axis = TimelineAxis::Of(*game->GetScrollController()->GetScrollRect());
+        ASSERT_EQ(axis.horizontal, w > h);
 
-    const auto& misses = game->GetMisses();
-    ASSERT_EQ(misses.size(), 2u);
-    for (size_t i = 0; i < misses.size(); ++i) {
-        SCOPED_TRACE(i);
-        std::string row = BAR + "Misses/Viewport/Content/Miss" + std::to_string(i);
-        EXPECT_EQ(TextAt(row + "/Label"), misses[i]->GetYearAsString() + " · " + misses[i]->GetDescription());
-        ASSERT_TRUE(driver.Tap(row)) << driver.LastError();
-        Settle(2.5f);
-        // The mark sits on the border between the cards of the years around the miss.
-        auto* mark = driver.Find<RightGapMark>("Canvas/TimelineArea/Timeline/RightGapMark");
-        ASSERT_NE(mark, nullptr);
-        ASSERT_TRUE(mark->GetNode().IsActiveInHierarchy());
-        int year = misses[i]->GetYear();
-        engine::Vec2 at = mark->GetNode().GetWorldRect().Center();
-        for (int s = 0; s < Count(); ++s) {
-            SlotCardController* card = Slots().GetCardSlot(s);
-            if (!card)
-                continue;
-            engine::Rect r = card->GetNode().GetWorldRect();
-            if (card->GetCard()->GetYear() < year)
-                EXPECT_LE(at.y, r.y + 1) << "below the older card " << card->GetCard()->GetYear();
+        const auto& misses = game->GetMisses();
+        ASSERT_EQ(misses.size(), 2u);
+        for (size_t i = 0; i < misses.size(); ++i) {
+            SCOPED_TRACE(i);
+            std::string row = BAR + "Misses/Viewport/Content/Miss" + std::to_string(i);
+            EXPECT_EQ(TextAt(row + "/Label"), misses[i]->GetYearAsString() + " · " + misses[i]->GetDescription());
+            ASSERT_TRUE(driver.Tap(row)) << driver.LastError();
+            Settle(2.5f);
+            // The mark sits on the border between the cards of the years
+            // around the miss: newer than the older card, older than the later.
+            auto* mark = driver.Find<RightGapMark>("Canvas/TimelineArea/Timeline/RightGapMark");
+            ASSERT_NE(mark, nullptr);
+            ASSERT_TRUE(mark->GetNode().IsActiveInHierarchy());
+            int year = misses[i]->GetYear();
+            engine::Vec2 at = mark->GetNode().GetWorldRect().Center();
+            for (int s = 0; s < Count(); ++s) {
+                SlotCardController* card = Slots().GetCardSlot(s);
+                if (!card)
+                    continue;
+                engine::Rect r = card->GetNode().GetWorldRect();
+                if (card->GetCard()->GetYear() < year)
+                    EXPECT_LE(axis.Along(at), axis.NewerEnd(r) + 1) << "past the older card " << card->GetCard()->GetYear();
+                else
+                    EXPECT_GE(axis.Along(at), axis.OlderEnd(r) - 1) << "before the later card " << card->GetCard()->GetYear();
+            }
+            // In view: inside the timeline and clear of the bar (which lies
+            // over the timeline's foot upright, beside its view across).
+            engine::Rect view = game->GetRtViewport()->GetWorldRect();
+            engine::Rect bar = Find(BAR)->GetWorldRect();
+            EXPECT_TRUE(view.Contains(at)) << "the mark is out of view";
+            if (axis.horizontal)
+                EXPECT_TRUE(view.Intersect(bar).Empty()) << "the view reaches under the bar";
             else
-                EXPECT_GE(at.y, r.YMax() - 1) << "above the later card " << card->GetCard()->GetYear();
+                EXPECT_GT(at.y, bar.YMax());
         }
-        // In view: inside the timeline and above the bar.
-        engine::Rect view = game->GetRtViewport()->GetWorldRect();
-        engine::Rect bar = Find(BAR)->GetWorldRect();
-        EXPECT_GT(at.y, bar.YMax());
-        EXPECT_LT(at.y, view.YMax());
     }
 }
 

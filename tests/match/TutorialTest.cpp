@@ -224,7 +224,9 @@ protected:
     void ExpectStep(int step, Match::State state)
     {
         ASSERT_EQ(ShownStep(), StepLabel(step));
-        EXPECT_EQ(TextAt(STEP_TEXT), TextProvider::GetText(STEP_KEYS[step - 1]));
+        // Across a wide window the texts that place a gap say left and right.
+        bool across = engine::Node::GetCanvasSize().x > engine::Node::GetCanvasSize().y;
+        EXPECT_EQ(TextAt(STEP_TEXT), TextProvider::GetText(OverlayTutorialController::StepKey(STEP_KEYS[step - 1], across)));
         // Its entrance has settled: fully opaque, full size.
         engine::Node* panel = driver.Find(PANEL_STEPS);
         EXPECT_FLOAT_EQ(panel->GetWorldAlpha(), 1.0f);
@@ -319,6 +321,25 @@ TEST_F(TutorialTest, FirstSinglePlayerTutorialRunsToItsEndAndPlayOpensCategories
     EXPECT_TRUE(Config().IsSinglePlayer());
     EXPECT_EQ(app->GetTutorialMode(), Mode::None);
     EXPECT_TRUE(app->GetTutorialDone());
+}
+
+// On a wide window (the timeline runs across) the script plays the same:
+// the step panel covers neither the card nor the gap it names, the gaps take
+// the taps, and the steps that name a gap by its place say "left" and
+// "right" instead of "top" and "bottom".
+TEST_F(TutorialTest, AcrossAWideWindowTheStepsNameTheGapsByTheirSideAndCoverNothing)
+{
+    for (auto [w, h] : { std::pair { 1920, 1080 }, std::pair { 1024, 768 }, std::pair { 844, 390 } }) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        backend.SetWindowSize(w, h);
+        StartTutorial(Mode::SinglePlayer);
+        PlayToTheEnd();
+        Settle();
+        ExpectFinishPanel();
+    }
+    for (const char* key : { "TutorialPlace", "TutorialCorrect" })
+        EXPECT_NE(OverlayTutorialController::StepKey(key, true), OverlayTutorialController::StepKey(key, false)) << key;
+    EXPECT_EQ(OverlayTutorialController::StepKey("TutorialSecondCard", true), "TutorialSecondCard") << "no turned form: the text as it is";
 }
 
 TEST_F(TutorialTest, ScriptMovesOnOnlyOnTheTapsItAsksFor)

@@ -123,13 +123,14 @@ TEST_F(AppTextProviderTest, EveryKeyHasATextInEachLanguageUnlessMeantEmpty)
             EXPECT_EQ(entry.texts.In(language).empty(), empty) << entry.key << " in " << language.code;
         }
     }
-    EXPECT_EQ(GetAppTextEntries().size(), 140u)
+    EXPECT_EQ(GetAppTextEntries().size(), 144u)
         << "64 interface keys, 3 of the misses list, the high score line and the best before it, the thanks, 5 words "
            "for the about screen's credits, 29 of the user card screens (hints, marks, deck file messages with the forms for one card and for "
            "cards already there, the file chooser, the download, deleting chosen cards and undoing a deletion, the "
            "hint to create some), 5 of sharing a result, 7 of today's timeline, 10 of the statistics screen, the 2 "
-           "verdicts a screen reader hears, the 11 \"click\" forms of the texts that name the gesture and the note "
-           "that a language's texts could not be loaded";
+           "verdicts a screen reader hears, the 11 \"click\" forms of the texts that name the gesture, the note "
+           "that a language's texts could not be loaded, and the 2 tutorial steps that name a gap by its side on a "
+           "timeline that runs across, with their 2 click forms";
 }
 
 // Texts that name the gesture: "touch" on a touch screen, "click" without

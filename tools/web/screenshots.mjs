@@ -98,7 +98,14 @@ const GROUPS = {
   async tutorial(open, shot, lang) {
     const game = await open({ 'settings/language': lang, 'misc/version': '1.0.0' });
     await game.tap('Canvas/Buttons/SinglePlayer');
-    const steps = [CARD_FRONT, CARD_FRONT, CARD_FRONT, CARD_FRONT, [540, 864], CARD_BACK, CARD_FRONT, [540, 1224], CARD_BACK];
+    // The two gaps beside the card on the centre line: above and below it
+    // upright, left and right of it when the timeline runs across.
+    const canvas = await game.canvasSize();
+    const line = 170 + (canvas.height - 170) / 2;
+    const across = canvas.width > canvas.height;
+    const older = across ? [canvas.width / 2 - 112, line] : [540, line - 180];
+    const newer = across ? [canvas.width / 2 + 112, line] : [540, line + 180];
+    const steps = [CARD_FRONT, CARD_FRONT, CARD_FRONT, CARD_FRONT, older, CARD_BACK, CARD_FRONT, newer, CARD_BACK];
     for (let i = 0; i < steps.length; i++) {
       await shot(game, `tutorial-step${i + 1}`);
       const step = steps[i];
