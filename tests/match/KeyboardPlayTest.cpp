@@ -167,6 +167,53 @@ TEST_F(KeyboardPlayTest, TheMouseWheelScrollsTheTimeline)
 
 namespace {
 
+// Across a wide window the arrows that run along the timeline move the ring
+// (Right towards the newer end, Left back; Up and Down still work), the ring
+// stays in view and the wheel scrolls along x.
+TEST_F(KeyboardPlayTest, AcrossAWideWindowLeftAndRightMoveTheRingAndTheWheelScrollsAlongX)
+{
+    backend.SetWindowSize(1920, 1080);
+    Config().SetNumRounds(8);
+    StartGame();
+    PlaceInitialCard();
+    for (int turn = 0; turn < 6; ++turn)
+        PlayTurn(true);
+    TouchOverlay();
+    Settle();
+    ASSERT_EQ(State(), Match::State::Select);
+    Press(Key::Right);
+    ASSERT_NE(game->GetFocusedGap(), nullptr);
+    struct Step {
+        Key key;
+        int moves; // along the timeline, in gaps
+    } steps[] = { { Key::Right, 1 }, { Key::Right, 1 }, { Key::Left, -1 }, { Key::Down, 1 }, { Key::Up, -1 }, { Key::Left, -1 } };
+    for (const Step& step : steps) {
+        int before = game->GetFocusedGap()->GetNode().GetSiblingIndex();
+        Press(step.key);
+        Settle(2.5f);
+        int after = game->GetFocusedGap()->GetNode().GetSiblingIndex();
+        EXPECT_EQ(after - before, 2 * step.moves) << "key " << int(step.key);
+        engine::Rect view = game->GetRtViewport()->GetWorldRect();
+        engine::Vec2 at = game->GetFocusedGap()->GetNode().GetWorldRect().Center();
+        EXPECT_TRUE(at.x > view.x && at.x < view.XMax()) << "the ring is out of view";
+    }
+    engine::Node* content = game->GetSlotContainer();
+    float y = content->GetWorldRect().y;
+    float before = content->GetWorldRect().x;
+    for (float notches : { -3.0f, 3.0f }) {
+        engine::InputState wheel;
+        wheel.wheelY = notches;
+        wheel.wheelPosition = { 700, 600 };
+        backend.Frame(wheel);
+        Settle();
+        float after = content->GetWorldRect().x;
+        // Towards the user (negative) shows what is newer: the content moves left.
+        EXPECT_TRUE(notches < 0 ? after < before : after > before) << notches << ": " << before << " -> " << after;
+        EXPECT_FLOAT_EQ(content->GetWorldRect().y, y);
+        before = after;
+    }
+}
+
 // Colour is never the only cue: the gaps carry the player's initial.
 TEST_F(KeyboardPlayTest, GapsCarryTheInitialOfWhoeverPlays)
 {
