@@ -34,10 +34,18 @@ void TimelineCardInset::Keep(bool cardMinimised)
     if (besideBar)
         inset = std::max(0.0f, area->GetWorldRect().XMax() - (overBar->GetWorldRect().x - MINIMISED_CARD_MARGIN));
     // The centre line: the view's middle beside the bar, the area's otherwise
-    // (the minimised card comes and goes under a resting timeline).
-    if (engine::Node* line = area->FindByName("MiddleLine"))
-        if (line->GetParent() == area)
-            line->SetAnchoredPosition({ besideBar ? -inset / 2 : 0.0f, 0 });
+    // (the minimised card comes and goes under a resting timeline). Upright,
+    // a canvas too low for the line to clear the bar over the timeline's
+    // foot takes the middle of what the bar leaves above it.
+    engine::Vec2 line { besideBar ? -inset / 2 : 0.0f, 0 };
+    if (!across && overBar && overBar->IsActiveInHierarchy()) {
+        engine::Rect at = area->GetWorldRect(), bar = overBar->GetWorldRect();
+        if (bar.YMax() + LINE_CLEAR_OF_BAR > at.Center().y)
+            line.y = (bar.YMax() + at.YMax()) / 2 - at.Center().y;
+    }
+    if (engine::Node* middle = area->FindByName("MiddleLine"))
+        if (middle->GetParent() == area)
+            middle->SetAnchoredPosition(line);
     engine::Vec2 size = across ? engine::Vec2 { -inset, 0 } : engine::Vec2 { 0, -inset };
     engine::Vec2 position = across ? engine::Vec2 { -inset / 2, 0 } : engine::Vec2 { 0, inset / 2 };
     if (viewport->GetSizeDelta() == size && viewport->GetAnchoredPosition() == position)

@@ -17,6 +17,8 @@
 #include "model/catalogue/CatalogueData.h"
 #include "model/catalogue/GameLanguages.h"
 
+#include <cmath>
+
 using namespace gamescreentest;
 
 namespace {
@@ -43,7 +45,7 @@ protected:
 // running across) it is a column at the right and the view ends beside it.
 TEST_F(MatchOverTest, AfterTheFinalTableTheMissesShowWhereEachCardBelonged)
 {
-    for (auto [w, h] : { std::pair { 1080, 1920 }, std::pair { 1920, 1080 }, std::pair { 1024, 768 } }) {
+    for (auto [w, h] : { std::pair { 1080, 1920 }, std::pair { 768, 1024 }, std::pair { 1920, 1080 }, std::pair { 1024, 768 } }) {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
         backend.SetWindowSize(w, h);
         PlaySolo({ false, true, false, true });
@@ -85,6 +87,17 @@ TEST_F(MatchOverTest, AfterTheFinalTableTheMissesShowWhereEachCardBelonged)
             engine::Rect view = game->GetRtViewport()->GetWorldRect();
             engine::Rect bar = Find(BAR)->GetWorldRect();
             EXPECT_TRUE(view.Contains(at)) << "the mark is out of view";
+            // The card brought to the centre line beside the mark lies clear of the bar.
+            engine::Vec2 line = Find("Canvas/TimelineArea/Timeline/Scroll/MiddleLine")->GetWorldRect().Center();
+            const engine::Node* centred = nullptr;
+            for (int s = 0; s < Count(); ++s)
+                if (SlotCardController* card = Slots().GetCardSlot(s)) {
+                    float d = std::abs(axis.Along(card->GetNode().GetWorldRect().Center()) - axis.Along(line));
+                    if (!centred || d < std::abs(axis.Along(centred->GetWorldRect().Center()) - axis.Along(line)))
+                        centred = &card->GetNode();
+                }
+            ASSERT_NE(centred, nullptr);
+            EXPECT_TRUE(centred->GetWorldRect().Intersect(bar).Empty()) << "the card on the centre line is under the bar";
             if (axis.horizontal)
                 EXPECT_TRUE(view.Intersect(bar).Empty()) << "the view reaches under the bar";
             else
