@@ -260,6 +260,8 @@ void BuildFinish(Node& root, OverlayTutorialController& controller)
     engine::Button& repeat = PillButton(paper, "Repeat", "TutorialRepeat", Palette().ink, FINISH_BUTTON_WIDTH, FINISH_BUTTON_HEIGHT,
         [&controller] { controller.OnClickFinishTutorial(); });
     repeat.GetNode().SetAnchoredPosition({ 0, -FINISH_HEIGHT / 2 + 135 });
+    // Whole, clear of the edges, on a wide window's lower canvas.
+    FitTallPanel(*panel, 20);
 
     finish.SetActive(false);
 }
