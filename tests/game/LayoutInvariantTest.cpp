@@ -266,10 +266,17 @@ TEST_F(LaidCardsInViewTest, ADesktopWindowShowsTwiceAsManyAsAnUprightOne)
 std::vector<MatchCase> MatchCases()
 {
     std::vector<MatchCase> cases;
+    // Every shape of the screens' table, and a phone turned on its side (the
+    // lowest window the timeline runs across in).
+    static const Shape TURNED_PHONE { "PhoneTurned", 844, 390 };
+    std::vector<const Shape*> shapes;
     for (const Shape& shape : SHAPES)
-            for (const GameLanguage& language : GetGameLanguages())
-                for (int cards : { 1, 10, 60 })
-                    cases.push_back({ &shape, language.code.data(), cards });
+        shapes.push_back(&shape);
+    shapes.push_back(&TURNED_PHONE);
+    for (const Shape* shape : shapes)
+        for (const GameLanguage& language : GetGameLanguages())
+            for (int cards : { 1, 10, 60 })
+                cases.push_back({ shape, language.code.data(), cards });
     return cases;
 }
 
