@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <filesystem>
 
 namespace engine {
 
@@ -26,7 +27,33 @@ bool IsSoftwareRasteriser(std::string_view glRenderer)
                        [&](std::string_view name) { return lower.find(name) != std::string::npos; });
 }
 
+bool HasGraphicsDevice(const std::string& devices)
+{
+#if defined(__linux__) && !defined(__ANDROID__)
+    // Mesa's drivers for graphics chips open a DRM node (dri/card0,
+    // dri/renderD128), NVIDIA's own driver nvidiactl, WSL's GPU driver dxg.
+    // Without any of them every GL driver draws on the processor.
+    std::error_code error;
+    for (const char* node : { "nvidiactl", "dxg" })
+        if (std::filesystem::exists(devices + "/" + node, error))
+            return true;
+    std::filesystem::directory_iterator dri(devices + "/dri", error);
+    return !error && dri != std::filesystem::directory_iterator();
+#else
+    (void)devices;
+    return true;
+#endif
+}
+
 namespace {
+
+// SDL's software renderer for a window. Its window surface goes straight to
+// the window, not through yet another GL context.
+SDL_Renderer* CreateSoftwareRenderer(SDL_Window* window)
+{
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
 
 // What the GL driver behind a GL renderer calls itself ("llvmpipe (LLVM
 // 15.0.6, 256 bits)", "Mesa Intel(R) UHD Graphics 620"); empty for any other
@@ -72,25 +99,33 @@ bool SdlWindow::Create(const Options& options)
         } else {
             SDL_SetWindowMinimumSize(window, 200, 200);
             Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-            renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | vsync);
-            std::string rasteriser = renderer ? GlRendererName(renderer) : std::string();
-            if (!rasteriser.empty() && IsSoftwareRasteriser(rasteriser) && !SDL_GetHint(SDL_HINT_RENDER_DRIVER)) {
-                // A GL driver that draws on the processor compiles a shader
-                // for every new way of drawing (megabytes of compiler pages)
-                // and copies each frame out: SDL's own software renderer
-                // draws the same picture with less of both.
+            // Unless the player names a renderer (SDL_RENDER_DRIVER), the
+            // accelerated one draws, but not where the graphics are drawn on
+            // the processor anyway: there a GL driver compiles a shader for
+            // every new way of drawing (megabytes of compiler pages) and
+            // copies each frame out, and SDL's own software renderer draws
+            // the same picture with less of both.
+            bool named = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+            if (!named && !HasGraphicsDevice()) {
+                // Loading a GL driver only to hear that it is a software one
+                // would cost more than the whole rest of the start.
+                renderer = CreateSoftwareRenderer(window);
+                if (renderer)
+                    Log("No graphics device; the game draws with SDL's software renderer");
+            }
+            if (!renderer)
+                renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | vsync);
+            std::string rasteriser = renderer && !named ? GlRendererName(renderer) : std::string();
+            if (IsSoftwareRasteriser(rasteriser)) {
                 SDL_DestroyRenderer(renderer);
-                // Its window surface then goes straight to the window, not
-                // through yet another GL context.
-                SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-                renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+                renderer = CreateSoftwareRenderer(window);
                 Log("The GL driver (" + rasteriser + ") draws in software; so does the game, with SDL's renderer");
                 if (!renderer)
                     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | vsync);
             }
             if (!renderer) {
                 Log(std::string("No hardware renderer (") + SDL_GetError() + "); using the software renderer");
-                renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+                renderer = CreateSoftwareRenderer(window);
             }
             if (!renderer) {
                 Log(std::string("No renderer for the window (") + SDL_GetError() + "); drawing off screen");
@@ -114,7 +149,9 @@ bool SdlWindow::Create(const Options& options)
     SDL_RendererInfo info;
     software = SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     Log(std::string("Drawing with the ") + (info.name ? info.name : "unknown") + " renderer"
-        + (surface ? " off screen" : ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? ", vsync on" : "")));
+        // SDL's software renderer says it waits for vsync but never does;
+        // the main loop holds its pace.
+        + (surface ? " off screen" : (!software && (info.flags & SDL_RENDERER_PRESENTVSYNC)) ? ", vsync on" : ""));
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     UpdateLayout();
     return true;

@@ -1,6 +1,6 @@
 // The game's window and renderer: a resizable, HiDPI-aware portrait window
 // with a hardware renderer and vsync (SDL's software renderer when there is
-// none, or when the GL driver itself draws on the processor), or, on a
+// none: no graphics device, or a GL driver that draws on the processor), or, on a
 // machine without a display, an off-screen surface with the software
 // renderer. The canvas takes the whole drawable area, whatever its shape.
 #pragma once
@@ -18,6 +18,9 @@ namespace engine {
 // Whether a GL driver, by the name it gives (GL_RENDERER), draws on the
 // processor rather than on a graphics chip.
 bool IsSoftwareRasteriser(std::string_view glRenderer);
+// Whether the system has a device a GL driver could draw on (on Linux, a
+// node under `devices` that a chip's driver opens); true where it cannot tell.
+bool HasGraphicsDevice(const std::string& devices = "/dev");
 
 class SdlWindow {
 public:

@@ -5,6 +5,11 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
 using engine::SdlWindow;
 
 namespace {
@@ -82,5 +87,42 @@ TEST(SdlWindowTest, TellsSoftwareGlDriversFromGraphicsChips)
          })
         EXPECT_EQ(engine::IsSoftwareRasteriser(c.glRenderer), c.software) << '"' << c.glRenderer << '"';
 }
+
+#if defined(__linux__)
+// The device nodes a graphics chip's driver opens, in a folder standing in
+// for /dev: with none of them, no GL driver could draw on a chip.
+TEST(SdlWindowTest, FindsAGraphicsDeviceByItsNode)
+{
+    namespace fs = std::filesystem;
+    struct Case {
+        std::vector<std::string> nodes; // a trailing slash makes a folder
+        bool device;
+    };
+    fs::path root = fs::path(HALCYRA_BINARY_DIR) / "sdl_window_devices";
+    int index = 0;
+    for (const Case& c : {
+             Case { {}, false },
+             Case { { "dri/" }, false },
+             Case { { "null", "snd/", "input/" }, false },
+             Case { { "dri/", "dri/renderD128" }, true },
+             Case { { "dri/", "dri/card0" }, true },
+             Case { { "nvidiactl" }, true },
+             Case { { "dxg" }, true },
+         }) {
+        fs::path devices = root / std::to_string(index++);
+        fs::remove_all(devices);
+        fs::create_directories(devices);
+        for (const std::string& node : c.nodes) {
+            if (node.back() == '/')
+                fs::create_directories(devices / node);
+            else
+                std::ofstream(devices / node).put('\n');
+        }
+        EXPECT_EQ(engine::HasGraphicsDevice(devices.string()), c.device) << ::testing::PrintToString(c.nodes);
+    }
+    EXPECT_FALSE(engine::HasGraphicsDevice((root / "missing").string()));
+    fs::remove_all(root);
+}
+#endif
 
 }
