@@ -160,6 +160,7 @@ void SdlBackend::ApplyLayout()
     input.SetMapping(window.PixelRatio(), Vec2 { float(v.x), float(v.y) }, v.w, v.h, window.DrawableWidth(),
                      window.DrawableHeight());
     device->SetScreenSize(v.w, v.h, window.PixelRatio());
+    texts->SetBudget(TextTextureCache::BudgetFor(window.DrawableWidth(), window.DrawableHeight()));
     forceDraw = true;
 }
 

@@ -19,6 +19,7 @@ SdlDrawListRenderer::SdlDrawListRenderer(SDL_Renderer* renderer, SdlPictureSourc
 
 void SdlDrawListRenderer::Draw(const DrawList& list)
 {
+    texts.NewFrame();
     clips.clear();
     SDL_RenderSetClipRect(renderer, nullptr);
     for (const DrawCommand& d : list.Commands()) {

@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/StartupTrace.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace engine {
@@ -14,6 +15,19 @@ TextTextureCache::TextTextureCache(SDL_Renderer* renderer, TextRasterizer& raste
 }
 
 TextTextureCache::~TextTextureCache() { Clear(); }
+
+size_t TextTextureCache::BudgetFor(int drawableWidth, int drawableHeight)
+{
+    constexpr size_t SCREENS = 4, MIN = 8u << 20, MAX = 48u << 20;
+    size_t screen = size_t(std::max(0, drawableWidth)) * size_t(std::max(0, drawableHeight)) * 4;
+    return std::clamp(SCREENS * screen, MIN, MAX);
+}
+
+void TextTextureCache::SetBudget(size_t budgetBytes)
+{
+    budget = budgetBytes;
+    Evict();
+}
 
 void TextTextureCache::Clear()
 {
@@ -60,6 +74,7 @@ const TextTextureCache::Entry& TextTextureCache::Get(const std::string& text, in
     std::string key = Key(text, pixelSize, colour);
     if (auto it = entries.find(key); it != entries.end()) {
         recency.splice(recency.begin(), recency, it->second.order);
+        it->second.frame = frame;
         return it->second.entry;
     }
     StartupTrace::Span span("text lines");
@@ -83,6 +98,7 @@ const TextTextureCache::Entry& TextTextureCache::Get(const std::string& text, in
     slot.entry.colour = Upload(line.colour.get());
     size_t layers = (slot.entry.ink ? 1 : 0) + (slot.entry.colour ? 1 : 0);
     slot.bytes = size_t(line.width) * size_t(line.height) * 4 * layers + 64;
+    slot.frame = frame;
     bytes += slot.bytes;
     recency.push_front(key);
     slot.order = recency.begin();
@@ -93,9 +109,12 @@ const TextTextureCache::Entry& TextTextureCache::Get(const std::string& text, in
 
 void TextTextureCache::Evict()
 {
-    // Never drop the line just added (the front), even when it alone is over budget.
-    while (bytes > budget && recency.size() > 1) {
+    // Never drop a line of the frame being drawn (the one just added among
+    // them), even when they alone are over budget.
+    while (bytes > budget && !recency.empty()) {
         auto it = entries.find(recency.back());
+        if (it->second.frame == frame)
+            break;
         bytes -= it->second.bytes;
         if (it->second.entry.ink)
             SDL_DestroyTexture(it->second.entry.ink);

@@ -1,6 +1,8 @@
 // Rendered text lines kept as textures per (text, pixel size), so a label
 // costs one texture copy per frame instead of a font render. Least recently
-// used lines are dropped when the cache passes its memory budget.
+// used lines are dropped when the cache passes its memory budget, never one
+// the frame being drawn uses (a screen whose lines outgrow the budget keeps
+// them, rather than rendering them again every frame).
 #pragma once
 
 #include "engine/sdl/TextRasterizer.h"
@@ -28,6 +30,15 @@ public:
     // software renderer blends untinted textures several times faster.
     TextTextureCache(SDL_Renderer* renderer, TextRasterizer& rasterizer, bool pretint = false,
                      size_t budgetBytes = 48u << 20);
+
+    // A budget for a drawable of that many pixels: a few screens of lines,
+    // between 8 and 48 MiB. Animations that change a line's size or colour
+    // leave a line behind at every frame; they should not fill 48 MiB on a
+    // phone-sized window.
+    static size_t BudgetFor(int drawableWidth, int drawableHeight);
+    void SetBudget(size_t budgetBytes);
+    // Starts a frame: lines used from now on are this frame's.
+    void NewFrame() { ++frame; }
     ~TextTextureCache();
     TextTextureCache(const TextTextureCache&) = delete;
     TextTextureCache& operator=(const TextTextureCache&) = delete;
@@ -44,6 +55,7 @@ private:
     struct Slot {
         Entry entry;
         size_t bytes = 0;
+        unsigned frame = 0; // the last frame it was used in
         std::list<std::string>::iterator order;
     };
     std::string Key(const std::string& text, int pixelSize, SDL_Color colour) const;
@@ -55,6 +67,7 @@ private:
     bool pretint;
     size_t budget;
     size_t bytes = 0;
+    unsigned frame = 0;
     std::unordered_map<std::string, Slot> entries;
     std::list<std::string> recency; // most recent first
 };

@@ -55,6 +55,28 @@ protected:
     std::unique_ptr<SdlDrawListRenderer> renderer;
 };
 
+// Over its budget the text cache drops the least recently used lines, but
+// never one the frame being drawn uses: those would be rendered again at
+// every frame.
+TEST_F(SdlDrawListRendererTest, TextCacheKeepsTheLinesOfTheFrameBeingDrawn)
+{
+    TextTextureCache cache(sdl, rasterizer, false, 1); // every line is over budget
+    cache.NewFrame();
+    const SDL_Texture* two = cache.Get("two", 20).ink;
+    cache.Get("one", 20);
+    EXPECT_EQ(cache.Size(), 2u);
+    cache.NewFrame();
+    EXPECT_EQ(cache.Get("two", 20).ink, two); // kept from the last frame, not rendered again
+    cache.Get("three", 20);
+    EXPECT_EQ(cache.Size(), 2u); // "one" went, "two" and "three" are this frame's
+    cache.NewFrame();
+    cache.SetBudget(TextTextureCache::BudgetFor(540, 960));
+    cache.Get("four", 20);
+    EXPECT_EQ(cache.Size(), 3u); // within a real budget nothing goes
+    cache.SetBudget(0);
+    EXPECT_EQ(cache.Size(), 1u);
+}
+
 TEST(ShapeTexturesTest, DiscEdgesAreSmooth)
 {
     EXPECT_EQ(ShapeTextures::DiscCoverage(40, 20, 20), 1.0f);
