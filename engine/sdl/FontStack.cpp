@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/StartupTrace.h"
 
+#include <algorithm>
 #include <system_error>
 
 namespace engine {
@@ -68,7 +69,7 @@ bool FontStack::SetScript(TextScript script)
     int f = int(Face::Cjk);
     for (auto it = sized.begin(); it != sized.end();) {
         if (it->first.first == f) {
-            TTF_CloseFont(it->second);
+            TTF_CloseFont(it->second.font);
             it = sized.erase(it);
         } else {
             ++it;
@@ -143,8 +144,8 @@ TTF_Font* FontStack::Reference(Face face) const
 
 void FontStack::Close()
 {
-    for (auto& [key, font] : sized)
-        TTF_CloseFont(font);
+    for (auto& [key, open] : sized)
+        TTF_CloseFont(open.font);
     sized.clear();
     for (TTF_Font*& font : referenceFonts) {
         if (font)
@@ -259,13 +260,18 @@ TTF_Font* FontStack::Get(Face face, int pixelSize)
     if (pixelSize < 1)
         pixelSize = 1;
     auto key = std::make_pair(int(face), pixelSize);
-    if (auto it = sized.find(key); it != sized.end())
-        return it->second;
-    // Sizes come from animations too; keep the number of open fonts bounded.
-    if (sized.size() > 48) {
-        for (auto& [k, font] : sized)
-            TTF_CloseFont(font);
-        sized.clear();
+    if (auto it = sized.find(key); it != sized.end()) {
+        it->second.used = ++uses;
+        return it->second.font;
+    }
+    // Sizes come from animations too, and each open size keeps its glyphs
+    // and shaping caches (a few hundred KiB): the least recently used size
+    // closes when another opens.
+    if (sized.size() >= MAX_OPEN_SIZES) {
+        auto oldest = std::min_element(sized.begin(), sized.end(),
+                                       [](const auto& a, const auto& b) { return a.second.used < b.second.used; });
+        TTF_CloseFont(oldest->second.font);
+        sized.erase(oldest);
     }
     StartupTrace::Span span("fonts");
     TTF_Font* font = OpenFile(int(face), pixelSize, faceIndex[int(face)]);
@@ -275,7 +281,7 @@ TTF_Font* FontStack::Get(Face face, int pixelSize)
         return nullptr;
     }
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    sized[key] = font;
+    sized[key] = { font, ++uses };
     return font;
 }
 

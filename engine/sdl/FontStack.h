@@ -77,9 +77,16 @@ public:
     // Cuts a line into runs of one face each.
     std::vector<Run> SplitRuns(std::string_view utf8) const;
 
+    // Sizes open at once (over all faces); the least recently used closes
+    // when another opens.
+    static constexpr size_t MAX_OPEN_SIZES = 16;
+
     // The font of `face` at `pixelSize` (the emoji face always at its strike
-    // size); nullptr when the face is missing. Fonts stay open until Close.
+    // size); nullptr when the face is missing. The font stays open until
+    // Close or until MAX_OPEN_SIZES other sizes have been asked for since.
     TTF_Font* Get(Face face, int pixelSize);
+    // Sizes open now.
+    size_t OpenSizes() const { return sized.size(); }
 
     // The scale from the font returned by Get to `pixelSize` (1 except for emoji).
     static float ScaleFor(Face face, int pixelSize);
@@ -106,7 +113,12 @@ private:
     std::array<std::string, FACE_COUNT> paths;
     mutable std::array<long, FACE_COUNT> faceIndex {};
     const char* cjkFamily;
-    std::map<std::pair<int, int>, TTF_Font*> sized;
+    struct SizedFont {
+        TTF_Font* font = nullptr;
+        unsigned long used = 0; // when it was last asked for
+    };
+    std::map<std::pair<int, int>, SizedFont> sized;
+    unsigned long uses = 0;
 };
 
 }

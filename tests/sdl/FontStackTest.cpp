@@ -144,6 +144,26 @@ TEST(FontStackTest, FacesOpenWhenAGlyphFirstAsksForThem)
     EXPECT_FALSE(fonts.IsFaceOpen(Face::Latin));
 }
 
+// Animations ask for a new size at every frame: only the recently used sizes
+// stay open, and a size in use all along is never the one closed.
+TEST(FontStackTest, OpenSizesStayFewAndTheRecentlyUsedOnesStay)
+{
+    if (!sdltest::AllFacesInstalled())
+        GTEST_SKIP() << "the three fonts are not installed";
+    FontStack fonts;
+    ASSERT_TRUE(fonts.Open());
+    TTF_Font* body = fonts.Get(Face::Latin, 20);
+    ASSERT_NE(body, nullptr);
+    for (int size = 21; size < 120; ++size) {
+        ASSERT_NE(fonts.Get(size % 2 ? Face::Latin : Face::Cjk, size), nullptr);
+        EXPECT_EQ(fonts.Get(Face::Latin, 20), body) << "after size " << size;
+        EXPECT_LE(fonts.OpenSizes(), FontStack::MAX_OPEN_SIZES);
+    }
+    int w = 0, h = 0;
+    EXPECT_EQ(TTF_SizeUTF8(body, "Single player", &w, &h), 0);
+    EXPECT_GT(w, 20);
+}
+
 // Japanese and Chinese write 直 and 骨 with different strokes: the stack
 // draws Han characters in the face of the current script, switching live.
 TEST(FontStackTest, TheJapaneseScriptDrawsHanCharactersInTheJapaneseFace)
