@@ -2,7 +2,9 @@
 # Start-up figures, side by side: the game reaching the start screen at rest
 # (--quit-at-rest, nothing written but the store) against the floor, a bare
 # program that opens the same SDL window with a GL renderer, clears and
-# presents once (bench/floor/BareWindow.cpp). In a real window (the display in
+# presents once (bench/floor/BareWindow.cpp; where the game draws with SDL's
+# software renderer instead, as on a machine without a graphics chip, the
+# floor still pays for GL). In a real window (the display in
 # DISPLAY, or a private Xvfb on XVFB_DISPLAY such as :95) and without a display
 # (dummy video driver). Prints median wall times from spawn to the picture at
 # rest and of whole runs (hyperfine), median peak memory, and one
@@ -78,7 +80,14 @@ PY
   fp=$(median_peak_mib $FLOOR)
   gp=$(median_peak_mib $game)
   echo "$label: peak memory floor $fp MiB, game $gp MiB, game - floor $(awk "BEGIN { printf \"%.1f\", $gp - $fp }") MiB"
-  $game --trace-startup 2>&1 >/dev/null | sed -n '/Start-up trace/,/total/p'
+  if [ -n "${DISPLAY:-}" ] && [ -z "${SDL_VIDEODRIVER:-}" ]; then
+    # The same floor without GL, for a game that draws with SDL's software renderer.
+    local sp
+    sp=$(SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 median_peak_mib $FLOOR)
+    echo "$label: peak memory of the floor drawing with SDL's software renderer $sp MiB, game - that floor $(awk "BEGIN { printf \"%.1f\", $gp - $sp }") MiB"
+  fi
+  # Which renderer the game chose (the floor always draws with GL in a window).
+  $game --trace-startup 2>&1 >/dev/null | sed -n -e '/graphics device\|GL driver\|Drawing with/p' -e '/Start-up trace/,/total/p'
 }
 
 if [ -n "${DISPLAY:-}" ]; then
