@@ -116,7 +116,13 @@ void SdlDrawListRenderer::FillRect(const Rect& r, Color c, float rotation, Vec2 
         // Opaque fills copy instead of blending: several times faster on the software renderer.
         SDL_SetRenderDrawBlendMode(renderer, c.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
-        SDL_FRect f { r.x, r.y, r.width, r.height };
+        // The pixels whose centres the rectangle covers, as a GL renderer
+        // fills them: the software renderer would cut the size down to whole
+        // pixels and leave the last row of a 699.99-pixel background bare.
+        float x0 = std::round(r.x), y0 = std::round(r.y);
+        SDL_FRect f { x0, y0, std::round(r.XMax()) - x0, std::round(r.YMax()) - y0 };
+        if (f.w <= 0 || f.h <= 0)
+            return;
         SDL_RenderFillRectF(renderer, &f);
         return;
     }

@@ -55,6 +55,32 @@ protected:
     std::unique_ptr<SdlDrawListRenderer> renderer;
 };
 
+// A fill covers the pixels whose centres it covers, as a GL renderer fills
+// them: a background that ends a hair short of the window's edge still
+// reaches it, and a fill that covers no pixel centre draws nothing.
+TEST_F(SdlDrawListRendererTest, FillsCoverThePixelsWhoseCentresTheyCover)
+{
+    struct Case {
+        Rect rect;
+        int firstRow, lastRow; // the rows painted in column 100; lastRow < firstRow: none
+    };
+    for (const Case& c : {
+             Case { { 0, 0, 200, 199.99f }, 0, 199 },
+             Case { { 0, 10.2f, 200, 0.6f }, 10, 10 },
+             Case { { 0, 10.6f, 200, 0.8f }, 11, 10 },
+             Case { { 0, 20.4f, 200, 30.3f }, 20, 50 },
+         }) {
+        SCOPED_TRACE(::testing::Message() << "rows from " << c.rect.y << ", " << c.rect.height << " high");
+        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+        SDL_RenderClear(sdl);
+        DrawList list;
+        list.AddRect(c.rect, Color(1, 0, 0, 1));
+        Draw(list);
+        for (int y = 0; y < 200; ++y)
+            EXPECT_EQ(Red(100, y), y >= c.firstRow && y <= c.lastRow ? 255 : 0) << "row " << y;
+    }
+}
+
 // Over its budget the text cache drops the least recently used lines, but
 // never one the frame being drawn uses: those would be rendered again at
 // every frame.
