@@ -348,3 +348,34 @@ void BM_ImportDeck100k(benchmark::State& state)
 BENCHMARK(BM_ImportDeck100k)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }
+
+namespace {
+
+// Adding a deck of ten cards (one of them there already) from the list's
+// import, into a store of state.range(0) own cards.
+void BM_ImportTenCardsWithOwnCards(benchmark::State& state)
+{
+    const int cards = static_cast<int>(state.range(0));
+    std::vector<UserCardRecord> ten;
+    for (int i = 0; i < 10; ++i)
+        ten.push_back({ 1 + (i * 7) % 2030, "book", "Class " + std::to_string(i % 5),
+                        i == 0 && cards > 0 ? "Event number 0 of the history course" : "New event " + std::to_string(i),
+                        true });
+    fs::path deck = WorkDir() / "ten.tsv";
+    std::ofstream(deck, std::ios::binary) << UserCardDeckFile::Write(ten);
+    for (auto _ : state) {
+        state.PauseTiming();
+        fs::path path = CopyOf(TemplateStore(cards), "ten");
+        auto game = std::make_unique<Game>(path);
+        state.ResumeTiming();
+        UserCardDeckFile::ReadResult result = UserCardDeckFile::ImportFile(deck.string());
+        state.PauseTiming();
+        if (!result.Ok() || result.added != (cards > 0 ? 9 : 10))
+            state.SkipWithError("the deck was not imported");
+        game.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ImportTenCardsWithOwnCards)->Arg(0)->Arg(1000)->Arg(10000)->Arg(MANY)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}

@@ -284,9 +284,35 @@ int UserCardStore::AddMissing(std::size_t numCards, const std::function<Stored(s
     // file was chosen), by a hash of each card's fields: a hit is compared
     // with the stored card itself, so only equal cards count as there.
     std::unordered_multimap<std::size_t, int> present;
-    present.reserve(static_cast<size_t>(count) + numCards);
+    present.reserve(numCards);
     auto hash = [](const Stored& card) { return std::hash<std::string> {}(Identity(card)); };
-    for (int i = 0; i < count; ++i) {
+    // A card can only be there already among the stored cards of its year:
+    // when the kept years list every year the new cards have, only those
+    // years' cards are read (a few cards into a long list), else all.
+    std::set<int> newYears;
+    bool byYears = kept;
+    for (std::size_t i = 0; i < numCards && byYears; ++i) {
+        std::optional<int> year = cardAt(i).year;
+        byYears = year && UserCardYears::IsListedYear(*year);
+        if (byYears)
+            newYears.insert(*year);
+    }
+    std::vector<int> candidates;
+    for (auto year = newYears.begin(); byYears && year != newYears.end(); ++year) {
+        std::optional<std::vector<UserCardYears::Entry>> entries
+            = UserCardYears::Parse(prefs.GetString(UserCardYears::Key(*year), ""), count);
+        if (!entries)
+            byYears = false;
+        else
+            for (const UserCardYears::Entry& entry : *entries)
+                candidates.push_back(entry.index);
+    }
+    if (!byYears) {
+        candidates.resize(static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i)
+            candidates[static_cast<std::size_t>(i)] = i;
+    }
+    for (int i : candidates) {
         if (std::optional<Stored> stored = Read(i))
             present.emplace(hash(*stored), i);
     }

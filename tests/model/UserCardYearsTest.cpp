@@ -115,6 +115,33 @@ TEST_F(UserCardYearsTest, TheKeptYearsStayTrueThroughEveryChange)
     }
 }
 
+TEST_F(UserCardYearsTest, AnImportLooksForTheCardsThereAlreadyAmongTheirYearsOnly)
+{
+    struct Case {
+        const char* name;
+        std::vector<UserCardStore::Stored> deck;
+        int added;
+        bool readsOtherYears;
+    };
+    const Case cases[] = {
+        { "years the lists hold", { Stored("A", 1950), Stored("A", 1960), Stored("New", 1950), Stored("C", 1960) }, 2, false },
+        { "the same card twice in the file", { Stored("New", 1970), Stored("New", 1970) }, 1, false },
+        { "a year no list holds: every card is looked at",
+          { Stored("D", 2500), Stored("A", 1950), Stored("Far", 2500) }, 1, true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SeedEight();
+        prefs.reads.clear();
+        EXPECT_EQ(UserCardStore::AddMissing(c.deck), c.added);
+        // Card 7 (of year 1) is of none of the years looked for, so it is
+        // read only when every card is.
+        bool readCard7 = prefs.reads.count(Card::GetUserCardKeyDescription(7)) > 0;
+        EXPECT_EQ(readCard7, c.readsOtherYears);
+        EXPECT_EQ(Kept(), ListedFromTheCards());
+    }
+}
+
 TEST_F(UserCardYearsTest, AStoreWrittenWithoutThemIsListedOnceInOneTransactionAndKeepsEveryCard)
 {
     // As today's game writes a store: the cards and the kept numbers, no years.
