@@ -16,6 +16,12 @@ add_compile_options(-fno-exceptions -Wno-deprecated-experimental-coroutine)
 # their classes through engine::ComponentCast): the type names and records of
 # every class and callback lambda were about 11 KB of the gzip download.
 add_compile_options(-fno-rtti)
+# libc++'s policy-based std::function: a callback lambda brings one call
+# function (and a shared policy) instead of a vtable of seven functions,
+# about 8 KB of the gzip download. It changes std::function's layout, which
+# is safe here: every std::function is the program's own, none crosses into
+# the prebuilt runtime libraries.
+add_compile_definitions(_LIBCPP_ABI_OPTIMIZED_FUNCTION)
 # The bundle is what a phone downloads: optimised for size (-Oz compiles and
 # links about as fast a game as -Os, some kilobytes smaller), with the small
 # allocator (the game allocates little after its start).
@@ -79,9 +85,12 @@ set_target_properties(halcyra PROPERTIES SUFFIX ".js"
 # a file of their own (model/catalogue/TextPack.h), fetched when the language
 # is first shown and kept offline by the service worker.
 target_compile_definitions(halcyra_framework PRIVATE HALCYRA_ENGLISH_TEXTS_ONLY=1)
+# The same for the four long licence texts of the about screen: licences.txt,
+# fetched when a details panel first shows one (framework/text/LicenceTexts.h).
+target_compile_definitions(halcyra_framework PRIVATE HALCYRA_FETCHED_LICENCE_TEXTS=1)
 target_compile_definitions(halcyra_model PRIVATE HALCYRA_ENGLISH_TEXTS_ONLY=1)
-# The program that writes those files from the full tables, run under node
-# by tools/web.sh: `node halcyra_text_packs.js DIR`.
+# The program that writes those files from the full tables (and the licence
+# texts), run under node by tools/web.sh: `node halcyra_text_packs.js DIR`.
 add_executable(halcyra_text_packs
   ${CMAKE_SOURCE_DIR}/main/web/TextPacksMain.cpp
   ${CMAKE_SOURCE_DIR}/model/catalogue/TextPackWriter.cpp
@@ -91,6 +100,8 @@ add_executable(halcyra_text_packs
   ${CMAKE_SOURCE_DIR}/framework/text/TextTable.cpp
   ${CMAKE_SOURCE_DIR}/framework/text/TextTableOtherLanguages.cpp
   ${CMAKE_SOURCE_DIR}/engine/Log.cpp
+  ${CMAKE_SOURCE_DIR}/framework/text/LicenceTextsWriter.cpp
+  ${HALCYRA_LICENCE_TEXTS_SOURCE}
   ${HALCYRA_CATALOGUE_FULL_SOURCE})
 target_include_directories(halcyra_text_packs PRIVATE ${CMAKE_SOURCE_DIR})
 # (Compiled at once: this emscripten would fetch() the code, which node

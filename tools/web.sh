@@ -30,8 +30,10 @@ cmake --build "$OBJ" --target halcyra halcyra_text_packs -- -j"${WEB_JOBS:-4}"
 
 mkdir -p "$OUT"
 cp "$OBJ/halcyra.js" "$OBJ/halcyra.wasm" "$OUT/"
-# Each language but English (built into the code) as a file of its own.
-rm -f "$OUT"/texts-*.txt
+node tools/web/minify.mjs "$OUT/halcyra.js"
+# Each language but English (built into the code) as a file of its own, and
+# the licence texts of the about screen.
+rm -f "$OUT"/texts-*.txt "$OUT"/licences.txt
 node "$OBJ/halcyra_text_packs.js" "$OUT"
 cp main/web/index.html engine/web/audio-worklet.js "$OUT/"
 
@@ -44,7 +46,7 @@ if [ ! -s "$OUT/open-sans.woff2" ] || [ "$FONT" -nt "$OUT/open-sans.woff2" ] || 
     --layout-features='kern,liga' --flavor=woff2 --output-file="$OUT/open-sans.woff2"
 fi
 
-node tools/web/finish-bundle.mjs "$OUT"
+node tools/web/finish-bundle.mjs "$OUT" --check-budget
 
 echo "Web bundle in $OUT/"
 if [ "$BUILD_ONLY" = 1 ]; then

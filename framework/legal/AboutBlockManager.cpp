@@ -10,6 +10,7 @@
 #include "framework/legal/AboutBlock.h"
 #include "framework/legal/AboutBlockController.h"
 #include "framework/legal/Gdpr.h"
+#include "framework/text/LicenceTexts.h"
 #include "framework/text/TextProvider.h"
 #include "framework/util/VestrelTools.h"
 
@@ -64,6 +65,20 @@ void AboutBlockManager::OnShowDetails(const std::string& detailsText)
     }
     if (!detailsOverlay || !scrollRectDetails || !textDetails || !scrollRectDetails->GetContent())
         return;
+    // 0. A licence text the browser build fetches first (shown with its
+    // address in its place when it cannot be had).
+    if (LicenceTexts::HasTokens(detailsText)) {
+        LicenceTexts::Request([this, alive = alive.flag, detailsText](bool) {
+            if (*alive)
+                ShowDetails(LicenceTexts::Expand(detailsText));
+        });
+        return;
+    }
+    ShowDetails(LicenceTexts::Expand(detailsText));
+}
+
+void AboutBlockManager::ShowDetails(const std::string& detailsText)
+{
     // 1. The previous text goes.
     for (engine::Text* block : detailsBlocks)
         block->GetNode().Destroy();

@@ -6,6 +6,7 @@
 
 #include "engine/scene/Component.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,6 +62,18 @@ public:
     void RemapReferences(const engine::CloneMap& map) override;
 
 private:
+    // Whether this manager still exists, for a licence text that comes
+    // later; a copy has a flag of its own.
+    struct Alive {
+        std::shared_ptr<bool> flag = std::make_shared<bool>(true);
+        Alive() = default;
+        Alive(const Alive&) { }
+        Alive& operator=(const Alive&) { return *this; }
+        ~Alive() { *flag = false; }
+    };
+    Alive alive;
+    // Shows the details panel with `detailsText` (no token left in it).
+    void ShowDetails(const std::string& detailsText);
     std::vector<AboutBlockController*> entries;
     std::vector<engine::Text*> detailsBlocks;
 };

@@ -376,6 +376,9 @@ AboutBlock TextProvider::GetSarabunCredit()
 std::string TextProvider::GetApache20LicenseText(const std::string& copyright)
 {
     std::string text(LicenceTexts::Apache20());
+    // (The browser build's stand-in carries the line to the text it stands for.)
+    if (text == "{licence/Apache20}")
+        return "{licence/Apache20:" + copyright + "}";
     // The notice in the appendix carries the copyright line; the terms themselves never change.
     size_t at = text.rfind(APACHE_PLACEHOLDER_COPYRIGHT);
     if (at != std::string::npos)

@@ -1,6 +1,6 @@
-// Writes the text pack of every language the game offers but English into a
-// folder: the files the browser build fetches, since it carries only English
-// built in. Built by emscripten from the full tables and run under node by
+// Writes the text pack of every language the game offers but English, and
+// the long licence texts (licences.txt), into a folder: the files the browser
+// build fetches, since it carries only English and none of those built in. Built by emscripten from the full tables and run under node by
 // tools/web.sh:
 //   node halcyra_text_packs.js DIR
 #include <emscripten.h>
@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "framework/text/LicenceTexts.h"
 #include "model/catalogue/GameLanguages.h"
 #include "model/catalogue/TextPack.h"
 
@@ -45,6 +46,10 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "%s could not be written\n", path.c_str());
             return 1;
         }
+    }
+    if (!WriteFile(dir + "/licences.txt", LicenceTexts::WriteFile())) {
+        std::fprintf(stderr, "%s/licences.txt could not be written\n", dir.c_str());
+        return 1;
     }
     return 0;
 }

@@ -597,6 +597,44 @@ describe('the about screen', () => {
       assert.match(details, /Permission is hereby granted, free of charge/);
     });
   });
+
+  // The long licence texts are a file beside the page, fetched for the first
+  // details panel that shows one; without it the panel names their address.
+  test('a font\'s licence details show the fetched Apache License with the font\'s copyright line', async () => {
+    for (const blocked of [false, true]) {
+      const context = await browser.createBrowserContext();
+      try {
+        const page = await context.newPage();
+        await page.setRequestInterception(true);
+        page.on('request', (r) => (blocked && /licences\.txt$/.test(r.url()) ? r.abort() : r.continue()));
+        // (Blocked, with no service worker to fetch it past the page.)
+        if (blocked) await page.evaluateOnNewDocument(() => { delete Navigator.prototype.serviceWorker; });
+        const game = new Game(page, 'phone');
+        await page.evaluateOnNewDocument((key, value) => localStorage.setItem(key, value), STORE_KEY, encodeStore(PLAYED));
+        await game.load('/?scene=About');
+        const list = 'Canvas/List/Viewport/Content';
+        let font = -1;
+        for (let i = 0; font < 0 && (await game.find(`${list}/Entry${i}`)).status !== 'missing'; i++) {
+          if ((await game.text(`${list}/Entry${i}/Label`)).startsWith('· Open Sans')) font = i;
+        }
+        assert.ok(font >= 0, 'the Open Sans entry');
+        await game.tap(`${list}/Entry${font}`);
+        const details = (await game.textsUnder('Canvas/Details')).join('\n');
+        assert.doesNotMatch(details, /\{licence\//, 'no stand-in is shown');
+        if (blocked) {
+          assert.match(details, /https:\/\/www\.apache\.org\/licenses\/LICENSE-2\.0/, details.slice(0, 300));
+        } else {
+          assert.match(details, /Apache License/);
+          assert.match(details, /TERMS AND CONDITIONS FOR USE/);
+          assert.match(details, /Digitized data copyright \(c\) 2010-2011, Google Corporation/, 'the appendix carries the font\'s copyright line');
+          assert.doesNotMatch(details, /\[yyyy\]/);
+        }
+        assert.deepEqual(game.errors, [], 'the page threw');
+      } finally {
+        await context.close();
+      }
+    }
+  });
 });
 
 describe('Japanese', () => {

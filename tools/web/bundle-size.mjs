@@ -7,7 +7,9 @@
 //     player whose language is not English fetches beside the code (English
 //     is built into it). The service worker fetches the other packs after the
 //     game has started, for offline play; they are not counted;
-//   - not the icons (fetched for installing) nor the Latin font, which has a
+//   - not the licence texts of the about screen (licences.txt, fetched when
+//     a details panel first shows one, kept offline by the service worker),
+//     the icons (fetched for installing) nor the Latin font, which has a
 //     budget of its own.
 // Shared by the build's check (finish-bundle.mjs, which fails a build over
 // the budget) and measure.mjs.
@@ -18,6 +20,7 @@ import { join } from 'node:path';
 export const BUNDLE_BUDGET_KIB = 300;
 export const FONT_FILE = 'open-sans.woff2';
 export const TEXT_PACK = /^texts-.+\.txt$/;
+export const LICENCES_FILE = 'licences.txt';
 
 // { files: [{ name, bytes, gzip }] (every counted file but the packs),
 //   packs: [{ name, bytes, gzip }], largestPack (the one counted, or null),
@@ -33,6 +36,7 @@ export async function bundleSizes(dir) {
       font = data.length;
       continue;
     }
+    if (name === LICENCES_FILE) continue;
     (TEXT_PACK.test(name) ? packs : files).push({ name, bytes: data.length, gzip: gzipSync(data, { level: 9 }).length });
   }
   const largestPack = packs.reduce((a, b) => (a && a.gzip >= b.gzip ? a : b), null);
