@@ -13,6 +13,15 @@
 
 namespace engine {
 
+// Whether the build has folders of files at all. The browser build has none
+// (emscripten without a file system: OffersFiles() is true there), so what
+// reads and writes files is left out of it by `if (!BUILD_HAS_FILES)`.
+#if defined(__EMSCRIPTEN__)
+inline constexpr bool BUILD_HAS_FILES = false;
+#else
+inline constexpr bool BUILD_HAS_FILES = true;
+#endif
+
 struct SafeArea {
     float x = 0, y = 0, width = 0, height = 0; // in screen pixels, origin bottom-left
 };

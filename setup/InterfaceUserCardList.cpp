@@ -253,7 +253,7 @@ void InterfaceUserCardList::OnClickExport()
     std::string error = "this run keeps no files";
     std::optional<int> written;
     std::string path;
-    if (!dir.empty()) {
+    if (engine::BUILD_HAS_FILES && !dir.empty()) {
         path = UserCardDeckFile::NewExportPath(dir);
         written = UserCardDeckFile::ExportFile(path, error);
     }
@@ -276,6 +276,13 @@ void InterfaceUserCardList::OnClickChooseFile()
 
 void InterfaceUserCardList::ImportDeckFile(const std::string& path)
 {
+    if (!engine::BUILD_HAS_FILES) {
+        UserCardDeckFile::ReadResult result;
+        result.problem = UserCardDeckFile::Problem::Unreadable;
+        result.message = "this build reads no files from folders";
+        ReportImport(path, result);
+        return;
+    }
     ReportImport(path, UserCardDeckFile::ImportFile(path));
 }
 

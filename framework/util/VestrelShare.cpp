@@ -27,6 +27,8 @@ void ShowShareToast(const std::string& message)
 
 bool FileExists(const std::string& path)
 {
+    if (!engine::BUILD_HAS_FILES)
+        return false;
     std::error_code ec;
     return std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) > 0 && !ec;
 }
@@ -50,7 +52,9 @@ std::string VestrelShare::PictureName()
 std::string VestrelShare::GetScreenshotPath()
 {
     const std::string folder = engine::Services::Device().DataDirectory();
-    return folder.empty() ? PictureName() : (std::filesystem::path(folder) / PictureName()).string();
+    if (!engine::BUILD_HAS_FILES || folder.empty())
+        return PictureName();
+    return (std::filesystem::path(folder) / PictureName()).string();
 }
 
 void VestrelShare::Fail(const std::string& why)
@@ -71,7 +75,8 @@ void VestrelShare::ShareScreenshot(const std::string& text)
     // and the capture asked for: it is taken once this frame has been drawn.
     path = GetScreenshotPath();
     std::error_code ec;
-    std::filesystem::remove(path, ec);
+    if (engine::BUILD_HAS_FILES)
+        std::filesystem::remove(path, ec);
     startedAt = Now();
     nextPollAt = startedAt;
     sequenceRunning = true;
@@ -83,7 +88,7 @@ void VestrelShare::CaptureNow()
 {
     captureAsked = false;
     engine::Device& device = engine::Services::Device();
-    if (device.OffersFiles()) {
+    if (device.OffersFiles() || !engine::BUILD_HAS_FILES) {
         OfferCapture(device);
         return;
     }
@@ -173,6 +178,8 @@ void VestrelShare::InternalShareFile(const std::string& filePath, const std::str
         engine::Log(engine::LogLevel::Warning, "VestrelShare. Nothing to share at " + filePath);
         return;
     }
+    if (!engine::BUILD_HAS_FILES)
+        return;
     ++sharedCount;
     // No share sheet on the desktop: the file stays where it is, and what a
     // share sheet would carry goes to the clipboard.
