@@ -366,6 +366,33 @@ describe('two tabs on one store', () => {
       },
       of: cardsOf, expected: ['Mine', 'From the other tab', 'From this tab'] },
   ];
+  // Two tabs of the game: the one in front takes taps, whichever it is. (A
+  // tab behind another is hidden: it runs no frames, so a tap there waits
+  // until it is shown again, as a player would see it.)
+  test('two tabs of the game both take taps, each while it is in front', async () => {
+    await withGame({ device: 'desktop', store: PLAYED }, async (first, context) => {
+      const second = await Game.open(context, { device: 'desktop' });
+      const visible = (g) => g.page.evaluate(() => document.visibilityState);
+      for (const [front, behind] of [[second, first], [first, second], [second, first]]) {
+        await front.page.bringToFront();
+        await front.rest();
+        assert.equal(await visible(front), 'visible');
+        assert.equal(await visible(behind), 'hidden');
+        assert.equal(await front.scene(), 'Start');
+        await front.tap(SINGLE);
+        assert.equal(await front.scene(), 'Categories', 'the tab in front took the tap');
+        await front.back();
+        assert.equal(await front.scene(), 'Start');
+      }
+      const framesBehind = () => second.page.evaluate(() => Module.hw.frames);
+      const before = await framesBehind();
+      await first.page.bringToFront();
+      await new Promise((r) => setTimeout(r, 500));
+      assert.equal(await framesBehind(), before, 'a hidden tab runs no frames');
+      assert.deepEqual(second.errors, [], 'the second tab threw');
+    });
+  });
+
   for (const c of scenarios) {
     test(c.name, async () => {
       await withGame({ device: 'desktop', store: c.store, path: c.path }, async (game, context) => {
