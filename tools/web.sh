@@ -31,6 +31,9 @@ cmake --build "$OBJ" --target halcyra halcyra_text_packs -- -j"${WEB_JOBS:-4}"
 mkdir -p "$OUT"
 cp "$OBJ/halcyra.js" "$OBJ/halcyra.wasm" "$OUT/"
 node tools/web/minify.mjs "$OUT/halcyra.js"
+# One more size pass over the linked code: the link's own ends with passes
+# that leave a kilobyte to fold (the imports, exports and memory stay).
+wasm-opt -Oz --converge "$OUT/halcyra.wasm" -o "$OUT/halcyra.wasm"
 # Each language but English (built into the code) as a file of its own, and
 # the licence texts of the about screen.
 rm -f "$OUT"/texts-*.txt "$OUT"/licences.txt
