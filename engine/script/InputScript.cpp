@@ -4,9 +4,9 @@
 #include "engine/resources/WholeFile.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cctype>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 
@@ -21,13 +21,48 @@ std::string_view Trim(std::string_view s)
     return s;
 }
 
+// A decimal number as scripts write them ("540", "-0.25", ".5", "1e3"): an
+// optional minus, digits with at most one point, an optional exponent, and
+// nothing else; nothing for anything else or a number no float holds. (Read
+// by hand: libc's number scanner would be most of the browser build's cost
+// of the script player.)
 std::optional<float> Number(std::string_view s)
 {
-    float value = 0;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(value))
+    auto digit = [&](size_t i) { return i < s.size() && s[i] >= '0' && s[i] <= '9'; };
+    size_t at = 0;
+    const bool negative = !s.empty() && s[0] == '-';
+    if (negative)
+        ++at;
+    double mantissa = 0;
+    int exponent = 0;
+    int digits = 0;
+    for (; digit(at); ++at, ++digits)
+        mantissa = mantissa * 10 + (s[at] - '0');
+    if (at < s.size() && s[at] == '.') {
+        for (++at; digit(at); ++at, ++digits, --exponent)
+            mantissa = mantissa * 10 + (s[at] - '0');
+    }
+    if (digits == 0)
         return std::nullopt;
-    return value;
+    if (at < s.size() && (s[at] == 'e' || s[at] == 'E')) {
+        ++at;
+        const bool down = at < s.size() && s[at] == '-';
+        if (at < s.size() && (s[at] == '-' || s[at] == '+'))
+            ++at;
+        if (!digit(at))
+            return std::nullopt;
+        int written = 0;
+        for (; digit(at); ++at)
+            written = std::min(written * 10 + (s[at] - '0'), 100000);
+        exponent += down ? -written : written;
+    }
+    if (at != s.size())
+        return std::nullopt;
+    // Powers of ten up to 10^22 are exact in a double: one rounding, then the float's.
+    const double value = exponent < 0 ? mantissa / std::pow(10.0, -exponent) : mantissa * std::pow(10.0, exponent);
+    if (!std::isfinite(value) || value > std::numeric_limits<float>::max())
+        return std::nullopt;
+    return static_cast<float>(negative ? -value : value);
 }
 
 constexpr std::pair<const char*, Key> KEY_NAMES[] = {

@@ -45,6 +45,36 @@ TEST(InputScriptTest, ParsesEveryStepKind)
     EXPECT_EQ(s[7].text, "out/gallery.png");
 }
 
+// Numbers are read by the script's own reader: every form a script writes,
+// nothing around it, and nothing a float cannot hold.
+TEST(InputScriptTest, NumbersInEveryWrittenFormAndNothingElse)
+{
+    const struct {
+        const char* number;
+        float seconds; // < 0: refused
+    } cases[] = {
+        { "2", 2 }, { "0.1", 0.1f }, { ".5", 0.5f }, { "5.", 5 }, { "1e1", 10 }, { "2.5E-1", 0.25f },
+        { "1e+2", 100 }, { "0003.250", 3.25f }, { "1e-400", 0 },
+        { "+1", -1 }, { "1e", -1 }, { "1e-", -1 }, { ".", -1 }, { "-", -1 }, { "1.2.3", -1 }, { "1,5", -1 },
+        { "0x10", -1 }, { "inf", -1 }, { "1e400", -1 }, { "1 e2", -1 },
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        std::optional<InputScript> script = InputScript::Parse(std::string("wait ") + c.number, error);
+        if (c.seconds < 0) {
+            EXPECT_FALSE(script) << c.number;
+            continue;
+        }
+        ASSERT_TRUE(script) << c.number << ": " << error;
+        EXPECT_EQ(script->Steps()[0].seconds, c.seconds) << c.number;
+    }
+    std::string error;
+    std::optional<InputScript> drag = InputScript::Parse("drag -12.75 3e2 -0.5 7", error);
+    ASSERT_TRUE(drag) << error;
+    EXPECT_EQ(drag->Steps()[0].point, (engine::Vec2 { -12.75f, 300 }));
+    EXPECT_EQ(drag->Steps()[0].delta, (engine::Vec2 { -0.5f, 7 }));
+}
+
 TEST(InputScriptTest, SettleIsOnOrOff)
 {
     std::string error;
