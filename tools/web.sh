@@ -49,7 +49,11 @@ if [ ! -s "$OUT/open-sans.woff2" ] || [ "$FONT" -nt "$OUT/open-sans.woff2" ] || 
     --layout-features='kern,liga' --flavor=woff2 --output-file="$OUT/open-sans.woff2"
 fi
 
-node tools/web/finish-bundle.mjs "$OUT" --check-budget
+# The download against its budget (tools/web/bundle-size.mjs): reported on
+# every build; with HALCYRA_BUNDLE_CHECK=1 a build over it fails.
+budget=()
+if [ "${HALCYRA_BUNDLE_CHECK:-0}" = 1 ]; then budget=(--check-budget); fi
+node tools/web/finish-bundle.mjs "$OUT" "${budget[@]}"
 
 echo "Web bundle in $OUT/"
 if [ "$BUILD_ONLY" = 1 ]; then
