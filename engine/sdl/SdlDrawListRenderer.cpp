@@ -20,6 +20,7 @@ SdlDrawListRenderer::SdlDrawListRenderer(SDL_Renderer* renderer, SdlPictureSourc
 void SdlDrawListRenderer::Draw(const DrawList& list)
 {
     texts.NewFrame();
+    shapes.NewFrame();
     clips.clear();
     SDL_RenderSetClipRect(renderer, nullptr);
     for (const DrawCommand& d : list.Commands()) {

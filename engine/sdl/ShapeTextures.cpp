@@ -1,4 +1,4 @@
-// Anti-aliased disc textures, generated once per diameter.
+// Anti-aliased disc textures, generated once per diameter and kept within a budget.
 #include "engine/sdl/ShapeTextures.h"
 
 #include "engine/Log.h"
@@ -11,8 +11,8 @@ namespace engine {
 
 ShapeTextures::~ShapeTextures()
 {
-    for (auto& [d, t] : discs)
-        SDL_DestroyTexture(t);
+    for (auto& [d, stored] : discs)
+        SDL_DestroyTexture(stored.texture);
     if (white)
         SDL_DestroyTexture(white);
 }
@@ -36,13 +36,9 @@ float ShapeTextures::DiscCoverage(int diameter, int x, int y)
 SDL_Texture* ShapeTextures::Disc(int diameter)
 {
     diameter = std::clamp(diameter, 2, MAX_DIAMETER);
-    if (auto it = discs.find(diameter); it != discs.end())
-        return it->second;
-    // Many sizes come from animations; keep the set bounded.
-    if (discs.size() > 96) {
-        for (auto& [d, t] : discs)
-            SDL_DestroyTexture(t);
-        discs.clear();
+    if (auto it = discs.find(diameter); it != discs.end()) {
+        it->second.frame = frame;
+        return it->second.texture;
     }
     SurfacePtr s = SurfaceTools::CreateArgb(diameter, diameter);
     if (!s)
@@ -63,8 +59,23 @@ SDL_Texture* ShapeTextures::Disc(int diameter)
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    discs[diameter] = t;
+    discs[diameter] = { t, frame };
+    discBytes += size_t(diameter) * size_t(diameter) * 4;
+    EvictDiscs();
     return t;
+}
+
+void ShapeTextures::EvictDiscs()
+{
+    while (discBytes > DISC_BUDGET_BYTES) {
+        auto oldest = std::min_element(discs.begin(), discs.end(),
+                                       [](const auto& a, const auto& b) { return a.second.frame < b.second.frame; });
+        if (oldest == discs.end() || oldest->second.frame == frame)
+            return;
+        discBytes -= size_t(oldest->first) * size_t(oldest->first) * 4;
+        SDL_DestroyTexture(oldest->second.texture);
+        discs.erase(oldest);
+    }
 }
 
 SDL_Texture* ShapeTextures::White()

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace engine;
 
 namespace {
@@ -101,6 +103,29 @@ TEST_F(SdlDrawListRendererTest, TextCacheKeepsTheLinesOfTheFrameBeingDrawn)
     EXPECT_EQ(cache.Size(), 3u); // within a real budget nothing goes
     cache.SetBudget(0);
     EXPECT_EQ(cache.Size(), 1u);
+}
+
+// A growing circle asks for a new diameter at every frame: past the budget
+// the discs drawn least recently go, never one of the frame being drawn.
+TEST_F(SdlDrawListRendererTest, DiscsStayWithinTheirBudgetButNotAtTheFramesCost)
+{
+    ShapeTextures shapes(sdl);
+    shapes.NewFrame();
+    SDL_Texture* corner = shapes.Disc(24);
+    for (int diameter = 100; diameter <= 700; diameter += 40) {
+        shapes.NewFrame();
+        EXPECT_EQ(shapes.Disc(24), corner) << "at diameter " << diameter; // drawn in every frame
+        ASSERT_NE(shapes.Disc(diameter), nullptr);
+        EXPECT_LE(shapes.DiscBytes(), ShapeTextures::DISC_BUDGET_BYTES + size_t(diameter) * diameter * 4);
+    }
+    // One frame may need more than the budget: all its discs stay.
+    shapes.NewFrame();
+    std::vector<SDL_Texture*> frame;
+    for (int diameter = 601; diameter <= 605; ++diameter)
+        frame.push_back(shapes.Disc(diameter));
+    for (int diameter = 601; diameter <= 605; ++diameter)
+        EXPECT_EQ(shapes.Disc(diameter), frame[size_t(diameter - 601)]);
+    EXPECT_GT(shapes.DiscBytes(), ShapeTextures::DISC_BUDGET_BYTES);
 }
 
 TEST(ShapeTexturesTest, DiscEdgesAreSmooth)
