@@ -238,10 +238,15 @@ protected:
         for (int attempt = 0; attempt < 8 && !GapReachable(gap); ++attempt) {
             engine::Rect port = backend.GetEngine().GetCanvas().ToWindow(viewport->GetWorldRect());
             engine::Vec2 at = backend.GetEngine().GetCanvas().ToWindow(PressArea(gap).GetWorldRect().Center());
-            float midY = port.y + port.height / 2;
-            // A finger stroke from the middle of the view, towards where the gap should come.
-            float dy = std::clamp(midY - at.y, -port.height / 3, port.height / 3);
-            driver.Drag({ port.x + port.width / 2, midY }, { port.x + port.width / 2, midY + dy }, 20);
+            engine::Vec2 mid { port.x + port.width / 2, port.y + port.height / 2 };
+            // A finger stroke from the middle of the view, towards where the
+            // gap should come, along the timeline.
+            engine::Vec2 to = mid;
+            if (view->IsHorizontal())
+                to.x += std::clamp(mid.x - at.x, -port.width / 3, port.width / 3);
+            else
+                to.y += std::clamp(mid.y - at.y, -port.height / 3, port.height / 3);
+            driver.Drag(mid, to, 20);
             Settle(2.5f);
         }
         ASSERT_TRUE(GapReachable(gap)) << "the gap cannot be brought under the finger";
