@@ -22,7 +22,9 @@ class SlotManager;
 
 class ScrollController : public engine::ComponentOf<ScrollController> {
 public:
-    static constexpr float CENTER_SMOOTH = 2.0f;
+    // The glide's ease: the share of the way left it goes per second; the
+    // whole length of the timeline takes under 0.4 s.
+    static constexpr float CENTER_SMOOTH = 17.0f;
     static constexpr float SCROLL_CALCULATION_PRECISION = 0.01f;
     static constexpr float CENTER_PRECISION = 0.001f;
     static constexpr int MAX_CARD_SLOTS = 5;

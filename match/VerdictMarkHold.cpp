@@ -26,7 +26,9 @@ void VerdictMarkHold::ShowRightGap(int year)
     if (index < 0)
         return;
     // Above or below the large card, so the gap shows while the verdict does:
-    // above when the timeline can scroll that far, else below.
+    // above when the timeline can scroll that far, else below; a timeline
+    // that can do neither takes it up as far as it goes, where the leaving
+    // card uncovers it soonest.
     engine::Rect view = viewport->GetWorldRect();
     engine::Rect card = OverlayCardLook::CenterRect(overlay->GetNode());
     // (Across: left or right of it, by the same arithmetic along the timeline.)
@@ -39,7 +41,7 @@ void VerdictMarkHold::ShowRightGap(int year)
     float reach = 0;
     bool upClear = scroll->PredictSlotY(index, up, reach) && reach - RightGapMark::SIZE / 2 >= cardTop;
     bool downClear = !upClear && scroll->PredictSlotY(index, down, reach) && reach + RightGapMark::SIZE / 2 <= cardBottom;
-    scroll->BringSlotAboveCenter(index, upClear ? up : down);
+    scroll->BringSlotAboveCenter(index, upClear || !downClear ? up : down);
     // A timeline too short to scroll the gap clear of the card shows the
     // mark as the card leaves instead.
     if (!upClear && !downClear) {

@@ -148,6 +148,8 @@ TEST_F(GlideTest, GlidesToTheTargetShrinkingTheSpacersOnTheWay)
     }
     EXPECT_FALSE(Scroll().IsCenteringSlot());
     EXPECT_NEAR(Level(), 0, ScrollController::CENTER_PRECISION * 2);
+    // The whole length of the timeline in an eased glide's time.
+    EXPECT_LE(float(frames) * engine::HeadlessBackend::FRAME_TIME, 0.4f) << frames << " frames";
     float floor = std::max(SlotEmptyController::MIN_HEIGHT, startHeight - 40.0f * Count());
     EXPECT_FLOAT_EQ(Slot(0).GetRectSize().y, std::max(floor, startHeight - float(frames - 1)));
     EXPECT_FLOAT_EQ(Slot(Count() - 1).GetRectSize().y, Slot(0).GetRectSize().y);
