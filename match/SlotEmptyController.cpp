@@ -9,17 +9,18 @@ void SlotEmptyController::InitializeEmpty(const engine::Node& viewport, int /*nu
 {
     engine::Vec2 size = viewport.GetRectSize();
     initialHeight = ((horizontal ? size.x : size.y) - 100) * 0.5f;
+    shrunk = 0;
+    finalShrunk = false;
     SetHeight(initialHeight);
 }
 
 void SlotEmptyController::Relayout(const engine::Node& viewport, bool across, float floor)
 {
-    float shrunk = initialHeight - GetHeight();
     horizontal = across;
     engine::Vec2 size = viewport.GetRectSize();
     initialHeight = ((horizontal ? size.x : size.y) - 100) * 0.5f;
     shrinkFloor = floor;
-    SetHeight(std::max({ initialHeight - shrunk, floor, MinLength() }));
+    SetHeight(finalShrunk ? MinLength() : std::max({ initialHeight - shrunk, floor, MinLength() }));
 }
 
 void SlotEmptyController::Shrink(int numTotalSlots)
@@ -28,12 +29,14 @@ void SlotEmptyController::Shrink(int numTotalSlots)
     if (height < MinLength() || height < shrinkFloor || height < initialHeight - float(40 * numTotalSlots))
         return;
     SetHeight(height);
+    shrunk = initialHeight - height;
 }
 
 void SlotEmptyController::FinalShrink(int numTotalSlots)
 {
     if (numTotalSlots < 6)
         return;
+    finalShrunk = true;
     SetHeight(MinLength());
 }
 

@@ -37,7 +37,8 @@ public:
 
     // The timeline turned (or its view took another length): the start
     // length follows the viewport along the new axis and the spacer keeps
-    // what it had shrunk by, down to `floor`.
+    // what it had shrunk by (or its final length), down to `floor`. Any
+    // number of these in a row gives the length the last view alone gives.
     void Relayout(const engine::Node& viewport, bool horizontal, float floor);
     bool IsHorizontal() const { return horizontal; }
 
@@ -47,6 +48,11 @@ private:
     void SetHeight(float height);
 
     float initialHeight = 0;
+    // How far Shrink took the spacer below its start length, kept apart from
+    // the length itself (which a floor may hold longer) so resizing the
+    // window back and forth does not drift it.
+    float shrunk = 0;
+    bool finalShrunk = false;
     bool horizontal = false;
     float shrinkFloor = MIN_HEIGHT;
 };

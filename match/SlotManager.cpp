@@ -210,17 +210,21 @@ float SlotManager::SpacerFloor(float initial, bool across) const
     return std::max(least, initial - reach);
 }
 
-void SlotManager::TurnSpacers(bool across)
+void SlotManager::FitSpacers(bool across)
 {
     if (!viewport)
         return;
+    // Measured on the whole timeline area, not the view: while the player
+    // chooses, the view ends short of the minimised card but the centre line
+    // stays in the area's middle, and the oldest end must still reach it.
+    const engine::Node& area = viewport->GetParent() ? *viewport->GetParent() : *viewport;
     auto turn = [&](engine::Node* node) {
         auto* empty = node ? node->GetComponent<SlotEmptyController>() : nullptr;
         if (!empty)
             return;
-        engine::Vec2 size = viewport->GetRectSize();
+        engine::Vec2 size = area.GetRectSize();
         float initial = ((across ? size.x : size.y) - 100) * 0.5f;
-        empty->Relayout(*viewport, across, SpacerFloor(initial, across));
+        empty->Relayout(area, across, SpacerFloor(initial, across));
     };
     turn(templates.empty);
     int count = ChildCount();

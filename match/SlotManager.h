@@ -98,9 +98,11 @@ public:
     int FindFittingGap(int year) const;
 
     void ShrinkEmptySlots(int numTotalSlots);
-    // The timeline turned to run across (or down): the spacer template and
-    // both spacers take their lengths along the new axis.
-    void TurnSpacers(bool across);
+    // The canvas took another size or the timeline turned to run across (or
+    // down): the spacer template and both spacers take their lengths from
+    // the view along the timeline's axis, so the end gaps still reach the
+    // centre line of a window made wider.
+    void FitSpacers(bool across);
     void FinalShrinkEmptySlots(int numTotalSlots);
 
     // A gap's press animation ended: reports it with its neighbouring cards.

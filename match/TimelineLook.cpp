@@ -331,8 +331,14 @@ void SetAxis(Node& root, bool across)
     Node* scrollNode = root.FindByName("Scroll");
     auto* scroll = scrollNode ? scrollNode->GetComponent<engine::ScrollView>() : nullptr;
     auto* slots = root.GetComponent<SlotManager>();
-    if (!scroll || !slots || scroll->IsHorizontal() == across)
+    if (!scroll || !slots)
         return;
+    // The same direction on another canvas: only the spacers' lengths follow
+    // the view (a window dragged wider or narrower).
+    if (scroll->IsHorizontal() == across) {
+        slots->FitSpacers(across);
+        return;
+    }
     // 1. The list's direction; the content starts from its older end again
     // (the scroll controller brings the slot in view back to the line).
     Widgets::SetScrollAxis(*scroll, across ? engine::ScrollView::Axis::Horizontal : engine::ScrollView::Axis::Vertical);
@@ -360,7 +366,7 @@ void SetAxis(Node& root, bool across)
         for (int i = 0; i < container->GetChildCount(); ++i)
             place(container->GetChild(i));
     // 4. The spacers take their lengths along the new axis.
-    slots->TurnSpacers(across);
+    slots->FitSpacers(across);
 }
 
 }

@@ -67,8 +67,9 @@ void PlaceSelectorSlot(engine::Node& slot, bool across);
 // Turns a built timeline (its root, as Build returns it) to run across a
 // wide window or down a tall one: the scroll view's axis, the centre line,
 // the end labels, the templates and every slot on it, keeping the match's
-// slots, their states and the scroll level of the slot in view. Nothing
-// when it already runs that way. Build attaches it as the root's shape rule
+// slots, their states and the scroll level of the slot in view. When it
+// already runs that way only the end spacers' lengths follow the view (the
+// canvas took another size). Build attaches it as the root's shape rule
 // (across whenever the canvas is wider than tall).
 void SetAxis(engine::Node& root, bool across);
 

@@ -84,4 +84,38 @@ TEST_F(RotationTest, TheMatchAndTheCardInViewSurviveTurningThePhoneBothWays)
     EXPECT_EQ(State(), Match::State::Correct);
 }
 
+// A window dragged wider or narrower (or taller or lower) without turning:
+// the timeline's ends still come to the centre line, as in a window that
+// opened at that size.
+TEST_F(RotationTest, TheEndGapsReachTheCentreLineAfterWideningAndNarrowing)
+{
+    Config().SetSinglePlayerMode();
+    Config().SetNumRounds(14);
+    StartGame();
+    PlaceInitialCard();
+    for (int turn = 0; turn < 9; ++turn)
+        PlayTurn(true);
+    TouchOverlay();
+    Settle();
+    ASSERT_EQ(State(), Match::State::Select);
+    // Each size in turn from the last: across widened to 21:9 and narrowed
+    // back, then upright made taller and lower again.
+    for (auto [w, h] : { std::pair { 1024, 768 }, std::pair { 2520, 1080 }, std::pair { 1024, 768 }, std::pair { 768, 1024 },
+             std::pair { 390, 844 }, std::pair { 768, 1024 } }) {
+        backend.SetWindowSize(w, h);
+        backend.Frame();
+        // The outermost card at each end and the newest gap. (The oldest
+        // gap lies half a gap and half a card past the line once the
+        // growing timeline has shrunk its spacer to the floor that keeps the
+        // oldest card reachable.)
+        for (int slot : { 2, Count() - 3, Count() - 2 }) {
+            game->GetSceneParts().scrollController->CenterOnSlot(slot);
+            Settle(3);
+            EXPECT_LT(std::abs(OffTheLine(slot)), 8) << w << "x" << h << ": slot " << slot << " of " << Count() << " stops "
+                                                     << OffTheLine(slot) << " off the line";
+        }
+    }
+    EXPECT_EQ(State(), Match::State::Select);
+}
+
 }
