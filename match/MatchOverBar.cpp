@@ -32,11 +32,13 @@ namespace {
 const MatchRoles& MatchLook() { return HalcyraTheme::Current().match; }
 
 constexpr float ROW_WIDTH = 960;
-constexpr float ROW_HEIGHT = 96;
+// A row is tapped to show its card's place: a whole touch target high.
+constexpr float ROW_HEIGHT = 120;
 constexpr float ROW_SPACING = 12;
 constexpr int ROWS_SHOWN = 3;
 constexpr float LIST_HEIGHT = ROWS_SHOWN * ROW_HEIGHT + (ROWS_SHOWN - 1) * ROW_SPACING;
-constexpr float LIST_TOP = 40 + LIST_HEIGHT / 2;
+// The list's top just under the count, from the bar's middle.
+constexpr float LIST_TOP = MatchOverBar::HEIGHT / 2 - 124;
 // With more rows than fit, the list shows half a row less (the cut row says
 // the list goes on) and the cue takes its place.
 constexpr float CUE_HEIGHT = ROW_HEIGHT / 2;

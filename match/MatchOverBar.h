@@ -24,7 +24,8 @@ class Card;
 class MatchOverBar : public engine::ComponentOf<MatchOverBar> {
 public:
     static constexpr const char* NAME = "MatchOverBar";
-    static constexpr float HEIGHT = 640;
+    // Upright: the count, three miss rows and the two ways on.
+    static constexpr float HEIGHT = 720;
 
     struct Handlers {
         std::function<void()> newGame;

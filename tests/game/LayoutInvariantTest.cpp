@@ -287,4 +287,56 @@ std::string MatchCaseName(const ::testing::TestParamInfo<MatchCase>& info)
 
 INSTANTIATE_TEST_SUITE_P(Shapes, MatchLayoutInvariantTest, ::testing::ValuesIn(MatchCases()), MatchCaseName);
 
+// The finished match once the final table is closed: the match-over bar
+// with one miss, and with more than its list shows (the cue under the cut
+// row), in every shape: along the bottom upright, a column at the right
+// across. Its miss rows are tapped, so they are touch targets too.
+class MatchOverLayoutInvariantTest : public WholeGameFixture, public ::testing::WithParamInterface<MatchCase> { };
+
+TEST_P(MatchOverLayoutInvariantTest, NothingCoveredClippedUnreadableOrTooSmallToTouch)
+{
+    const MatchCase& c = GetParam();
+    int misses = c.cards;
+    backend.SetWindowSize(c.shape->width, c.shape->height);
+    prefs.SetString("settings/language", c.language);
+    prefs.SetString("misc/tutorialdone", "yes");
+    Launch();
+    Config().SetNumRounds(misses + 1);
+    backend.LoadScene(Scenes::GAME);
+    Settle();
+    FindGame();
+    TouchCard();
+    for (int i = 0; i < misses; ++i)
+        ASSERT_NO_FATAL_FAILURE(PlayTurn(false));
+    ASSERT_NO_FATAL_FAILURE(PlayTurn(true));
+    ASSERT_EQ(State(), Match::State::Finish);
+    Tap(SCORE_OK);
+    Settle(2);
+    ASSERT_TRUE(IsShown("Canvas/MatchOverBar"));
+    ASSERT_EQ(game->GetMisses().size(), size_t(misses));
+    ASSERT_TRUE(IsShown("Canvas/MatchOverBar/Misses/Viewport/Content/Miss0"));
+    layoutchecks::Limits limits;
+    limits.minTextSize = Theme::Current().metrics.MinReadableSize();
+    limits.minTouch = Theme::Current().metrics.touchTarget;
+    std::vector<std::string> faults = layoutchecks::Check(backend.Scenes(), limits);
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:" << layoutchecks::Join(faults);
+}
+
+std::vector<MatchCase> MatchOverCases()
+{
+    std::vector<MatchCase> cases;
+    for (const MatchCase& c : MatchCases())
+        if (c.cards == 1)
+            for (int misses : { 1, 5 })
+                cases.push_back({ c.shape, c.language, misses });
+    return cases;
+}
+
+std::string MatchOverCaseName(const ::testing::TestParamInfo<MatchCase>& info)
+{
+    return std::to_string(info.param.cards) + "Misses_" + info.param.shape->name + "_" + info.param.language;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, MatchOverLayoutInvariantTest, ::testing::ValuesIn(MatchOverCases()), MatchOverCaseName);
+
 }
