@@ -7,7 +7,7 @@
 # floor still pays for GL). In a real window (the display in
 # DISPLAY, or a private Xvfb on XVFB_DISPLAY such as :95) and without a display
 # (dummy video driver). Prints median wall times from spawn to the picture at
-# rest and of whole runs (hyperfine), median peak memory, and one
+# rest and of whole runs (the floor and the game in turn), median peak memory, and one
 # --trace-startup of each case. GAME=path measures another build of the game.
 #
 #   XVFB_DISPLAY=:95 RUNS=40 bash tools/startup_figures.sh
@@ -45,36 +45,39 @@ median_peak_mib() {
 
 side_by_side() {
   local label=$1
-  hyperfine -N -w 3 -r "$RUNS" --export-json "$work/runs.json" "$FLOOR" "$game" >/dev/null 2>&1
-  python3 - "$work/runs.json" "$label" <<'PY'
-import json, sys
-runs = json.load(open(sys.argv[1]))["results"]
-floor, game = (r["median"] * 1e3 for r in runs)
-print(f"{sys.argv[2]}: whole runs: floor {floor:6.1f} ms, game {game:6.1f} ms, game / floor {game / floor:4.2f}, "
-      f"game - floor {game - floor:6.1f} ms (medians of {len(runs[0]['times'])} runs)")
-PY
-  # To the picture at rest, from the moment the process is spawned: the floor
-  # says when it has presented, the game's trace is printed once at rest.
-  python3 - "$RUNS" "$FLOOR" "$game --trace-startup" "$label" <<'PY'
+  # Whole runs and the time to the picture at rest, from the moment the
+  # process is spawned (the floor says when it has presented, the game's
+  # trace is printed once at rest), the floor and the game in turn in every
+  # round so that a change of load on the machine hits both alike.
+  python3 - "$RUNS" "$FLOOR" "$game" "$label" <<'PY'
 import os, statistics, subprocess, sys, time
-def to_rest(command, marker, env):
-    times = []
-    for i in range(int(sys.argv[1]) + 3):
-        start = time.perf_counter()
-        p = subprocess.Popen(command.split(), stderr=subprocess.PIPE, stdout=subprocess.DEVNULL, env=env)
-        seen = None
-        for line in p.stderr:
-            if seen is None and marker in line:
-                seen = time.perf_counter()
-        p.wait()
-        if i >= 3 and seen:
-            times.append((seen - start) * 1e3)
-    return statistics.median(times)
-env = dict(os.environ, BARE_WINDOW_TRACE="1")
-floor = to_rest(sys.argv[2], b"clear and present", env)
-game = to_rest(sys.argv[3], b"  total", os.environ)
-print(f"{sys.argv[4]}: to the picture at rest: floor {floor:6.1f} ms, game {game:6.1f} ms, "
-      f"game / floor {game / floor:4.2f}, game - floor {game - floor:6.1f} ms (medians)")
+def run(command, env, marker=None):
+    start = time.perf_counter()
+    p = subprocess.Popen(command, stderr=subprocess.PIPE, stdout=subprocess.DEVNULL, env=env)
+    seen = None
+    for line in p.stderr:
+        if marker and seen is None and marker in line:
+            seen = time.perf_counter()
+    p.wait()
+    end = time.perf_counter()
+    return ((seen or end) - start) * 1e3, (end - start) * 1e3
+floor_cmd, game_cmd = sys.argv[2].split(), sys.argv[3].split()
+traced = dict(os.environ, BARE_WINDOW_TRACE="1")
+whole = {"floor": [], "game": []}
+rest = {"floor": [], "game": []}
+for i in range(int(sys.argv[1]) + 3):
+    rounds = [("floor", run(floor_cmd, os.environ)), ("game", run(game_cmd, os.environ)),
+              ("floor", run(floor_cmd, traced, b"clear and present")),
+              ("game", run(game_cmd + ["--trace-startup"], os.environ, b"  total"))]
+    if i < 3:
+        continue
+    (_, (_, fw)), (_, (_, gw)), (_, (fr, _)), (_, (gr, _)) = rounds
+    whole["floor"].append(fw); whole["game"].append(gw); rest["floor"].append(fr); rest["game"].append(gr)
+label, n = sys.argv[4], len(whole["floor"])
+for name, times in (("whole runs", whole), ("to the picture at rest", rest)):
+    floor, game = statistics.median(times["floor"]), statistics.median(times["game"])
+    print(f"{label}: {name}: floor {floor:6.1f} ms, game {game:6.1f} ms, game / floor {game / floor:4.2f}, "
+          f"game - floor {game - floor:6.1f} ms (medians of {n} interleaved runs)")
 PY
   local fp gp
   fp=$(median_peak_mib $FLOOR)
