@@ -50,9 +50,10 @@ if [ ! -s "$OUT/open-sans.woff2" ] || [ "$FONT" -nt "$OUT/open-sans.woff2" ] || 
 fi
 
 # The download against its budget (tools/web/bundle-size.mjs): reported on
-# every build; with HALCYRA_BUNDLE_CHECK=1 a build over it fails.
+# every build, and a build over it fails (HALCYRA_BUNDLE_CHECK=0 only reports,
+# to measure a change that is over it).
 budget=()
-if [ "${HALCYRA_BUNDLE_CHECK:-0}" = 1 ]; then budget=(--check-budget); fi
+if [ "${HALCYRA_BUNDLE_CHECK:-1}" = 1 ]; then budget=(--check-budget); fi
 node tools/web/finish-bundle.mjs "$OUT" "${budget[@]}"
 
 echo "Web bundle in $OUT/"
