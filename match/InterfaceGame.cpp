@@ -154,6 +154,7 @@ void InterfaceGame::ResumeTimeline()
 void InterfaceGame::Update()
 {
     cardInset.Keep(match && match->GetState() == Match::State::Select);
+    parts.slotManager->SetLineLift(cardInset.GetCardLineLift());
     if (markHold.IsWaitOver())
         GoOnAfterCardExit();
     bool popUpShown = IsPopUpVisible();

@@ -14,11 +14,11 @@ void SlotEmptyController::InitializeEmpty(const engine::Node& viewport, int /*nu
     SetHeight(initialHeight);
 }
 
-void SlotEmptyController::Relayout(const engine::Node& viewport, bool across, float floor)
+void SlotEmptyController::Relayout(const engine::Node& viewport, bool across, float floor, float shift)
 {
     horizontal = across;
     engine::Vec2 size = viewport.GetRectSize();
-    initialHeight = ((horizontal ? size.x : size.y) - 100) * 0.5f;
+    initialHeight = std::max(0.0f, ((horizontal ? size.x : size.y) - 100) * 0.5f + shift);
     shrinkFloor = floor;
     SetHeight(finalShrunk ? MinLength() : std::max({ initialHeight - shrunk, floor, MinLength() }));
 }

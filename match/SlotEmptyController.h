@@ -39,7 +39,9 @@ public:
     // length follows the viewport along the new axis and the spacer keeps
     // what it had shrunk by (or its final length), down to `floor`. Any
     // number of these in a row gives the length the last view alone gives.
-    void Relayout(const engine::Node& viewport, bool horizontal, float floor);
+    // `shift` lengthens (or, negative, shortens) the start length, for a
+    // centre line off the view's middle.
+    void Relayout(const engine::Node& viewport, bool horizontal, float floor, float shift = 0);
     bool IsHorizontal() const { return horizontal; }
 
 private:

@@ -212,26 +212,36 @@ float SlotManager::SpacerFloor(float initial, bool across) const
 
 void SlotManager::FitSpacers(bool across)
 {
+    spacersAcross = across;
     if (!viewport)
         return;
     // Measured on the whole timeline area, not the view: while the player
     // chooses, the view ends short of the minimised card but the centre line
-    // stays in the area's middle, and the oldest end must still reach it.
+    // stays where it was, and the oldest end must still reach it.
     const engine::Node& area = viewport->GetParent() ? *viewport->GetParent() : *viewport;
-    auto turn = [&](engine::Node* node) {
+    float lift = across ? 0.0f : lineLift;
+    auto turn = [&](engine::Node* node, float shift) {
         auto* empty = node ? node->GetComponent<SlotEmptyController>() : nullptr;
         if (!empty)
             return;
         engine::Vec2 size = area.GetRectSize();
-        float initial = ((across ? size.x : size.y) - 100) * 0.5f;
-        empty->Relayout(area, across, SpacerFloor(initial, across));
+        float initial = std::max(0.0f, ((across ? size.x : size.y) - 100) * 0.5f + shift);
+        empty->Relayout(area, across, SpacerFloor(initial, across), shift);
     };
-    turn(templates.empty);
+    turn(templates.empty, 0);
     int count = ChildCount();
     if (count > 0)
-        turn(&slotContainer->GetChild(0));
+        turn(&slotContainer->GetChild(0), -lift);
     if (count > 1)
-        turn(&slotContainer->GetChild(count - 1));
+        turn(&slotContainer->GetChild(count - 1), lift);
+}
+
+void SlotManager::SetLineLift(float lift)
+{
+    if (lift == lineLift)
+        return;
+    lineLift = lift;
+    FitSpacers(spacersAcross);
 }
 
 void SlotManager::FinalShrinkEmptySlots(int numTotalSlots)

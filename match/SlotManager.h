@@ -103,6 +103,11 @@ public:
     // the view along the timeline's axis, so the end gaps still reach the
     // centre line of a window made wider.
     void FitSpacers(bool across);
+    // Upright, the centre line sits `lift` above the view's middle (a canvas
+    // lower than a phone's keeps the gap under it clear of the minimised
+    // card): the older end's spacer is that much shorter and the newer
+    // end's that much longer, so both ends still reach the line.
+    void SetLineLift(float lift);
     void FinalShrinkEmptySlots(int numTotalSlots);
 
     // A gap's press animation ended: reports it with its neighbouring cards.
@@ -120,4 +125,6 @@ private:
     engine::Node* slotContainer = nullptr;
     engine::Node* viewport = nullptr;
     Templates templates;
+    float lineLift = 0;
+    bool spacersAcross = false;
 };

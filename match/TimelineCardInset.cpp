@@ -35,9 +35,18 @@ void TimelineCardInset::Keep(bool cardMinimised)
         inset = std::max(0.0f, area->GetWorldRect().XMax() - (overBar->GetWorldRect().x - MINIMISED_CARD_MARGIN));
     // The centre line: the view's middle beside the bar, the area's otherwise
     // (the minimised card comes and goes under a resting timeline). Upright,
-    // a canvas too low for the line to clear the bar over the timeline's
-    // foot takes the middle of what the bar leaves above it.
+    // a canvas lower than a phone's raises it until the gap under the card on
+    // it clears the minimised card's place, and a canvas too low for the line
+    // to clear the bar over the timeline's foot takes the middle of what the
+    // bar leaves above it.
     engine::Vec2 line { besideBar ? -inset / 2 : 0.0f, 0 };
+    cardLineLift = 0;
+    if (!across) {
+        engine::Rect at = area->GetWorldRect(), card = OverlayCardLook::CornerRect(*cardOverlay);
+        float below = at.Center().y - (card.YMax() + MINIMISED_CARD_MARGIN);
+        cardLineLift = std::max(0.0f, LINE_CLEAR_OF_CARD - below);
+        line.y = cardLineLift;
+    }
     if (!across && overBar && overBar->IsActiveInHierarchy()) {
         engine::Rect at = area->GetWorldRect(), bar = overBar->GetWorldRect();
         if (bar.YMax() + LINE_CLEAR_OF_BAR > at.Center().y)

@@ -55,6 +55,10 @@ gaps_of() {
   if [ "$w" -le "$h" ]; then cw=1080; ch=$(( h * 1080 / w )); [ "$ch" -lt 1440 ] && ch=1440
   else ch=1080; cw=$(( w * 1080 / h )); [ "$cw" -lt 1440 ] && cw=1440; fi
   local line=$(( 170 + (ch - 170) / 2 ))
+  # Upright on a canvas lower than a phone's the line rises to keep the gap
+  # under it clear of the minimised card (97 units at 1440 high).
+  local raise=$(( 97 - (ch - 1440) / 2 ))
+  if [ "$cw" -le "$ch" ] && [ "$raise" -gt 0 ]; then line=$(( line - raise )); fi
   if [ "$cw" -le "$ch" ]; then GAP_OLDER="540 $(( line - 180 ))" GAP_NEWER="540 $(( line + 180 ))"
   else GAP_OLDER="$(( cw / 2 - 112 )) $line" GAP_NEWER="$(( cw / 2 + 112 )) $line"; fi
 }

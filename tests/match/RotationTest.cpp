@@ -118,4 +118,45 @@ TEST_F(RotationTest, TheEndGapsReachTheCentreLineAfterWideningAndNarrowing)
     EXPECT_EQ(State(), Match::State::Select);
 }
 
+
+// An upright tablet's canvas is lower than a phone's, so the minimised card
+// in its corner takes more of it: the gaps beside the card on the centre
+// line must still lie wholly in the view above the card, on the first turn
+// (a timeline of one card, as in the tutorial) as on a later one.
+TEST_F(RotationTest, AnUprightTabletKeepsBothGapsBesideTheCardOnTheLineInView)
+{
+    backend.SetWindowSize(768, 1024);
+    backend.Frame();
+    Config().SetSinglePlayerMode();
+    Config().SetNumRounds(14);
+    StartGame();
+    PlaceInitialCard();
+    for (int turn = 0; turn < 3; ++turn) {
+        ASSERT_EQ(State(), Match::State::ShowingCard);
+        TouchOverlay();
+        Settle(3);
+        ASSERT_EQ(State(), Match::State::Select);
+        // A card, not a gap, on the line.
+        int card = 2 + 2 * ((Slots().GetNumCardSlots() - 1) / 2);
+        game->GetSceneParts().scrollController->CenterOnSlot(card);
+        Settle(3);
+        ASSERT_EQ(SlotOnTheLine(), card) << "turn " << turn;
+        engine::Rect view = game->GetRtViewport()->GetWorldRect();
+        for (int gap : { card - 1, card + 1 }) {
+            engine::Rect at = Slot(gap).GetWorldRect();
+            EXPECT_TRUE(at.y >= view.y && at.YMax() <= view.YMax())
+                << "turn " << turn << ": the gap " << (gap < card ? "above" : "under") << " the card on the line is cut: gap "
+                << at.y << ".." << at.YMax() << ", view " << view.y << ".." << view.YMax();
+        }
+        // The turn goes on: the card in a gap it fits.
+        SlotSelectorController* fitting = FindGap(true);
+        ASSERT_NE(fitting, nullptr);
+        TapGap(*fitting);
+        Settle();
+        ASSERT_EQ(State(), Match::State::Correct);
+        TouchOverlay();
+        Settle();
+    }
+}
+
 }
