@@ -121,29 +121,45 @@ bool UserCardYears::AreKept(int count)
     return prefs.GetInt(COVERS_KEY, -1) == count && prefs.GetInt(UserCardStore::COUNT_KEY, -1) == count;
 }
 
+namespace {
+
+// Hands every stored list to `onList` (its year and text); a key that is no
+// year's list, or a list `onList` refuses, leaves the lists not kept (they are
+// listed again at the next start) and gives false.
+template <typename OnList>
+bool ReadEachList(OnList onList)
+{
+    bool readable = true;
+    Prefs().ReadWithPrefix(UserCardYears::PREFIX, [&](std::string_view key, const std::string* text, const int*) {
+        if (!readable)
+            return;
+        std::optional<int> year = YearOfKey(key);
+        readable = year && text && onList(static_cast<std::size_t>(*year - BagList::FIRST_YEAR), *text);
+    });
+    if (!readable) {
+        engine::PreferencesTransaction transaction(Prefs());
+        UserCardYears::Forget();
+        transaction.Commit();
+    }
+    return readable;
+}
+
+}
+
 std::optional<UserCardYears::Years> UserCardYears::Read()
 {
     int count = UserCardStore::GetNumCards();
     if (!AreKept(count))
         return std::nullopt;
     Years years(static_cast<std::size_t>(NUM_YEARS));
-    bool readable = true;
-    Prefs().ReadWithPrefix(PREFIX, [&](std::string_view key, const std::string* text, const int*) {
-        std::optional<int> year = YearOfKey(key);
-        std::optional<std::vector<Entry>> entries = year && text ? Parse(*text, count) : std::nullopt;
-        if (!entries) {
-            readable = false;
-            return;
-        }
-        years[static_cast<std::size_t>(*year - BagList::FIRST_YEAR)] = std::move(*entries);
+    bool readable = ReadEachList([&](std::size_t at, const std::string& text) {
+        std::optional<std::vector<Entry>> entries = Parse(text, count);
+        if (entries)
+            years[at] = std::move(*entries);
+        return entries.has_value();
     });
-    if (!readable) {
-        // Not kept any more: listed again at the next start.
-        engine::PreferencesTransaction transaction(Prefs());
-        Forget();
-        transaction.Commit();
+    if (!readable)
         return std::nullopt;
-    }
     return years;
 }
 
@@ -153,21 +169,12 @@ std::optional<std::vector<std::string>> UserCardYears::ReadTexts(int& count)
     if (!AreKept(count))
         return std::nullopt;
     std::vector<std::string> texts(static_cast<std::size_t>(NUM_YEARS));
-    bool readable = true;
-    Prefs().ReadWithPrefix(PREFIX, [&](std::string_view key, const std::string* text, const int*) {
-        std::optional<int> year = YearOfKey(key);
-        if (!year || !text) {
-            readable = false;
-            return;
-        }
-        texts[static_cast<std::size_t>(*year - BagList::FIRST_YEAR)] = *text;
+    bool readable = ReadEachList([&](std::size_t at, const std::string& text) {
+        texts[at] = text;
+        return true;
     });
-    if (!readable) {
-        engine::PreferencesTransaction transaction(Prefs());
-        Forget();
-        transaction.Commit();
+    if (!readable)
         return std::nullopt;
-    }
     return texts;
 }
 

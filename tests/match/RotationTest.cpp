@@ -38,22 +38,28 @@ protected:
         return best;
     }
     engine::Vec2 Middle() { return Find("Canvas/TimelineArea/Timeline/Scroll/MiddleLine")->GetWorldPosition(); }
+    // A solo match of nine right turns, the tenth card minimised: the
+    // player chooses among ten gaps.
+    void ChooseOnTheTenthTurn()
+    {
+        Config().SetSinglePlayerMode();
+        Config().SetNumRounds(14);
+        StartGame();
+        PlaceInitialCard();
+        for (int turn = 0; turn < 9; ++turn)
+            PlayTurn(true);
+        ASSERT_EQ(State(), Match::State::ShowingCard);
+        TouchOverlay();
+        Settle();
+        ASSERT_EQ(State(), Match::State::Select);
+    }
 };
 
 TEST_F(RotationTest, TheMatchAndTheCardInViewSurviveTurningThePhoneBothWays)
 {
-    Config().SetSinglePlayerMode();
-    Config().SetNumRounds(14);
-    StartGame();
-    PlaceInitialCard();
-    for (int turn = 0; turn < 9; ++turn)
-        PlayTurn(true);
-    ASSERT_EQ(State(), Match::State::ShowingCard);
+    ASSERT_NO_FATAL_FAILURE(ChooseOnTheTenthTurn());
     // Minimised, the player looks along the timeline: a gap in the middle
     // of it is brought to the line and left there.
-    TouchOverlay();
-    Settle();
-    ASSERT_EQ(State(), Match::State::Select);
     int middleGap = 2 * (Slots().GetNumCardSlots() / 2) + 1;
     game->GetSceneParts().scrollController->CenterOnSlot(middleGap);
     Settle(3);
@@ -89,15 +95,7 @@ TEST_F(RotationTest, TheMatchAndTheCardInViewSurviveTurningThePhoneBothWays)
 // opened at that size.
 TEST_F(RotationTest, TheEndGapsReachTheCentreLineAfterWideningAndNarrowing)
 {
-    Config().SetSinglePlayerMode();
-    Config().SetNumRounds(14);
-    StartGame();
-    PlaceInitialCard();
-    for (int turn = 0; turn < 9; ++turn)
-        PlayTurn(true);
-    TouchOverlay();
-    Settle();
-    ASSERT_EQ(State(), Match::State::Select);
+    ASSERT_NO_FATAL_FAILURE(ChooseOnTheTenthTurn());
     // Each size in turn from the last: across widened to 21:9 and narrowed
     // back, then upright made taller and lower again.
     for (auto [w, h] : { std::pair { 1024, 768 }, std::pair { 2520, 1080 }, std::pair { 1024, 768 }, std::pair { 768, 1024 },

@@ -63,6 +63,31 @@ class UserCardScreensTest : public SetupFixture {
 protected:
     UserCardScreensTest() { backend.Device().now.year = 2026; }
 
+    // Two games' stores open on one file in a folder of its own; the test's
+    // own store is back and the folder gone when it ends, also after a
+    // failed assertion.
+    struct OneStoreFile {
+        OneStoreFile(const std::string& name, engine::Preferences& restore) : restore(restore)
+        {
+            dir = std::filesystem::temp_directory_path() / (name + "-" + std::to_string(getpid()));
+            std::filesystem::remove_all(dir);
+            std::filesystem::create_directories(dir);
+            const std::string path = (dir / "halcyra.db").string();
+            mine = engine::SqlitePreferences::Open(path);
+            other = engine::SqlitePreferences::Open(path);
+        }
+        ~OneStoreFile()
+        {
+            engine::Services::InstallPrefs(&restore);
+            mine.reset();
+            other.reset();
+            std::filesystem::remove_all(dir);
+        }
+        engine::Preferences& restore;
+        std::filesystem::path dir;
+        std::unique_ptr<engine::SqlitePreferences> mine, other;
+    };
+
     void OpenList()
     {
         if (!app)
@@ -622,13 +647,9 @@ TEST_F(UserCardScreensTest, ADeletedCardCanBeBroughtBackForAFewSeconds)
 // the list follows at its next frame, and a tick changes the card it showed.
 TEST_F(UserCardScreensTest, TheListFollowsAnotherGameOnTheSameStore)
 {
-    namespace fs = std::filesystem;
-    fs::path dir = fs::temp_directory_path() / ("halcyra-list-two-" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    const std::string path = (dir / "halcyra.db").string();
-    auto mine = engine::SqlitePreferences::Open(path);
-    auto other = engine::SqlitePreferences::Open(path);
+    OneStoreFile file("halcyra-list-two", prefs);
+    auto& mine = file.mine;
+    auto& other = file.other;
     engine::Services::InstallPrefs(mine.get());
     Store(0, "A", 1900);
     Store(1, "B", 1901);
@@ -656,11 +677,6 @@ TEST_F(UserCardScreensTest, TheListFollowsAnotherGameOnTheSameStore)
     EXPECT_EQ(mine->GetString("usercards/0/selected"), "yes");
     Settle(0.1f);
     EXPECT_EQ(TextAt(Row(0) + "/Title"), "A");
-
-    engine::Services::InstallPrefs(&prefs);
-    mine.reset();
-    other.reset();
-    fs::remove_all(dir);
 }
 
 // With thousands of cards the editor opens at once and reads the other cards'
@@ -743,13 +759,9 @@ namespace {
 // card the player starts, nor is a card edited that another game moved.
 TEST_F(UserCardScreensTest, TheEditorOpensTheCardThePlayerChoseWhateverAnotherGameDid)
 {
-    namespace fs = std::filesystem;
-    fs::path dir = fs::temp_directory_path() / ("halcyra-editor-two-" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    const std::string path = (dir / "halcyra.db").string();
-    auto mine = engine::SqlitePreferences::Open(path);
-    auto other = engine::SqlitePreferences::Open(path);
+    OneStoreFile file("halcyra-editor-two", prefs);
+    auto& mine = file.mine;
+    auto& other = file.other;
     engine::Services::InstallPrefs(mine.get());
     Store(0, "B", 1901);
     UserCardStore::StoreCounts();
@@ -779,11 +791,6 @@ TEST_F(UserCardScreensTest, TheEditorOpensTheCardThePlayerChoseWhateverAnotherGa
     Settle();
     ASSERT_EQ(ActiveScene(), Scenes::EDITUSERCARD);
     EXPECT_EQ(Editor().textDescription->GetText(), "B") << "the card the row showed";
-
-    engine::Services::InstallPrefs(&prefs);
-    mine.reset();
-    other.reset();
-    fs::remove_all(dir);
 }
 
 }
